@@ -1,0 +1,86 @@
+#include "engine/app/Application.h"
+
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/app/ServerSetup.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/ProjectSettings.h"
+
+namespace qm {
+
+namespace {
+Application* g_app = nullptr;
+}
+
+Application::Application(AppOptions options) : options_(std::move(options)) {
+    g_app = this;
+    if (!options_.user_dir.empty()) Paths::set_user_dir_override(options_.user_dir);
+    if (!options_.data_dir.empty()) Paths::set_data_dir_override(options_.data_dir);
+    ProjectSettings::set_debug_build(options_.debug);
+    tree_ = std::make_unique<SceneTree>();
+    install_servers(*this);
+}
+
+Application::~Application() {
+    // The tree goes before the servers its nodes draw and sound through.
+    tree_.reset();
+    while (!servers_.empty()) servers_.pop_back();
+    if (g_app == this) g_app = nullptr;
+}
+
+Application* Application::instance() { return g_app; }
+
+FrameServer* Application::add_server(std::unique_ptr<FrameServer> server) {
+    servers_.push_back(std::move(server));
+    return servers_.back().get();
+}
+
+void Application::run_frame(double real_delta) {
+    SceneTree& tree = *tree_;
+    for (auto& s : servers_) s->begin_frame(tree);
+    physics_accumulator_ += std::min(real_delta, kMaxFrameTime);
+    while (physics_accumulator_ + 1e-9 >= kPhysicsStep) {
+        physics_accumulator_ -= kPhysicsStep;
+        for (auto& s : servers_) s->physics_step(tree, kPhysicsStep * tree.get_time_scale());
+        tree.physics_frame(kPhysicsStep);
+    }
+    tree.process_frame(std::min(real_delta, kMaxFrameTime));
+    tree.end_frame();
+    for (auto& s : servers_) s->end_frame(tree);
+}
+
+int Application::run() {
+    using Clock = std::chrono::steady_clock;
+    const bool fixed = options_.frames > 0;
+    long frame = 0;
+    auto last = Clock::now();
+    while (!tree_->is_quit_requested()) {
+        const auto start = Clock::now();
+        const double real = fixed ? kPhysicsStep : std::chrono::duration<double>(start - last).count();
+        last = start;
+        run_frame(real);
+        ++frame;
+        if (fixed && frame >= options_.frames) break;
+        if (!fixed && max_fps_ > 0) {
+            const auto budget = std::chrono::duration<double>(1.0 / max_fps_);
+            const auto spent = Clock::now() - start;
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+    }
+    int code = tree_->exit_code();
+    if (!options_.screenshot.empty()) {
+        if (save_screenshot(options_.screenshot)) {
+            Log::print("Screenshot saved to " + options_.screenshot);
+        } else {
+            Log::error("Could not save the screenshot to " + options_.screenshot);
+            code = code == 0 ? 1 : code;
+        }
+    }
+    return code;
+}
+
+}  // namespace qm

@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Node.h"
+#include "engine/core/Transform2D.h"
+
+namespace qm {
+
+class Canvas;
+
+// Anything drawn on a canvas: 2D world nodes and GUI controls. Visibility and the colour
+// modulation are inherited down the tree; `self_modulate` tints this item alone.
+class CanvasItem : public Node {
+public:
+    explicit CanvasItem(std::string name = "CanvasItem") : Node(std::move(name)) {}
+
+    bool is_visible() const { return visible_; }
+    void set_visible(bool visible);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    // Visible itself and through every canvas ancestor.
+    bool is_visible_in_tree() const;
+
+    const Color& get_modulate() const { return modulate_; }
+    void set_modulate(const Color& c) { modulate_ = c; }
+    const Color& get_self_modulate() const { return self_modulate_; }
+    void set_self_modulate(const Color& c) { self_modulate_ = c; }
+    // The product of every ancestor's modulate and this item's own.
+    Color get_modulate_in_tree() const;
+
+    int get_z_index() const { return z_index_; }
+    void set_z_index(int z) { z_index_ = z; }
+    bool is_z_relative() const { return z_relative_; }
+    void set_z_as_relative(bool relative) { z_relative_ = relative; }
+    // The z index after adding the relative ones of the ancestors.
+    int get_effective_z_index() const;
+
+    // The item's transform in its parent's space.
+    virtual Transform2D get_transform() const { return {}; }
+    Transform2D get_global_transform() const;
+    // The nearest ancestor that is a canvas item, null at the top of a canvas.
+    CanvasItem* get_parent_item() const;
+
+    // Draws this item alone, in its own local coordinates; the canvas holds the transform.
+    virtual void _draw(Canvas& /*canvas*/) {}
+
+    Signal<> visibility_changed;
+
+private:
+    bool visible_ = true;
+    Color modulate_{};
+    Color self_modulate_{};
+    int z_index_ = 0;
+    bool z_relative_ = true;
+};
+
+}  // namespace qm

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace qm {
+
+// A real as saves and the console show it: whole reals without a fraction ("3", not "3.0"),
+// others with the fewest digits that read back to the same value.
+std::string number_to_text(double value);
+
+}  // namespace qm

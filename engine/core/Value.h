@@ -1,0 +1,10 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace qm {
+
+// The one dynamic value of the game: records, metadata, dictionaries and lists.
+// Objects keep the order their keys were inserted in, as saves and the content database rely on.
+using Value = nlohmann::ordered_json;
+
+}  // namespace qm

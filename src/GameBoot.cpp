@@ -1,0 +1,34 @@
+#include "GameBoot.h"
+
+#include "Game.h"
+#include "engine/app/Application.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/SceneRegistry.h"
+
+namespace qm {
+
+void declare_project_settings() {
+    // Switches that flip behaviour: all off unless a run or a test turns them on.
+    for (const char* key : {"custom/mode/presentation", "custom/ui/frame", "custom/ui/hide",
+                            "custom/debug/skip_menus", "custom/debug/save_disabled", "custom/debug/free_movement",
+                            "custom/debug/story_disabled", "custom/debug/reset_tutorials",
+                            "custom/debug/collision_tile_checker", "custom/debug/cell", "custom/debug/diggable",
+                            "custom/debug/isles", "custom/debug/noise", "custom/general/low_performance",
+                            "custom/arcade/soft_collision_disabled", "custom/expansions/christmas",
+                            "custom/expansions/halloween", "custom/expansions/valentines",
+                            "custom/expansions/st_patricks", "custom/expansions/easter", "custom/expansions/cat_day"}) {
+        ProjectSettings::declare(key, false);
+    }
+    ProjectSettings::declare("custom/general/global_modifiers_enabled", true);
+    ProjectSettings::declare("custom/general/timed_events", true);
+    // The story event a debug run starts on ("" for none).
+    ProjectSettings::declare("custom/debug/story_event", "");
+    ProjectSettings::declare("custom/arcade/max_enemies", 300.0);
+}
+
+void boot_game(Application& app) {
+    SceneRegistry::add(Game::kSceneName, [] { return std::make_unique<Game>(); });
+    app.tree().set_current_scene(SceneRegistry::instance(Game::kSceneName));
+}
+
+}  // namespace qm

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneTree.h"
+
+using namespace qm;
+
+namespace {
+struct Recorder : Node {
+    explicit Recorder(std::string name, std::vector<std::string>* log) : Node(std::move(name)), log_(log) {}
+    void _enter_tree() override { log_->push_back("enter " + get_name()); }
+    void _ready() override { log_->push_back("ready " + get_name()); }
+    void _exit_tree() override { log_->push_back("exit " + get_name()); }
+    std::vector<std::string>* log_;
+};
+}  // namespace
+
+TEST(Node, PathsAndLookup) {
+    SceneTree tree;
+    Node* game = tree.set_current_scene(std::make_unique<Node>("Game"));
+    Node* level = game->add_child(std::make_unique<Node>("LevelGenerator"));
+    Node* player = level->add_child(std::make_unique<Node>("Player"));
+    EXPECT_EQ(level->get_path(), "/root/Game/LevelGenerator");
+    EXPECT_EQ(player->get_node("/root/Game/LevelGenerator"), level);
+    EXPECT_EQ(player->get_node(".."), level);
+    EXPECT_EQ(game->get_node("LevelGenerator/Player"), player);
+    EXPECT_EQ(game->get_node("./LevelGenerator/../LevelGenerator/Player"), player);
+    EXPECT_EQ(game->get_node("Missing/Player"), nullptr);
+    EXPECT_EQ(game->get_node("/nothere/Game"), nullptr);
+    EXPECT_EQ(player->get_path_to(game), "../..");
+    EXPECT_EQ(game->get_path_to(player), "LevelGenerator/Player");
+}
+
+TEST(Node, DuplicateNamesAreMadeUniqueIncludingQueuedSiblings) {
+    SceneTree tree;
+    Node* game = tree.set_current_scene(std::make_unique<Node>("Game"));
+    Node* first = game->add_child(std::make_unique<Node>("LevelGenerator"));
+    first->queue_free();
+    Node* second = game->add_child(std::make_unique<Node>("LevelGenerator"));
+    EXPECT_NE(second->get_name(), "LevelGenerator");
+    tree.end_frame();
+    // Once the old one is gone, the name is free again.
+    Node* third = game->add_child(std::make_unique<Node>("LevelGenerator"));
+    EXPECT_EQ(third->get_name(), "LevelGenerator");
+    EXPECT_EQ(game->get_node("LevelGenerator"), third);
+}
+
+TEST(Node, HookOrderEnterTopDownReadyChildrenFirstExitChildrenFirst) {
+    std::vector<std::string> log;
+    SceneTree tree;
+    auto a = std::make_unique<Recorder>("A", &log);
+    Node* b = a->add_child(std::make_unique<Recorder>("B", &log));
+    b->add_child(std::make_unique<Recorder>("C", &log));
+    Node* raw = tree.get_root()->add_child(std::move(a));
+    EXPECT_EQ(log, (std::vector<std::string>{"enter A", "enter B", "enter C", "ready C", "ready B", "ready A"}));
+    log.clear();
+    auto held = tree.get_root()->remove_child(raw);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit C", "exit B", "exit A"}));
+    log.clear();
+    tree.get_root()->add_child(std::move(held));
+    // Ready comes only once.
+    EXPECT_EQ(log, (std::vector<std::string>{"enter A", "enter B", "enter C"}));
+}
+
+TEST(Node, QueueFreeTwiceIsHarmlessAndWeakRefsExpire) {
+    SceneTree tree;
+    Node* n = tree.get_root()->add_child(std::make_unique<Node>("N"));
+    WeakRef<Node> ref(n);
+    n->queue_free();
+    n->queue_free();
+    EXPECT_TRUE(ref.is_valid());
+    tree.end_frame();
+    EXPECT_FALSE(ref.is_valid());
+}
+
+TEST(Node, MetadataKeepsInsertionOrder) {
+    Node n;
+    n.set_meta("zeta", 1);
+    n.set_meta("alpha", 2);
+    n.set_meta("mid", "x");
+    std::vector<std::string> keys;
+    for (auto it = n.get_meta_dictionary().begin(); it != n.get_meta_dictionary().end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "mid"}));
+    EXPECT_EQ(n.get_meta("missing", 7), 7);
+    n.remove_meta("alpha");
+    EXPECT_FALSE(n.has_meta("alpha"));
+}
+
+TEST(SceneTree, GroupsInTreeOrderAndCallOnSnapshot) {
+    SceneTree tree;
+    Node* root = tree.get_root();
+    Node* a = root->add_child(std::make_unique<Node>("A"));
+    Node* b = root->add_child(std::make_unique<Node>("B"));
+    Node* a1 = a->add_child(std::make_unique<Node>("A1"));
+    b->add_to_group("G");
+    a1->add_to_group("G");
+    a->add_to_group("G");
+    EXPECT_EQ(tree.get_nodes_in_group("G"), (std::vector<Node*>{a, a1, b}));
+    EXPECT_EQ(tree.get_first_node_in_group("G"), a);
+    root->move_child(b, 0);
+    EXPECT_EQ(tree.get_first_node_in_group("G"), b);
+
+    // A member freed by an earlier call is skipped; one added meanwhile is not called.
+    std::vector<std::string> called;
+    tree.call_group("G", [&](Node* n) {
+        called.push_back(n->get_name());
+        if (n == b) {
+            a1->free();
+            Node* extra = root->add_child(std::make_unique<Node>("Extra"));
+            extra->add_to_group("G");
+        }
+    });
+    EXPECT_EQ(called, (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(tree.group_size("G"), 3u);
+}
+
+TEST(SceneTree, GroupMembershipLeavesWithTheTree) {
+    SceneTree tree;
+    auto n = std::make_unique<Node>("N");
+    n->add_to_group("Persist");
+    EXPECT_FALSE(tree.has_group("Persist"));
+    Node* raw = tree.get_root()->add_child(std::move(n));
+    EXPECT_TRUE(tree.has_group("Persist"));
+    auto back = tree.get_root()->remove_child(raw);
+    EXPECT_FALSE(tree.has_group("Persist"));
+    EXPECT_TRUE(back->is_in_group("Persist"));
+}
+
+namespace {
+struct Counter : Node {
+    using Node::Node;
+    void _process(double) override { ++frames; }
+    int frames = 0;
+};
+}  // namespace
+
+TEST(SceneTree, PauseModes) {
+    SceneTree tree;
+    Node* root = tree.get_root();
+    auto* inherit = root->add_child(std::make_unique<Counter>("Inherit"));
+    auto* always_parent = root->add_child(std::make_unique<Node>("AlwaysParent"));
+    always_parent->set_process_mode(ProcessMode::Always);
+    auto* follows_always = always_parent->add_child(std::make_unique<Counter>("FollowsAlways"));
+    auto* when_paused = root->add_child(std::make_unique<Counter>("WhenPaused"));
+    when_paused->set_process_mode(ProcessMode::WhenPaused);
+    auto* disabled = root->add_child(std::make_unique<Counter>("Disabled"));
+    disabled->set_process_mode(ProcessMode::Disabled);
+    auto* switched_off = root->add_child(std::make_unique<Counter>("Off"));
+    switched_off->set_process(false);
+
+    tree.step(1.0 / 60);
+    tree.set_paused(true);
+    tree.step(1.0 / 60);
+    tree.step(1.0 / 60);
+    EXPECT_EQ(inherit->frames, 1);
+    EXPECT_EQ(follows_always->frames, 3);
+    EXPECT_EQ(when_paused->frames, 2);
+    EXPECT_EQ(disabled->frames, 0);
+    EXPECT_EQ(switched_off->frames, 0);
+}
+
+TEST(SceneTree, TimersDeferredCallsAndTimeScale) {
+    SceneTree tree;
+    int fired = 0;
+    auto pausable = tree.create_timer(0.5, false);
+    pausable->timeout.connect([&] { ++fired; });
+    tree.set_paused(true);
+    for (int i = 0; i < 60; ++i) tree.step(1.0 / 60);
+    EXPECT_EQ(fired, 0);
+    tree.set_paused(false);
+    tree.set_time_scale(2.0);
+    for (int i = 0; i < 15; ++i) tree.step(1.0 / 60);
+    EXPECT_EQ(fired, 1);
+
+    std::vector<int> order;
+    Node* n = tree.get_root()->add_child(std::make_unique<Node>("N"));
+    tree.call_deferred([&] { order.push_back(1); });
+    tree.call_deferred(n, [&] { order.push_back(2); });
+    n->queue_free();
+    tree.call_deferred([&] { order.push_back(3); });
+    EXPECT_TRUE(order.empty());
+    tree.end_frame();
+    // The node lives until after the deferred calls, so its call still runs.
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(SceneTree, MainSceneSwapKeepsThePathForTheNewScene) {
+    SceneTree tree;
+    tree.add_singleton(std::make_unique<Node>("ItemsDb"));
+    Node* first = tree.set_current_scene(std::make_unique<Node>("Game"));
+    WeakRef<Node> old(first);
+    tree.add_singleton(std::make_unique<Node>("SaveState"));
+    Node* second = tree.set_current_scene(std::make_unique<Node>("Game"));
+    EXPECT_EQ(second->get_path(), "/root/Game");
+    EXPECT_TRUE(old.is_valid());
+    tree.end_frame();
+    EXPECT_FALSE(old.is_valid());
+    // Singletons stay before the main scene, in the order they were made.
+    EXPECT_EQ(tree.get_root()->get_child(0)->get_name(), "ItemsDb");
+    EXPECT_EQ(tree.get_root()->get_child(1)->get_name(), "SaveState");
+    EXPECT_EQ(tree.get_singleton("SaveState"), tree.get_root()->get_child(1));
+    EXPECT_EQ(tree.get_singleton("Game"), nullptr);
+}

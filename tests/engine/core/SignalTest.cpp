@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneTree.h"
+
+using namespace qm;
+
+TEST(Signal, OrderOneShotAndDisconnect) {
+    Signal<int> s;
+    std::vector<std::string> calls;
+    s.connect([&](int v) { calls.push_back("a" + std::to_string(v)); });
+    ConnectionId b = s.connect([&](int v) { calls.push_back("b" + std::to_string(v)); }, CONNECT_ONE_SHOT);
+    ConnectionId c = s.connect([&](int v) { calls.push_back("c" + std::to_string(v)); });
+    s.emit(1);
+    EXPECT_FALSE(s.is_connected(b));
+    EXPECT_TRUE(s.disconnect(c));
+    EXPECT_FALSE(s.disconnect(c));
+    s.emit(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "c1", "a2"}));
+}
+
+TEST(Signal, HandlerOnNodeFreedMidEmissionNeverRuns) {
+    SceneTree tree;
+    Node* victim = tree.get_root()->add_child(std::make_unique<Node>("Victim"));
+    Signal<> s;
+    std::vector<std::string> calls;
+    s.connect([&] {
+        calls.push_back("killer");
+        victim->free();
+    });
+    s.connect(victim, [&] { calls.push_back("victim"); });
+    s.connect([&] { calls.push_back("after"); });
+    s.emit();
+    EXPECT_EQ(calls, (std::vector<std::string>{"killer", "after"}));
+    EXPECT_EQ(s.connection_count(), 2u);
+}
+
+TEST(Signal, ConnectDuringEmissionRunsNextTimeAndEmitterMayDie) {
+    auto s = std::make_unique<Signal<>>();
+    int late = 0;
+    int first = 0;
+    s->connect([&] {
+        ++first;
+        s->connect([&] { ++late; });
+    });
+    s->emit();
+    EXPECT_EQ(late, 0);
+    s->emit();
+    EXPECT_EQ(late, 1);
+
+    auto dying = std::make_unique<Signal<>>();
+    int after = 0;
+    dying->connect([&] { dying.reset(); });
+    dying->connect([&] { ++after; });
+    dying->emit();
+    EXPECT_EQ(after, 0);
+}
+
+TEST(Signal, MethodConnectionsAndBoundArguments) {
+    struct Listener : Node {
+        void on_value(int v) { total += v; }
+        int total = 0;
+    };
+    Listener l;
+    Signal<int> s;
+    s.connect(&l, &Listener::on_value);
+    const int bonus = 10;
+    s.connect(&l, [&l, bonus](int v) { l.total += v * bonus; });
+    s.emit(2);
+    EXPECT_EQ(l.total, 22);
+    EXPECT_TRUE(s.is_connected_to(&l));
+    s.disconnect_target(&l);
+    EXPECT_EQ(s.connection_count(), 0u);
+}
