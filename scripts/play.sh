@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCH=OFF > /dev/null
-cmake --build build -j"$(nproc)" --target quillmoor game_data
+cmake --build build -j"$(nproc)" --target all
 exec ./build/quillmoor "$@"
