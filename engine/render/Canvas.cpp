@@ -270,9 +270,10 @@ Rect2 Canvas::get_clip_rect() const {
     return {0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};
 }
 
-void Canvas::push_clip_rect(const Rect2& rect) {
-    const Vector2 corners[4] = {transform_.xform(rect.position), transform_.xform({rect.end().x, rect.position.y}),
-                                transform_.xform(rect.end()), transform_.xform({rect.position.x, rect.end().y})};
+namespace {
+Rect2 bounding_box(const Transform2D& t, const Rect2& r) {
+    const Vector2 corners[4] = {t.xform(r.position), t.xform({r.end().x, r.position.y}), t.xform(r.end()),
+                                t.xform({r.position.x, r.end().y})};
     double x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
     for (const Vector2& c : corners) {
         x0 = std::min(x0, c.x);
@@ -280,6 +281,15 @@ void Canvas::push_clip_rect(const Rect2& rect) {
         y0 = std::min(y0, c.y);
         y1 = std::max(y1, c.y);
     }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+Rect2 Canvas::get_visible_rect() const { return bounding_box(transform_.affine_inverse(), get_clip_rect()); }
+
+void Canvas::push_clip_rect(const Rect2& rect) {
+    const Rect2 box = bounding_box(transform_, rect);
+    double x0 = box.position.x, y0 = box.position.y, x1 = box.end().x, y1 = box.end().y;
     const Rect2 outer = get_clip_rect();
     x0 = std::max(x0, outer.position.x);
     y0 = std::max(y0, outer.position.y);

@@ -88,6 +88,9 @@ public:
     void pop_clip_rect();
     // The current clip on the output in pixels, or the whole output when none is set.
     Rect2 get_clip_rect() const;
+    // The part of the current coordinates that can show on the output (the bounding box of the
+    // clip mapped back): maps and long lists draw only what falls inside it.
+    Rect2 get_visible_rect() const;
 
     // Calls that reached the renderer (or would have) since the last reset.
     uint64_t get_draw_calls() const { return draw_calls_; }
