@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/MathUtils.h"
 #include "engine/render/Renderer.h"
 
 namespace qm {
@@ -63,7 +64,7 @@ void Canvas::draw_texture_rect_region(const Texture& texture, const Rect2& rect,
     const Color c = modulate_ * modulate;
     if (c.a <= 0.0) return;
     if (!is_axis_aligned()) {
-        draw_texture_sheared(texture, rect, src, 0.0, modulate, flip_h);
+        draw_texture_sheared(texture, rect, src, 0.0, modulate, flip_h, flip_v);
         return;
     }
     SDL_Texture* t = texture.device_texture(*renderer_);
@@ -94,14 +95,15 @@ void Canvas::draw_texture_rect_region(const Texture& texture, const Rect2& rect,
 }
 
 void Canvas::draw_texture_sheared(const Texture& texture, const Rect2& rect, const Rect2& src, double top_shift,
-                                  const Color& modulate, bool flip_h) {
+                                  const Color& modulate, bool flip_h, bool flip_v) {
     const Vector2 size = texture.get_size();
     if (size.x <= 0 || size.y <= 0) return;
     double u0 = src.position.x / size.x;
     double u1 = src.end().x / size.x;
-    const double v0 = src.position.y / size.y;
-    const double v1 = src.end().y / size.y;
+    double v0 = src.position.y / size.y;
+    double v1 = src.end().y / size.y;
     if (flip_h) std::swap(u0, u1);
+    if (flip_v) std::swap(v0, v1);
     const Vector2 p = rect.position;
     const Vector2 e = rect.end();
     const std::vector<CanvasVertex> quad{
@@ -247,7 +249,7 @@ void Canvas::draw_circle(const Vector2& center, double radius, const Color& colo
     std::vector<Vector2> points;
     points.reserve(segments);
     for (int i = 0; i < segments; ++i) {
-        const double angle = 2.0 * M_PI * i / segments;
+        const double angle = math::kTau * i / segments;
         points.push_back(center + Vector2(std::cos(angle), std::sin(angle)) * radius);
     }
     draw_colored_polygon(points, color);

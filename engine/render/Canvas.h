@@ -64,7 +64,7 @@ public:
     // As draw_texture_rect_region, with the top edge moved sideways by `top_shift` pixels
     // while the bottom edge stays put: plants swaying in the wind.
     void draw_texture_sheared(const Texture& texture, const Rect2& rect, const Rect2& src, double top_shift,
-                              const Color& modulate = {}, bool flip_h = false);
+                              const Color& modulate = {}, bool flip_h = false, bool flip_v = false);
     // A nine-slice panel: corners kept, edges stretched along one axis, centre both ways.
     void draw_nine_patch(const Texture& texture, const Rect2& rect, const Rect2& src, const NinePatchMargins& margins,
                          bool draw_center = true, const Color& modulate = {});

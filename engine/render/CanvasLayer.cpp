@@ -1,0 +1,12 @@
+#include "engine/render/CanvasLayer.h"
+
+namespace qm {
+
+CanvasLayer* CanvasLayer::find_layer_of(const Node* node) {
+    for (Node* p = node ? node->get_parent() : nullptr; p; p = p->get_parent()) {
+        if (auto* layer = dynamic_cast<CanvasLayer*>(p)) return layer;
+    }
+    return nullptr;
+}
+
+}  // namespace qm

@@ -1,0 +1,90 @@
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
+
+namespace qm {
+
+void Sprite::set_texture(std::shared_ptr<Texture> texture) {
+    if (texture == texture_) return;
+    texture_ = std::move(texture);
+    texture_changed.emit();
+}
+
+void Sprite::set_hframes(int n) {
+    hframes_ = std::max(1, n);
+    frame_ = std::min(frame_, get_frame_count() - 1);
+}
+
+void Sprite::set_vframes(int n) {
+    vframes_ = std::max(1, n);
+    frame_ = std::min(frame_, get_frame_count() - 1);
+}
+
+void Sprite::set_frame(int frame) {
+    if (frame < 0 || frame >= get_frame_count()) {
+        Log::error("Sprite " + get_name() + ": frame " + std::to_string(frame) + " is outside its sheet of " +
+                   std::to_string(get_frame_count()));
+        return;
+    }
+    if (frame == frame_) return;
+    frame_ = frame;
+    frame_changed.emit();
+}
+
+void Sprite::set_frame_coords(Vector2i coords) {
+    if (coords.x < 0 || coords.y < 0 || coords.x >= hframes_ || coords.y >= vframes_) {
+        Log::error("Sprite " + get_name() + ": frame " + coords.to_string() + " is outside its sheet");
+        return;
+    }
+    set_frame(coords.y * hframes_ + coords.x);
+}
+
+void Sprite::set_sway(double shift, double bend) {
+    sway_shift_ = shift;
+    sway_bend_ = std::clamp(bend, 0.0, 1.0);
+}
+
+Rect2 Sprite::get_source_rect() const {
+    if (!texture_) return {};
+    const Rect2 base = region_enabled_ ? region_ : Rect2({}, texture_->get_size());
+    const double fw = std::floor(base.size.x / hframes_);
+    const double fh = std::floor(base.size.y / vframes_);
+    const Vector2i c = get_frame_coords();
+    return {base.position.x + c.x * fw, base.position.y + c.y * fh, fw, fh};
+}
+
+Rect2 Sprite::get_rect() const {
+    const Vector2 size = get_source_rect().size;
+    Vector2 pos = offset_;
+    if (centered_) pos -= (size * 0.5).floor();
+    return {pos, size};
+}
+
+void Sprite::_draw(Canvas& canvas) {
+    if (!texture_) return;
+    const Rect2 src = get_source_rect();
+    if (src.size.x <= 0 || src.size.y <= 0) return;
+    const Rect2 dst = get_rect();
+    if (sway_shift_ == 0.0) {
+        canvas.draw_texture_rect_region(*texture_, dst, src, {}, flip_h_, flip_v_);
+        return;
+    }
+    // The lower part stands still; the upper part leans by the shift at the top. Mirrored
+    // upside down, the top of the drawing shows the bottom of the picture.
+    const double lean_h = dst.size.y * sway_bend_;
+    const double src_lean_h = src.size.y * sway_bend_;
+    const double src_still_h = src.size.y - src_lean_h;
+    const Rect2 lean_dst(dst.position, {dst.size.x, lean_h});
+    const Rect2 still_dst(dst.position.x, dst.position.y + lean_h, dst.size.x, dst.size.y - lean_h);
+    const Rect2 lean_src = flip_v_ ? Rect2(src.position.x, src.end().y - src_lean_h, src.size.x, src_lean_h)
+                                   : Rect2(src.position, {src.size.x, src_lean_h});
+    const Rect2 still_src = flip_v_ ? Rect2(src.position, {src.size.x, src_still_h})
+                                    : Rect2(src.position.x, src.position.y + src_lean_h, src.size.x, src_still_h);
+    if (lean_h > 0) canvas.draw_texture_sheared(*texture_, lean_dst, lean_src, sway_shift_, {}, flip_h_, flip_v_);
+    if (still_dst.size.y > 0) canvas.draw_texture_rect_region(*texture_, still_dst, still_src, {}, flip_h_, flip_v_);
+}
+
+}  // namespace qm
