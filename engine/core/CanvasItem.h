@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Color.h"
 #include "engine/core/Node.h"
+#include "engine/core/Rect2.h"
 #include "engine/core/Transform2D.h"
 
 namespace qm {
@@ -42,6 +45,9 @@ public:
 
     // Draws this item alone, in its own local coordinates; the canvas holds the transform.
     virtual void _draw(Canvas& /*canvas*/) {}
+    // A rectangle in this item's coordinates that its descendants are cut to when drawn
+    // (scroll containers); none by default.
+    virtual std::optional<Rect2> get_child_clip_rect() const { return std::nullopt; }
 
     Signal<> visibility_changed;
 
