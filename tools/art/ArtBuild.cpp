@@ -1,0 +1,95 @@
+#include "tools/art/ArtBuild.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "tools/art/PictureFile.h"
+#include "tools/art/PixelMapParser.h"
+#include "tools/art/ProceduralArt.h"
+
+namespace qm::art {
+
+namespace {
+
+bool read_text(const std::filesystem::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    out = all.str();
+    return true;
+}
+
+}  // namespace
+
+bool ArtBuild::make(const std::string& source_dir) {
+    namespace fs = std::filesystem;
+    sheets_.clear();
+    std::string text;
+    if (!read_text(fs::path(source_dir) / "palette.txt", text)) {
+        Log::error("art: no palette.txt in '" + source_dir + "'");
+        return false;
+    }
+    if (!palette_.parse(text)) {
+        Log::error("art: " + palette_.error());
+        return false;
+    }
+    std::vector<fs::path> sources;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(source_dir, ec); !ec && it != fs::end(it); it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".txt" && it->path().filename() != "palette.txt")
+            sources.push_back(it->path());
+    std::sort(sources.begin(), sources.end());
+    PixelMapParser parser(palette_);
+    for (const auto& path : sources) {
+        if (!read_text(path, text)) {
+            Log::error("art: cannot read '" + path.string() + "'");
+            return false;
+        }
+        if (!parser.parse(text, fs::relative(path, source_dir).string())) {
+            Log::error("art: " + parser.error());
+            return false;
+        }
+    }
+    sheets_ = std::move(parser.sheets());
+    ProceduralArt painter(palette_);
+    for (auto& sheet : painter.paint_all()) sheets_.push_back(std::move(sheet));
+    for (size_t i = 0; i < sheets_.size(); ++i)
+        for (size_t j = i + 1; j < sheets_.size(); ++j)
+            if (sheets_[i].path == sheets_[j].path) {
+                Log::error("art: two sources make '" + sheets_[i].path + "'");
+                return false;
+            }
+    return true;
+}
+
+bool ArtBuild::write(const std::string& assets_dir) const {
+    namespace fs = std::filesystem;
+    bool ok = true;
+    for (const auto& sheet : sheets_) {
+        const fs::path path = fs::path(assets_dir) / sheet.path;
+        ok = PictureFile::write(path.string(), sheet.image) && ok;
+        if (!sheet.descriptor.empty()) {
+            fs::path json = path;
+            json.replace_extension(".json");
+            std::ofstream out(json, std::ios::binary);
+            out << sheet.descriptor;
+            if (!out) {
+                Log::error("art: cannot write '" + json.string() + "'");
+                ok = false;
+            }
+        }
+    }
+    return ok;
+}
+
+const Sheet* ArtBuild::find(const std::string& path) const {
+    for (const auto& sheet : sheets_)
+        if (sheet.path == path) return &sheet;
+    return nullptr;
+}
+
+}  // namespace qm::art

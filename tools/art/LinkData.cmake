@@ -1,0 +1,13 @@
+# Links the data folder of the sources into the game's data folder (a copy where links fail).
+if(IS_SYMLINK "${LINK}")
+  return()
+endif()
+if(EXISTS "${LINK}")
+  file(REMOVE_RECURSE "${LINK}")
+endif()
+get_filename_component(parent "${LINK}" DIRECTORY)
+file(MAKE_DIRECTORY "${parent}")
+file(CREATE_LINK "${SOURCE}" "${LINK}" RESULT failed SYMBOLIC)
+if(failed)
+  file(COPY "${SOURCE}/" DESTINATION "${LINK}")
+endif()

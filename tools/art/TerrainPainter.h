@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/art/Image.h"
+#include "tools/art/Palette.h"
+#include "tools/art/Sheet.h"
+
+namespace qm::art {
+
+// Paints the automatic-border pictures of a ground tile (blob47 layout): for each of the 47
+// neighbour patterns, a smooth distance from the open side shapes the edge, so shores and
+// field edges round off and every picture meets its neighbours seamlessly.
+class TerrainPainter {
+public:
+    // The colours and shape of one kind of ground, as palette names.
+    struct Style {
+        double roundness = 8.0;   // radius of the rounded outer corners, pixels
+        double open_edge = 1.0;   // depth below which the tile is see-through
+        double foam_edge = 2.0;   // foam between open_edge and this; rim and top start here
+        double rim_edge = 4.5;    // rim (beach, soil edge) up to this depth
+        double cliff_height = 0;  // south-facing front face, pixels (0: none)
+        std::string foam, foam_light;
+        std::string rim, rim_light, lip;
+        std::string cliff_light, cliff, cliff_dark;
+        std::string top, top_light, top_dark, top_edge;
+        int furrows = 0;          // tilled soil: a dark line every so many rows
+        std::string furrow, ridge;
+        int speckle_seed = 1;
+    };
+
+    TerrainPainter(const Palette& palette, Style style) : palette_(palette), style_(std::move(style)) {}
+
+    // The 8 x 6 blob picture, plus a row of `alternates` further inside tiles below it.
+    Image paint_blob(int alternates) const;
+    // One picture of a neighbour mask (already reduced), 16 x 16.
+    Image paint_tile(int mask, int variant) const;
+    // The descriptor of a blob47 tile set whose tile id `tile` is painted here.
+    static std::string blob_descriptor(const std::string& texture, int alternates,
+                                       const std::string& extra_tiles = "");
+
+private:
+    enum class Detail { None, Light, Dark };
+    std::vector<Detail> details(int variant) const;
+
+    const Palette& palette_;
+    Style style_;
+};
+
+}  // namespace qm::art
