@@ -63,8 +63,8 @@ int step_decimals(double step) {
     const double fraction = magnitude - std::floor(magnitude);
     double scaled = fraction;
     for (int digits = 0; digits < kMaxStepDecimals; ++digits) {
-        // The tolerance grows with the scale, so 0.1 (not exact in binary) still has one digit.
-        if (std::fabs(scaled - std::round(scaled)) < 1e-9 * std::pow(10.0, digits)) return digits;
+        // A small fixed tolerance, so 0.1 (not exact in binary) still has one digit while a third has them all.
+        if (std::fabs(scaled - std::round(scaled)) < 1e-6) return digits;
         scaled *= 10.0;
     }
     return kMaxStepDecimals;

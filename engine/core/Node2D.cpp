@@ -6,9 +6,9 @@ Vector2 Node2D::get_global_position() const { return get_global_transform().orig
 
 void Node2D::set_global_position(const Vector2& p) {
     if (CanvasItem* parent = get_parent_item()) {
-        position_ = parent->get_global_transform().xform_inv(p);
+        set_position(parent->get_global_transform().xform_inv(p));
     } else {
-        position_ = p;
+        set_position(p);
     }
 }
 

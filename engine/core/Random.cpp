@@ -10,8 +10,6 @@ namespace qm {
 
 namespace {
 constexpr uint64_t kMultiplier = 6364136223846793005ull;
-// The stream every generator uses; only the seed varies.
-constexpr uint64_t kStream = 0xDA3E39CB94B95BDBull;
 constexpr double kTwoTo32 = 4294967296.0;
 
 Random*& installed() {
@@ -20,7 +18,7 @@ Random*& installed() {
 }
 }  // namespace
 
-Random::Random(uint64_t seed_value) { seed(seed_value); }
+Random::Random(uint64_t seed_value, uint64_t stream) { seed(seed_value, stream); }
 
 Random& Random::global() {
     static Random built_in;
@@ -30,10 +28,11 @@ Random& Random::global() {
 
 void Random::set_global(Random* generator) { installed() = generator; }
 
-void Random::seed(uint64_t seed_value) {
+void Random::seed(uint64_t seed_value, uint64_t stream) {
     seed_ = seed_value;
+    stream_ = stream;
     state_ = 0;
-    increment_ = (kStream << 1u) | 1u;
+    increment_ = (stream << 1u) | 1u;
     next_u32();
     state_ += seed_value;
     next_u32();
@@ -46,7 +45,7 @@ void Random::randomize() {
         return;
     }
     randombytes_buf(&s, sizeof s);
-    seed(s);
+    seed(s, stream_);
 }
 
 uint32_t Random::next_u32() {

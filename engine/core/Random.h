@@ -17,21 +17,23 @@ namespace qm {
 // (a subclass that scripts `next_u32`) with `set_global`.
 class Random {
 public:
-    explicit Random(uint64_t seed = kDefaultSeed);
+    static constexpr uint64_t kDefaultSeed = 0x853C49E6748FEA9Bull;
+    // Generators on different streams give unrelated sequences for the same seed.
+    static constexpr uint64_t kDefaultStream = 0xDA3E39CB94B95BDBull;
+
+    explicit Random(uint64_t seed = kDefaultSeed, uint64_t stream = kDefaultStream);
     virtual ~Random() = default;
     Random(const Random&) = default;
     Random& operator=(const Random&) = default;
-
-    static constexpr uint64_t kDefaultSeed = 0x853C49E6748FEA9Bull;
 
     // The generator the game draws from.
     static Random& global();
     // Makes `generator` the global one until called again; nullptr goes back to the built-in one.
     static void set_global(Random* generator);
 
-    void seed(uint64_t seed);
+    void seed(uint64_t seed, uint64_t stream = kDefaultStream);
     uint64_t get_seed() const { return seed_; }
-    // A seed from the system's secure random source.
+    // A seed from the system's secure random source (the stream stays).
     void randomize();
 
     // The next raw 32 bits; every other draw is made of these.
@@ -79,6 +81,7 @@ private:
     uint64_t state_ = 0;
     uint64_t increment_ = 0;
     uint64_t seed_ = 0;
+    uint64_t stream_ = kDefaultStream;
 };
 
 }  // namespace qm

@@ -139,13 +139,14 @@ void Renderer::present() {
 
 SDL_Surface* Renderer::read_pixels() const {
     if (!renderer_) return nullptr;
+    if (surface_) {
+        // The software renderer may still hold queued drawing.
+        SDL_RenderFlush(renderer_);
+        return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+    }
     const Vector2i size = get_output_size();
     SDL_Surface* out = make_rgba_surface(size.x, size.y);
     if (!out) return nullptr;
-    if (surface_) {
-        SDL_BlitSurface(surface_, nullptr, out, nullptr);
-        return out;
-    }
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
         Log::error(std::string("Could not read the frame's pixels: ") + SDL_GetError());
         SDL_FreeSurface(out);

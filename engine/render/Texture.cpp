@@ -88,6 +88,11 @@ void Texture::set_pixel(int x, int y, const Color& c) {
     ++version_;
 }
 
+void Texture::set_smooth(bool on) {
+    smooth_ = on;
+    if (device_) SDL_SetTextureScaleMode(device_, on ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
 Rect2 Texture::frame_region(int hframes, int vframes, int frame) const {
     hframes = std::max(1, hframes);
     vframes = std::max(1, vframes);
@@ -117,7 +122,7 @@ SDL_Texture* Texture::device_texture(const Renderer& owner) const {
             return nullptr;
         }
         SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(device_, SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(device_, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         device_renderer_ = renderer_id;
         device_version_ = 0;
     }

@@ -42,6 +42,9 @@ public:
     // Replaces the pixels with a copy of the surface's (resizing the texture if needed).
     bool update_from_surface(const SDL_Surface* surface);
     Color get_pixel(int x, int y) const;
+    // Smooth (linear) filtering when scaled; pixel art keeps the default nearest filtering.
+    bool is_smooth() const { return smooth_; }
+    void set_smooth(bool on);
     void set_pixel(int x, int y, const Color& c);
 
     // The rectangle of one frame of a sheet split into hframes columns and vframes rows.
@@ -62,6 +65,7 @@ private:
     int height_ = 0;
     std::string path_;
     uint64_t version_ = 1;
+    bool smooth_ = false;
     mutable SDL_Texture* device_ = nullptr;
     mutable uint64_t device_renderer_ = 0;
     mutable uint64_t device_version_ = 0;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <sstream>
 
+#include "tools/art/TileSetDescriptor.h"
+
 namespace qm::art {
 
 namespace {
@@ -85,10 +87,18 @@ bool PixelMapParser::parse(const std::string& text, const std::string& source_na
         return true;
     };
 
+    std::string tileset;
     auto finish_sheet = [&]() {
         if (!in_sheet) return true;
         Sheet& sheet = made.back();
         if (frames.empty()) return fail("the sheet '" + sheet.path + "' has no frames");
+        if (!tileset.empty()) {
+            if (sheet.frame_width != sheet.frame_height)
+                return fail("the tile set '" + sheet.path + "' needs square frames");
+            sheet.descriptor = tileset == "side16" ? TileSetDescriptor::side16(sheet)
+                                                   : TileSetDescriptor::plain(sheet, static_cast<int>(frames.size()));
+            tileset.clear();
+        }
         sheet.image = Image(sheet.columns * sheet.frame_width, sheet.rows * sheet.frame_height);
         for (const auto& [index, image] : frames)
             sheet.image.blit(image, (index % sheet.columns) * sheet.frame_width,
@@ -140,6 +150,11 @@ bool PixelMapParser::parse(const std::string& text, const std::string& source_na
                 sheet.columns = a;
                 sheet.rows = b;
             }
+        } else if (word == "tileset") {
+            if (!in_sheet) return fail("'tileset' before any sheet");
+            if (t.size() != 2 || (t[1] != "plain" && t[1] != "side16"))
+                return fail("expected \"tileset plain\" or \"tileset side16\"");
+            tileset = t[1];
         } else if (word == "part") {
             int w = 0, h = 0;
             if (t.size() != 3 || !parse_size(t[2], w, h)) return fail("expected \"part NAME WxH\"");

@@ -14,6 +14,8 @@ namespace qm::art {
 //   sheet trees/leaves_plain.png      the picture to write, under assets/
 //   frame_size 48x48                  one frame in pixels
 //   grid 4x4                          columns x rows
+//   tileset plain                     also write a tile-set descriptor: tile id n is frame n
+//   tileset side16                    ... or tile 0 with four-side borders, frame = mask
 //   part fruit 5x5                    a named piece (5 rows follow), for stamping
 //   frame 0 idle                      a frame of the sheet by index (frame-height rows follow)
 //   frame 1 sway = 0 shift 1 0        a frame made from another one

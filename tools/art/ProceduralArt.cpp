@@ -6,6 +6,7 @@
 
 #include "tools/art/Hash.h"
 #include "tools/art/TerrainPainter.h"
+#include "tools/art/TileSetDescriptor.h"
 
 namespace qm::art {
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int TILE = 16;
 constexpr int WATER_FRAMES = 4;
+constexpr int WATER_FPS = 3;
 constexpr int LAND_ALTERNATES = 8;
 // The transition masks are stretched over the screen; this keeps their edges crisp enough.
 constexpr int MASK_WIDTH = 640;
@@ -123,7 +125,7 @@ std::vector<Sheet> ProceduralArt::paint_ground() const {
     for (const auto& land : lands) {
         const TerrainPainter painter(palette_, land.style);
         out.push_back(tile_sheet(land.path, painter.paint_blob(LAND_ALTERNATES),
-                                 TerrainPainter::blob_descriptor(land.path, LAND_ALTERNATES)));
+                                 TileSetDescriptor::blob47(land.path, LAND_ALTERNATES)));
     }
     out.push_back(paint_water("tileset_water.png"));
     out.push_back(paint_water("tileset_water_behind.png"));
@@ -132,10 +134,10 @@ std::vector<Sheet> ProceduralArt::paint_ground() const {
         const std::string hidden =
             "    \"1\": { \"region\": [1, 1], \"hidden\": true }";
         out.push_back(tile_sheet("tileset_sand.png", soil.paint_blob(0),
-                                 TerrainPainter::blob_descriptor("tileset_sand.png", 0, hidden)));
+                                 TileSetDescriptor::blob47("tileset_sand.png", 0, hidden)));
         const TerrainPainter wet(palette_, soil_style(true));
         out.push_back(tile_sheet("tileset_sand_watered.png", wet.paint_blob(0),
-                                 TerrainPainter::blob_descriptor("tileset_sand_watered.png", 0)));
+                                 TileSetDescriptor::blob47("tileset_sand_watered.png", 0)));
     }
     return out;
 }
@@ -170,11 +172,7 @@ Sheet ProceduralArt::paint_water(const char* path) const {
         }
         image.set(f * TILE + (7 + f * 4) % TILE, 1, f % 2 ? sparkle : crest);
     }
-    const std::string name = path;
-    std::string d = "{\n  \"texture\": \"" + name + "\",\n  \"tile_size\": [16, 16],\n  \"tiles\": {\n" +
-                    "    \"0\": { \"region\": [0, 0], \"animation\": { \"frames\": 4, \"step\": [16, 0], \"fps\": 3 } }\n" +
-                    "  }\n}\n";
-    return tile_sheet(path, std::move(image), d);
+    return tile_sheet(path, std::move(image), TileSetDescriptor::animated(path, WATER_FRAMES, WATER_FPS));
 }
 
 std::vector<Sheet> ProceduralArt::paint_masks() const {

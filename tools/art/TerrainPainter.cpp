@@ -166,18 +166,4 @@ Image TerrainPainter::paint_blob(int alternates) const {
     return out;
 }
 
-std::string TerrainPainter::blob_descriptor(const std::string& texture, int alternates,
-                                            const std::string& extra_tiles) {
-    std::string alt;
-    for (int a = 0; a < alternates; ++a)
-        alt += (a ? ", " : "") + std::string("[") + std::to_string(a) + ", " + std::to_string(AutotileLayout::BLOB_ROWS) + "]";
-    std::string out = "{\n  \"texture\": \"" + texture + "\",\n  \"tile_size\": [16, 16],\n  \"tiles\": {\n";
-    out += "    \"0\": {\n      \"autotile\": \"blob47\",\n      \"masks\": " + AutotileLayout::blob_masks_json();
-    if (alternates > 0) out += ",\n      \"alternates\": [" + alt + "]";
-    out += "\n    }";
-    if (!extra_tiles.empty()) out += ",\n" + extra_tiles;
-    out += "\n  }\n}\n";
-    return out;
-}
-
 }  // namespace qm::art

@@ -35,9 +35,6 @@ public:
     Image paint_blob(int alternates) const;
     // One picture of a neighbour mask (already reduced), 16 x 16.
     Image paint_tile(int mask, int variant) const;
-    // The descriptor of a blob47 tile set whose tile id `tile` is painted here.
-    static std::string blob_descriptor(const std::string& texture, int alternates,
-                                       const std::string& extra_tiles = "");
 
 private:
     enum class Detail { None, Light, Dark };

@@ -1,0 +1,26 @@
+#include "engine/physics/CollisionObject.h"
+
+#include "engine/physics/CollisionBits.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace qm {
+
+CollisionObject::CollisionObject(std::string name, Kind kind) : Node2D(std::move(name)), kind_(kind) {
+    // The first object to enter a tree brings that tree's world into being; from then on the
+    // world follows every node that enters or leaves.
+    tree_entered.connect(this, [this] { PhysicsWorld::of(*get_tree()); });
+}
+
+bool CollisionObject::get_collision_layer_bit(int bit) const { return CollisionBits::get(layer_, bit); }
+
+void CollisionObject::set_collision_layer_bit(int bit, bool value) {
+    layer_ = CollisionBits::set(layer_, bit, value, "set_collision_layer_bit");
+}
+
+bool CollisionObject::get_collision_mask_bit(int bit) const { return CollisionBits::get(mask_, bit); }
+
+void CollisionObject::set_collision_mask_bit(int bit, bool value) {
+    mask_ = CollisionBits::set(mask_, bit, value, "set_collision_mask_bit");
+}
+
+}  // namespace qm

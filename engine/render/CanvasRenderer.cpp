@@ -1,0 +1,271 @@
+#include "engine/render/CanvasRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/CanvasItem.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneTree.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/CanvasLayer.h"
+#include "engine/render/CanvasModulate.h"
+#include "engine/render/ParallaxBackground.h"
+#include "engine/render/ParallaxLayer.h"
+#include "engine/render/PointLight2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ViewportStretch.h"
+#include "engine/render/YSort.h"
+
+namespace qm {
+
+namespace {
+Transform2D translation(const Vector2& v) { return {{1.0, 0.0}, {0.0, 1.0}, v}; }
+
+Rect2 output_box(const Transform2D& t, const Rect2& r) {
+    const Vector2 a = t.xform(r.position), b = t.xform({r.end().x, r.position.y});
+    const Vector2 c = t.xform(r.end()), d = t.xform({r.position.x, r.end().y});
+    const double x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
+    const double y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(Renderer* renderer) : renderer_(renderer), canvas_(renderer) {}
+
+CanvasRenderer::~CanvasRenderer() { release_light_buffer(); }
+
+void CanvasRenderer::release_light_buffer() {
+    if (light_buffer_ && Renderer::is_live(light_renderer_id_)) SDL_DestroyTexture(light_buffer_);
+    light_buffer_ = nullptr;
+    light_w_ = light_h_ = 0;
+}
+
+CanvasRenderer::Layer& CanvasRenderer::new_layer(int number, const Transform2D& view) {
+    if (layers_used_ == layers_.size()) layers_.push_back(std::make_unique<Layer>());
+    Layer& layer = *layers_[layers_used_++];
+    layer.number = number;
+    layer.view = view;
+    layer.items.clear();
+    layer.lights.clear();
+    layer.tint.reset();
+    return layer;
+}
+
+void CanvasRenderer::draw(SceneTree& tree) {
+    stats_ = {};
+    last_order_.clear();
+    clips_.clear();
+    layers_used_ = 0;
+    canvas_.reset_stats();
+
+    ViewportStretch& stretch = ViewportStretch::main();
+    if (renderer_) stretch.set_output_size(renderer_->get_output_size());
+    stretch_ = stretch.get_transform();
+    visible_size_ = stretch.get_visible_size();
+    const Camera2D* camera = Camera2D::get_current(&tree);
+    world_view_ = camera ? camera->get_canvas_transform() : Transform2D{};
+
+    Layer& world = new_layer(0, world_view_);
+    collect(tree.get_root(), world, Context{});
+
+    std::vector<Layer*> order;
+    for (size_t i = 0; i < layers_used_; ++i) order.push_back(layers_[i].get());
+    std::stable_sort(order.begin(), order.end(), [](const Layer* a, const Layer* b) { return a->number < b->number; });
+    for (Layer* layer : order) draw_layer(*layer);
+    stats_.layers = static_cast<int>(layers_used_);
+    stats_.draw_calls = canvas_.get_draw_calls();
+}
+
+void CanvasRenderer::collect_children(Node* node, Layer& layer, const Context& ctx) {
+    for (size_t i = 0; i < node->get_child_count(); ++i) collect(node->get_child(i), layer, ctx);
+}
+
+void CanvasRenderer::collect(Node* node, Layer& layer, const Context& ctx) {
+    if (auto* canvas_layer = dynamic_cast<CanvasLayer*>(node)) {
+        if (!canvas_layer->is_visible()) return;
+        if (auto* background = dynamic_cast<ParallaxBackground*>(canvas_layer)) {
+            background->update_scroll(world_view_, visible_size_);
+        }
+        const Transform2D own = canvas_layer->get_transform();
+        Layer& inner = new_layer(canvas_layer->get_layer(), canvas_layer->is_following_viewport() ? world_view_ * own : own);
+        collect_children(node, inner, Context{});
+        return;
+    }
+    auto* item = dynamic_cast<CanvasItem*>(node);
+    if (!item) {
+        // A plain node breaks the chain of transforms, modulates and visibility, as it does for
+        // CanvasItem's own queries.
+        collect_children(node, layer, Context{});
+        return;
+    }
+    if (!item->is_visible()) return;
+    auto* parallax = dynamic_cast<ParallaxLayer*>(item);
+    if (!parallax || parallax->get_mirroring() == Vector2{}) {
+        collect_item(item, layer, ctx);
+        return;
+    }
+    for (const Vector2& offset : parallax->get_mirror_offsets(visible_size_)) {
+        Context copy = ctx;
+        copy.xform = ctx.xform * translation(offset);
+        collect_item(item, layer, copy);
+    }
+}
+
+CanvasRenderer::Context CanvasRenderer::child_context(CanvasItem* item, const Context& parent) const {
+    Context c;
+    c.xform = parent.xform * item->get_transform();
+    c.modulate = parent.modulate * item->get_modulate();
+    const int z = item->is_z_relative() ? parent.z + item->get_z_index() : item->get_z_index();
+    c.z = std::clamp(z, -kMaxZ, kMaxZ);
+    c.clip = parent.clip;
+    return c;
+}
+
+int CanvasRenderer::add_clip(const Rect2& local, const Transform2D& to_output, int parent) {
+    Rect2 box = output_box(to_output, local);
+    if (parent >= 0) {
+        const Rect2& outer = clips_[parent];
+        const double x0 = std::max(box.position.x, outer.position.x), y0 = std::max(box.position.y, outer.position.y);
+        const double x1 = std::min(box.end().x, outer.end().x), y1 = std::min(box.end().y, outer.end().y);
+        box = {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+    }
+    clips_.push_back(box);
+    return static_cast<int>(clips_.size()) - 1;
+}
+
+void CanvasRenderer::collect_item(CanvasItem* item, Layer& layer, const Context& ctx) {
+    Context c = child_context(item, ctx);
+    if (const auto clip = item->get_child_clip_rect()) c.clip = add_clip(*clip, stretch_ * layer.view * c.xform, c.clip);
+    const Color own = c.modulate * item->get_self_modulate();
+    if (auto* tint = dynamic_cast<CanvasModulate*>(item)) {
+        layer.tint = tint->get_color();
+    } else if (auto* light = dynamic_cast<PointLight2D*>(item)) {
+        if (light->is_enabled()) layer.lights.push_back({light, c.xform, own});
+    } else {
+        layer.items.push_back({item, c.xform, own, c.z, c.clip});
+    }
+    auto* ysort = dynamic_cast<YSort*>(item);
+    if (ysort && ysort->is_sort_enabled()) {
+        collect_sorted(item, layer, c);
+    } else {
+        collect_children(item, layer, c);
+    }
+}
+
+void CanvasRenderer::collect_sorted(CanvasItem* ysort, Layer& layer, const Context& ctx) {
+    struct Entry {
+        Node* node;
+        Context parent;
+        double y;
+    };
+    std::vector<Entry> entries;
+    // Children of nested sorters join this sorter's list, placed by their own parents.
+    auto gather = [&](auto&& self, Node* parent, const Context& pctx) -> void {
+        for (size_t i = 0; i < parent->get_child_count(); ++i) {
+            Node* child = parent->get_child(i);
+            auto* item = dynamic_cast<CanvasItem*>(child);
+            auto* nested = dynamic_cast<YSort*>(child);
+            if (nested && nested->is_visible() && nested->is_sort_enabled()) {
+                const Context nctx = child_context(nested, pctx);
+                layer.items.push_back({nested, nctx.xform, nctx.modulate * nested->get_self_modulate(), nctx.z, nctx.clip});
+                self(self, nested, nctx);
+                continue;
+            }
+            const double y = item ? (pctx.xform * item->get_transform()).origin.y : 0.0;
+            entries.push_back({child, pctx, y});
+        }
+    };
+    gather(gather, ysort, ctx);
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.y < b.y; });
+    for (const Entry& e : entries) collect(e.node, layer, e.parent);
+}
+
+void CanvasRenderer::draw_layer(Layer& layer) {
+    std::stable_sort(layer.items.begin(), layer.items.end(), [](const DrawItem& a, const DrawItem& b) { return a.z < b.z; });
+    canvas_.set_blend_mode(BlendMode::Mix);
+    int clip = -1;
+    const Transform2D view = stretch_ * layer.view;
+    for (const DrawItem& d : layer.items) {
+        if (d.clip != clip) {
+            if (clip >= 0) canvas_.pop_clip_rect();
+            clip = d.clip;
+            if (clip >= 0) {
+                canvas_.set_transform({});
+                canvas_.push_clip_rect(clips_[clip]);
+            }
+        }
+        canvas_.set_transform(view * d.xform);
+        canvas_.set_modulate(d.modulate);
+        d.item->_draw(canvas_);
+        last_order_.push_back(d.item);
+    }
+    if (clip >= 0) canvas_.pop_clip_rect();
+    stats_.items += static_cast<int>(layer.items.size());
+    stats_.lights += static_cast<int>(layer.lights.size());
+    canvas_.set_modulate({});
+    if (layer.tint) apply_tint(layer);
+}
+
+void CanvasRenderer::apply_tint(const Layer& layer) {
+    const Color tint = layer.tint->with_alpha(1.0);
+    SDL_Renderer* r = renderer_ ? renderer_->get_sdl_renderer() : nullptr;
+    const Vector2i out = renderer_ ? renderer_->get_output_size() : Vector2i{};
+    const Rect2 whole(0, 0, out.x, out.y);
+    canvas_.set_transform({});
+    canvas_.set_blend_mode(BlendMode::Multiply);
+    SDL_Texture* buffer = nullptr;
+    int divisor = 1;
+    if (r && !layer.lights.empty()) {
+        // Output pixels per layer unit decide how coarse the soft light may be.
+        const double scale = (stretch_ * layer.view).get_scale().x;
+        divisor = std::clamp(static_cast<int>(std::floor(scale)), 1, kMaxLightBufferDivisor);
+        buffer = light_buffer((out.x + divisor - 1) / divisor, (out.y + divisor - 1) / divisor);
+    }
+    if (!buffer) {
+        canvas_.draw_rect(whole, tint);
+        canvas_.set_blend_mode(BlendMode::Mix);
+        return;
+    }
+    SDL_SetRenderTarget(r, buffer);
+    SDL_SetRenderDrawColor(r, tint.r8(), tint.g8(), tint.b8(), 255);
+    SDL_RenderClear(r);
+    canvas_.set_blend_mode(BlendMode::Add);
+    const double inv = 1.0 / divisor;
+    const Transform2D to_buffer = Transform2D({inv, 0.0}, {0.0, inv}, {}) * stretch_ * layer.view;
+    for (const LightItem& l : layer.lights) {
+        canvas_.set_transform(to_buffer * l.xform);
+        l.light->draw_light(canvas_, l.modulate);
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    // The buffer is opaque, so this is a plain multiply of the picture by the light.
+    SDL_SetTextureBlendMode(buffer, SDL_BLENDMODE_MOD);
+    const SDL_Rect src{0, 0, light_w_, light_h_};
+    const SDL_Rect dst{0, 0, light_w_ * divisor, light_h_ * divisor};
+    SDL_RenderCopy(r, buffer, &src, &dst);
+    canvas_.set_transform({});
+    canvas_.set_blend_mode(BlendMode::Mix);
+}
+
+SDL_Texture* CanvasRenderer::light_buffer(int width, int height) {
+    if (light_buffer_ && (!Renderer::is_live(light_renderer_id_) || light_renderer_id_ != renderer_->get_id() ||
+                          light_w_ != width || light_h_ != height)) {
+        release_light_buffer();
+    }
+    if (light_buffer_) return light_buffer_;
+    light_buffer_ = SDL_CreateTexture(renderer_->get_sdl_renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      width, height);
+    if (!light_buffer_) {
+        if (!light_buffer_failed_) Log::error(std::string("Lights are off: no light buffer (") + SDL_GetError() + ")");
+        light_buffer_failed_ = true;
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(light_buffer_, SDL_ScaleModeLinear);
+    light_renderer_id_ = renderer_->get_id();
+    light_w_ = width;
+    light_h_ = height;
+    return light_buffer_;
+}
+
+}  // namespace qm

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "src/Utils/SheetLayout.h"
+#include "tools/art/ArtBuild.h"
+#include "tools/art/AutotileLayout.h"
+#include "tools/art/Palette.h"
+#include "tools/art/PixelMapParser.h"
+
+namespace qm::art {
+namespace {
+
+const char* const PALETTE = "# test colours\nk #2b2139 outline\ng #3e7d47 leaf\nr #c24a4a red\n";
+
+Palette test_palette() {
+    Palette p;
+    EXPECT_TRUE(p.parse(PALETTE)) << p.error();
+    return p;
+}
+
+TEST(ArtPalette, RejectsMalformedLines) {
+    const struct {
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {"k #2b2139\n", "expected"},
+        {"k #2b21 outline\n", "not a colour"},
+        {"k #2b2139 outline\nk #3e7d47 leaf\n", "given twice"},
+        {". #2b2139 clear\n", "transparent"},
+        {"# only a comment\n", "no colours"},
+    };
+    for (const auto& c : cases) {
+        Palette p;
+        EXPECT_FALSE(p.parse(c.text)) << c.text;
+        EXPECT_NE(p.error().find(c.fault), std::string::npos) << p.error();
+        EXPECT_EQ(p.size(), 0u);
+    }
+}
+
+TEST(ArtPixelMap, RejectsBadSourcesWithTheLine) {
+    const std::string head = "sheet t.png\nframe_size 3x2\ngrid 2x1\n";
+    const struct {
+        std::string text;
+        std::string fault;
+    } cases[] = {
+        {head + "frame 0\nkgk\nkg\n", "t.txt:6: the row has 2 characters, it must have 3"},
+        {head + "frame 0\nkgk\nkgkk\n", "t.txt:6: the row has 4 characters"},
+        {head + "frame 0\nkgk\nkzk\n", "t.txt:6: 'z' is not in the palette"},
+        {head + "frame 2\nkgk\nkgk\n", "t.txt:4: frame 2 lies outside the 2x1 grid"},
+        {head + "frame 0\nkgk\n", "the file ends after 1 of 2 rows"},
+        {head + "frame 0\nkgk\nkgk\nframe 0\nkgk\nkgk\n", "frame 0 is given twice"},
+        {head + "frame 1 = 0\n", "frame 0 is not made above"},
+        {head + "frame 0 = empty spin\n", "unknown operation 'spin'"},
+        {head + "frame 0 = empty stamp leaf 0 0\n", "no part named 'leaf'"},
+        {head + "frame 0 = empty swap kz\n", "swap 'kz' is not in the palette"},
+        {"frame_size 3x2\n", "before any sheet"},
+        {"sheet ../../etc/x.png\n", "inside assets/"},
+        {"sheet t.png\ngrid 2x1\nframe 0\n", "before \"frame_size\""},
+        {head, "has no frames"},
+        {"", "no sheet in the file"},
+    };
+    const Palette palette = test_palette();
+    for (const auto& c : cases) {
+        PixelMapParser parser(palette);
+        EXPECT_FALSE(parser.parse(c.text, "t.txt")) << c.text;
+        EXPECT_NE(parser.error().find(c.fault), std::string::npos) << "got: " << parser.error();
+        EXPECT_TRUE(parser.sheets().empty());
+    }
+}
+
+TEST(ArtPixelMap, MakesFramesFromOthersAndParts) {
+    const Palette palette = test_palette();
+    PixelMapParser parser(palette);
+    const std::string text =
+        "part dot 1x1\nr\n"
+        "sheet t.png\nframe_size 3x2\ngrid 2x2\n"
+        "frame 0 base\nkg.\n...\n"
+        "frame 1 = 0 mirror swap gr\n"
+        "frame 3 = empty stamp dot 2 1 shift -1 0\n";
+    ASSERT_TRUE(parser.parse(text, "t.txt")) << parser.error();
+    ASSERT_EQ(parser.sheets().size(), 1u);
+    const Sheet& s = parser.sheets()[0];
+    EXPECT_EQ(s.image.width(), 6);
+    EXPECT_EQ(s.image.height(), 4);
+    const Rgba k = *palette.color('k'), g = *palette.color('g'), r = *palette.color('r');
+    EXPECT_EQ(s.image.get(0, 0), k);
+    EXPECT_EQ(s.image.get(1, 0), g);
+    // Frame 1 mirrored, its green turned red.
+    EXPECT_EQ(s.image.get(5, 0), k);
+    EXPECT_EQ(s.image.get(4, 0), r);
+    EXPECT_EQ(s.image.get(3, 0).a, 0);
+    // Frame 3: the dot stamped at (2, 1) and moved one left; frame 2 stays empty.
+    EXPECT_EQ(s.image.get(3 + 1, 2 + 1), r);
+    EXPECT_EQ(s.image.get(3 + 2, 2 + 1).a, 0);
+    EXPECT_EQ(s.image.get(1, 3).a, 0);
+}
+
+TEST(ArtAutotile, BlobLayoutHoldsEachOfTheFortySevenMasksOnce) {
+    std::set<int> masks;
+    std::set<std::pair<int, int>> cells;
+    for (const int m : AutotileLayout::blob_masks()) {
+        if (m < 0) continue;
+        EXPECT_EQ(AutotileLayout::reduce(m), m);
+        masks.insert(m);
+        cells.insert(AutotileLayout::blob_cell(m));
+    }
+    EXPECT_EQ(masks.size(), 47u);
+    EXPECT_EQ(cells.size(), 47u);
+    // The full inside tile sits at (16, 16), which the diggable-sand overlay draws.
+    EXPECT_EQ(AutotileLayout::blob_cell(255), std::make_pair(1, 1));
+    // A corner without both its sides is the same picture as without the corner.
+    EXPECT_EQ(AutotileLayout::blob_cell(AutotileLayout::N | AutotileLayout::NE),
+              AutotileLayout::blob_cell(AutotileLayout::N));
+}
+
+class ShippedArt : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        build_ = new ArtBuild();
+        ok_ = build_->make(std::string(QUILLMOOR_SOURCE_DIR) + "/assets/art");
+    }
+    static void TearDownTestSuite() {
+        delete build_;
+        build_ = nullptr;
+    }
+    static ArtBuild* build_;
+    static bool ok_;
+};
+ArtBuild* ShippedArt::build_ = nullptr;
+bool ShippedArt::ok_ = false;
+
+TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
+    ASSERT_TRUE(ok_);
+    const struct {
+        const char* path;
+        int width, height;
+    } expected[] = {
+        {"tileset_land.png", 128, 112},
+        {"tileset_land_dark.png", 128, 112},
+        {"tileset_land_sand.png", 128, 112},
+        {"tileset_land_stone.png", 128, 112},
+        {"tileset_water.png", 64, 16},
+        {"tileset_water_behind.png", 64, 16},
+        {"tileset_sand.png", 128, 96},
+        {"tileset_sand_watered.png", 128, 96},
+        {"transitions/slide.png", 640, 360},
+        {"transitions/water-fill.jpeg", 640, 360},
+        {"lights/light_soft.png", 128, 128},
+    };
+    for (const auto& e : expected) {
+        const Sheet* s = build_->find(e.path);
+        ASSERT_NE(s, nullptr) << e.path;
+        EXPECT_EQ(s->image.width(), e.width) << e.path;
+        EXPECT_EQ(s->image.height(), e.height) << e.path;
+    }
+    for (const auto& s : build_->sheets()) {
+        EXPECT_EQ(s.image.width(), s.columns * s.frame_width) << s.path;
+        EXPECT_EQ(s.image.height(), s.rows * s.frame_height) << s.path;
+    }
+}
+
+TEST_F(ShippedArt, ArtKeepsToThePalette) {
+    ASSERT_TRUE(ok_);
+    const Palette& palette = build_->palette();
+    for (const auto& s : build_->sheets()) {
+        if (s.kind == Sheet::Kind::Data) continue;
+        int strays = 0;
+        for (const Rgba& c : s.image.pixels()) {
+            if (c.a == 0) continue;
+            if (!palette.contains(c) || (s.kind == Sheet::Kind::Art && c.a != 255)) ++strays;
+        }
+        EXPECT_EQ(strays, 0) << s.path;
+    }
+}
+
+TEST_F(ShippedArt, TransitionMasksSpanTheWholeRange) {
+    ASSERT_TRUE(ok_);
+    const char* masks[] = {"slide.png", "swirl.png", "enclosing-triangles.png", "gooey.png",
+                           "water-fill.jpeg", "wipe-zig-zag.png", "fast-spiral.jpeg"};
+    for (const char* name : masks) {
+        const Sheet* s = build_->find(std::string("transitions/") + name);
+        ASSERT_NE(s, nullptr) << name;
+        int lo = 255, hi = 0;
+        for (const Rgba& c : s->image.pixels()) {
+            EXPECT_TRUE(c.r == c.g && c.g == c.b) << name;
+            lo = std::min<int>(lo, c.r);
+            hi = std::max<int>(hi, c.r);
+        }
+        // The cover starts below every pixel and ends above every pixel only when the grey
+        // values reach both ends.
+        EXPECT_EQ(lo, 0) << name;
+        EXPECT_EQ(hi, 255) << name;
+    }
+}
+
+}  // namespace
+}  // namespace qm::art
