@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,11 +40,14 @@ public:
     // Any negative id empties the cell.
     void set_cell(const Vector2i& cell, int tile);
     void set_cell(int x, int y, int tile) { set_cell(Vector2i(x, y), tile); }
-    // A fractional cell address is cut toward zero: (-0.5, 1.7) is cell (0, 1).
-    void set_cell(const Vector2& cell, int tile) { set_cell(Vector2i::truncated(cell), tile); }
+    // A fractional cell address is cut toward zero: (-0.5, 1.7) is cell (0, 1). Only a real
+    // Vector2 takes this form, so a braced {x, y} always means a whole cell.
+    template <std::same_as<Vector2> V>
+    void set_cell(const V& cell, int tile) { set_cell(Vector2i::truncated(cell), tile); }
     int get_cell(const Vector2i& cell) const;
     int get_cell(int x, int y) const { return get_cell(Vector2i(x, y)); }
-    int get_cell(const Vector2& cell) const { return get_cell(Vector2i::truncated(cell)); }
+    template <std::same_as<Vector2> V>
+    int get_cell(const V& cell) const { return get_cell(Vector2i::truncated(cell)); }
     void clear();
 
     // Every used cell, row by row from the top, left to right within a row.
