@@ -2,16 +2,16 @@
 
 #include <array>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <set>
 
 #include "engine/core/FileAccess.h"
 #include "engine/core/Json.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Value.h"
 #include "engine/core/ValueText.h"
+#include "engine/text/PoCatalog.h"
 #include "src/Utils/SheetLayout.h"
-#include "tools/content_check/PoCatalog.h"
 
 namespace qm {
 
@@ -171,7 +171,7 @@ private:
     std::string dir_;
     Value db_;
     Value expansion_ = Value::object();
-    std::optional<std::map<std::string, std::string>> english_;
+    std::optional<PoCatalog> english_;
 
     void fault(const std::string& file, const std::string& where, const std::string& what) {
         faults.push_back(file + ": " + where + ": " + what);
@@ -246,9 +246,10 @@ private:
             fault(ENGLISH_FILE, "file", "missing or unreadable");
             return;
         }
-        std::string error;
-        english_ = PoCatalog::parse(*text, &error);
-        if (!english_) fault(ENGLISH_FILE, "file", "malformed (" + error + ")");
+        // The reader skips a malformed entry with a printed line; each such line is a fault here.
+        LogCapture complaints;
+        english_ = PoCatalog::parse(*text, ENGLISH_FILE);
+        for (const auto& line : complaints.lines()) fault(ENGLISH_FILE, "file", "malformed: " + line);
     }
 
     // --- field checks -------------------------------------------------------------------
@@ -314,8 +315,8 @@ private:
 
     void check_text_key(const std::string& file, int t, const std::string& key, const std::string& text_key) {
         if (!english_) return;
-        auto it = english_->find(text_key);
-        if (it == english_->end() || it->second.empty())
+        const std::string* text = english_->find(text_key);
+        if (!text || text->empty())
             fault(file, t, key, "translation key " + quoted(text_key) + " has no English text");
     }
     void check_text_fields(const std::string& file, int t, const std::string& key, const Value& record) {

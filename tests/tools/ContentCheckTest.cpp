@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/core/Value.h"
+#include "tools/content_check/ContentCheck.h"
+#include "tools/content_check/ContentReferences.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+}
+
+// A small, sound data folder: two materials, a seed with its crop and plant, a tree and a bush,
+// a recipe, and the English texts of all of them. Each test breaks one thing.
+class ContentFixture {
+public:
+    ContentFixture() {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir_ = fs::temp_directory_path() / ("qm-content-" + name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "translations");
+        db = Json::parse(R"([
+          {"Hy8Ni": {"name": "ITEM_STONE", "description": "ITEM_STONE_DESC", "frame": 2, "sell": 1},
+           "8c-jn": {"name": "ITEM_WOOD", "description": "ITEM_WOOD_DESC", "frame": 3, "sell": 1},
+           "seed1": {"name": "ITEM_SEED", "description": "ITEM_SEED_DESC", "frame": 4, "buy": 10, "plant": "plnt1"},
+           "crop1": {"name": "ITEM_CROP", "description": "ITEM_CROP_DESC", "frame": 5, "sell": 30},
+           "chair": {"name": "ITEM_CHAIR", "description": "ITEM_CHAIR_DESC", "frame": 6, "construction": true}},
+          {"plnt1": {"flower": false, "frame_x": 0, "frame_y": 0, "top_frame_x": null, "top_frame_y": null,
+                     "growTime": 4, "stages": 4, "produce": "crop1", "seed": "seed1"}},
+          {"oak_t": {"resource": 0, "produceTime": 0, "produce": ""}},
+          {"bush0": {"resource": 0, "produceTime": 0, "produce": ""}},
+          {"rcp01": {"produce": "chair", "count": 1, "ingredients": "{\"8c-jn\": 4, \"Hy8Ni\": 1}", "category": 3,
+                     "tier": 1, "material": 1, "name": "ITEM_CHAIR", "description": "ITEM_CHAIR_DESC", "frame": 6,
+                     "farming": 0, "mining": 0, "foraging": 0, "crafting": 1, "fishing": 0}},
+          {"0": {"1": "[\"ABILITY_FARMING_1\"]"}},
+          {}, {}, {}, {}, {}, {}, {}
+        ])")
+                 .value();
+        expansion = Value::object();
+        english = "msgid \"\"\nmsgstr \"\"\n\"Language: en\\n\"\n\n";
+        for (const char* key : {"ITEM_STONE", "ITEM_STONE_DESC", "ITEM_WOOD", "ITEM_WOOD_DESC", "ITEM_SEED",
+                                "ITEM_SEED_DESC", "ITEM_CROP", "ITEM_CROP_DESC", "ITEM_CHAIR", "ITEM_CHAIR_DESC",
+                                "ABILITY_FARMING_1"}) {
+            english += std::string("msgid \"") + key + "\"\nmsgstr \"Text of " + key + "\"\n\n";
+        }
+    }
+    ~ContentFixture() { fs::remove_all(dir_); }
+
+    Value db;
+    Value expansion;
+    std::string english;
+    // Written as the database file instead of `db` when set.
+    std::string raw_database;
+
+    Value& record(int table, const char* key) { return db[static_cast<size_t>(table)][key]; }
+
+    std::vector<std::string> check(std::vector<ContentCheck::RequiredId> required = {}) {
+        write(dir_ / "Quillmoor DB.json", raw_database.empty() ? Json::stringify(db) : raw_database);
+        write(dir_ / "Far Reaches Crafts.json", Json::stringify(expansion));
+        write(dir_ / "translations/en.po", english);
+        return ContentCheck(std::move(required)).run(dir_.string());
+    }
+
+private:
+    fs::path dir_;
+
+    static void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+};
+
+constexpr int ITEMS = 0, PLANTS = 1, CRAFTS = 4;
+
+TEST(ContentCheckTest, ShippedDataPasses) {
+    const auto faults =
+        ContentCheck(ContentReferences::game()).run(std::string(QUILLMOOR_SOURCE_DIR) + "/data");
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+TEST(ContentCheckTest, SoundFixturePasses) {
+    ContentFixture fixture;
+    const auto faults = fixture.check({{"Hy8Ni", "items", "stone"}, {"rcp01", "", "a recipe by_id finds"}});
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// One fault of each kind the check finds: the fixture with one thing broken, and a piece of the
+// line that must name it.
+struct BrokenCase {
+    const char* name;
+    std::function<void(ContentFixture&)> damage;
+    const char* expected;
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+class ContentCheckFaultTest : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(ContentCheckFaultTest, FindsTheFault) {
+    ContentFixture fixture;
+    GetParam().damage(fixture);
+    const auto faults = fixture.check();
+    ASSERT_FALSE(faults.empty()) << "no fault found";
+    EXPECT_NE(joined(faults).find(GetParam().expected), std::string::npos) << joined(faults);
+}
+
+const BrokenCase BROKEN_CASES[] = {
+    {"NotJson", [](ContentFixture& f) { f.raw_database = "[{\"Hy8Ni\": "; }, "not JSON"},
+    {"TwelveTables", [](ContentFixture& f) { f.db.erase(f.db.size() - 1); }, "not an array of 13 tables"},
+    {"TableIsAList", [](ContentFixture& f) { f.db[2] = Value::array(); }, "malformed table: not an object"},
+    {"RecordIsANumber", [](ContentFixture& f) { f.record(ITEMS, "Hy8Ni") = 3; }, "the record is not an object"},
+    {"ExpansionIsAList", [](ContentFixture& f) { f.expansion = Value::array(); }, "not an object of recipes"},
+    {"TextAsNumber", [](ContentFixture& f) { f.record(ITEMS, "crop1")["sell"] = "thirty"; },
+     "field \"sell\" is not a number"},
+    {"FrameNotWhole", [](ContentFixture& f) { f.record(ITEMS, "crop1")["frame"] = 5.5; },
+     "field \"frame\" is not a whole number"},
+    {"FlagAsText", [](ContentFixture& f) { f.record(PLANTS, "plnt1")["flower"] = "no"; },
+     "field \"flower\" is not true or false"},
+    {"RequiredFieldMissing", [](ContentFixture& f) { f.record(PLANTS, "plnt1").erase("produce"); },
+     "field \"produce\" is missing"},
+    {"IngredientsNotValueText", [](ContentFixture& f) { f.record(CRAFTS, "rcp01")["ingredients"] = "{8c-jn: 4"; },
+     "is not a value text"},
+    {"SeedNamesNoPlant", [](ContentFixture& f) { f.record(ITEMS, "seed1")["plant"] = "gone1"; },
+     "\"gone1\", which has no record in plants"},
+    {"PlantGivesNoItem", [](ContentFixture& f) { f.record(PLANTS, "plnt1")["produce"] = "gone2"; },
+     "\"gone2\", which has no record in items"},
+    {"IdShadowedForById", [](ContentFixture& f) { f.db[3]["plnt1"] = f.db[3]["bush0"]; }, "by_id never finds"},
+    {"NameWithoutEnglish", [](ContentFixture& f) { f.record(ITEMS, "crop1")["name"] = "ITEM_NOWHERE"; },
+     "\"ITEM_NOWHERE\" has no English text"},
+    {"AbilityWithoutEnglish", [](ContentFixture& f) { f.db[5]["0"]["1"] = "[\"ABILITY_NOWHERE\"]"; },
+     "\"ABILITY_NOWHERE\" has no English text"},
+    {"EmptyEnglishText",
+     [](ContentFixture& f) { f.english += "msgid \"ITEM_BLANK\"\nmsgstr \"\"\n"; f.record(ITEMS, "crop1")["name"] = "ITEM_BLANK"; },
+     "\"ITEM_BLANK\" has no English text"},
+    {"MalformedEnglish", [](ContentFixture& f) { f.english += "msgid \"ITEM_X\"\nmsgstr Broken\n"; },
+     "translations/en.po: file: malformed"},
+    {"ItemFrameOutsideSheet", [](ContentFixture& f) { f.record(ITEMS, "crop1")["frame"] = 512; },
+     "sprite frame 512 of \"frame\" is outside the items sheet"},
+    {"NegativeFrame", [](ContentFixture& f) { f.record(ITEMS, "crop1")["frame"] = -1; },
+     "sprite frame -1 of \"frame\" is outside the items sheet"},
+    {"ConstructionFrameOutsideSheet",
+     [](ContentFixture& f) { f.record(ITEMS, "chair")["construction_frame"] = 192; },
+     "outside the construction sheet"},
+    {"PlantStagesPastSheetEdge", [](ContentFixture& f) { f.record(PLANTS, "plnt1")["frame_x"] = 5; },
+     "outside the plants sheet"},
+    {"TreeLeafSheetMissing", [](ContentFixture& f) { f.db[2]["oak_t"]["resource"] = 5; },
+     "outside the 5 sheets"},
+    {"RecipeProductMissing", [](ContentFixture& f) { f.record(CRAFTS, "rcp01")["produce"] = "gone3"; },
+     "the product \"gone3\" does not exist"},
+    {"RecipeIngredientMissing",
+     [](ContentFixture& f) { f.record(CRAFTS, "rcp01")["ingredients"] = "{\"8c-jn\": 4, \"gone4\": 1}"; },
+     "the ingredient \"gone4\" does not exist"},
+    {"RecipeIngredientCountZero",
+     [](ContentFixture& f) { f.record(CRAFTS, "rcp01")["ingredients"] = "{\"8c-jn\": 0}"; },
+     "has no whole count of at least 1"},
+    {"ExpansionIngredientMissing",
+     [](ContentFixture& f) {
+         f.expansion["rcp01"] = f.record(CRAFTS, "rcp01");
+         f.expansion["rcp01"]["ingredients"] = "{\"gone5\": 2}";
+     },
+     "Far Reaches Crafts.json: crafts \"rcp01\": the ingredient \"gone5\" does not exist"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, ContentCheckFaultTest, ::testing::ValuesIn(BROKEN_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContentCheckTest, IdsTheCodeNamesMustHaveRecords) {
+    ContentFixture fixture;
+    const auto faults = fixture.check({{"Hy8Ni", "items", "stone"},
+                                       {"nope1", "", "the constant nope_id"},
+                                       {"plnt1", "items", "a crop item"},
+                                       {"crop1", "houses", "a house style"}});
+    EXPECT_EQ(faults.size(), 3u) << joined(faults);
+    const std::string all = joined(faults);
+    EXPECT_NE(all.find("\"nope1\" (the constant nope_id) has no record"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"plnt1\" (a crop item) has no record in items"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"crop1\" (a house style) has no record in houses"), std::string::npos) << all;
+}
+
+TEST(ContentCheckTest, ExpansionRecipesCountForById) {
+    ContentFixture fixture;
+    fixture.expansion["xrc01"] = fixture.record(CRAFTS, "rcp01");
+    EXPECT_TRUE(fixture.check({{"xrc01", "", "an expansion recipe"}}).empty());
+}
+
+TEST(ContentCheckTest, MissingDatabaseIsOneFault) {
+    const auto faults = ContentCheck({}).run((fs::temp_directory_path() / "qm-content-nowhere").string());
+    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    EXPECT_NE(faults[0].find("Quillmoor DB.json: file: missing"), std::string::npos) << faults[0];
+}
+
+}  // namespace
+}  // namespace qm
