@@ -1,12 +1,17 @@
 #include "engine/app/ServerSetup.h"
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioServer.h"
+#include "engine/input/InputServer.h"
+#include "engine/render/RenderServer.h"
 
 namespace qm {
 
 void install_servers(Application& app) {
     // Each platform module adds its server here, in frame order: input, physics, drawing, sound.
-    (void)app;
+    app.add_server(std::make_unique<InputServer>(app.options().headless));
+    app.add_server(RenderServer::create_for(app));
+    app.add_server(std::make_unique<AudioServer>(app.options().headless));
 }
 
 }  // namespace qm

@@ -9,7 +9,8 @@ namespace qm {
 // number and below those with a higher one, whatever their z indices. The world (items under
 // no layer) is layer 0. A layer normally sits still on the screen (HUD, menus, popups,
 // transitions); one that follows the viewport moves with the camera like the world does. A
-// tint or lights in the world leave the other layers alone.
+// tint in the world leaves the layers above alone (and, while the world has no lights, those
+// below too).
 class CanvasLayer : public Node {
 public:
     explicit CanvasLayer(std::string name = "CanvasLayer") : Node(std::move(name)) {}

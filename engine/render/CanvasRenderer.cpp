@@ -185,6 +185,10 @@ void CanvasRenderer::collect_sorted(CanvasItem* ysort, Layer& layer, const Conte
 void CanvasRenderer::draw_layer(Layer& layer) {
     std::stable_sort(layer.items.begin(), layer.items.end(), [](const DrawItem& a, const DrawItem& b) { return a.z < b.z; });
     canvas_.set_blend_mode(BlendMode::Mix);
+    // Without lights, multiplying the picture by the tint is the same as multiplying each item's
+    // colour by it; per item it leaves the layers below alone and saves a pass over the output.
+    const bool tint_items = layer.tint && layer.lights.empty();
+    const Color item_tint = tint_items ? layer.tint->with_alpha(1.0) : Color{};
     int clip = -1;
     const Transform2D view = stretch_ * layer.view;
     for (const DrawItem& d : layer.items) {
@@ -197,7 +201,7 @@ void CanvasRenderer::draw_layer(Layer& layer) {
             }
         }
         canvas_.set_transform(view * d.xform);
-        canvas_.set_modulate(d.modulate);
+        canvas_.set_modulate(item_tint * d.modulate);
         d.item->_draw(canvas_);
         last_order_.push_back(d.item);
     }
@@ -205,7 +209,7 @@ void CanvasRenderer::draw_layer(Layer& layer) {
     stats_.items += static_cast<int>(layer.items.size());
     stats_.lights += static_cast<int>(layer.lights.size());
     canvas_.set_modulate({});
-    if (layer.tint) apply_tint(layer);
+    if (layer.tint && !tint_items) apply_tint(layer);
 }
 
 void CanvasRenderer::apply_tint(const Layer& layer) {

@@ -22,10 +22,10 @@ class SceneTree;
 
 // Draws a scene tree's canvas items onto a renderer's output. Layers go in order of their layer
 // number (the world is 0), within a layer items go by z index and then in tree order, a
-// YSort's children by their y. Visibility and modulate come down the tree. A layer with a tint
-// is multiplied by it after its items are drawn, brightened first where its lights shine: the
-// lights are added into a light buffer cleared to the tint colour, which is then multiplied
-// over the layer's picture.
+// YSort's children by their y. Visibility and modulate come down the tree. A layer's tint
+// multiplies the colour of each of its items. A tinted layer with lights is instead multiplied
+// after its items are drawn by a light buffer: cleared to the tint colour, with the lights added
+// into it, laid over the output (so what lower layers drew under it is tinted too).
 class CanvasRenderer {
 public:
     // The light buffer has one texel per this many output pixels at most (lights are soft, so

@@ -42,6 +42,7 @@ std::unique_ptr<RenderServer> RenderServer::create_for(Application& app) {
     auto server = std::make_unique<RenderServer>(std::move(renderer));
     RenderServer* raw = server.get();
     app.set_screenshot_handler([raw](const std::string& path) { return raw->save_screenshot(path); });
+    app.set_max_fps(kDefaultMaxFps);
     return server;
 }
 

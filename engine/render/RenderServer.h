@@ -21,14 +21,17 @@ class RenderServer : public FrameServer {
 public:
     // Window title and the first window size.
     static constexpr const char* kWindowTitle = "Quillmoor";
+    // The frame-rate cap until the player's settings set their own.
+    static constexpr int kDefaultMaxFps = 144;
 
     explicit RenderServer(std::unique_ptr<Renderer> renderer);
     ~RenderServer() override;
     RenderServer(const RenderServer&) = delete;
     RenderServer& operator=(const RenderServer&) = delete;
 
-    // The server for an application's run: a window, or offscreen when headless; it registers
-    // itself as the application's screenshot handler.
+    // The server for an application's run: a window (windowed unless the command line asks for
+    // full screen, with vertical sync), or offscreen when headless; it registers itself as the
+    // application's screenshot handler and sets the default frame-rate cap.
     static std::unique_ptr<RenderServer> create_for(Application& app);
     // The most recently made server that is still alive, or null.
     static RenderServer* instance();
