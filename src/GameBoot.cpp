@@ -1,5 +1,7 @@
 #include "GameBoot.h"
 
+#include "Data/CosmeticsDb.h"
+#include "Data/ItemsDb.h"
 #include "Game.h"
 #include "engine/app/Application.h"
 #include "engine/core/ProjectSettings.h"
@@ -28,6 +30,9 @@ void declare_project_settings() {
 
 void boot_game(Application& app) {
     SceneRegistry::add(Game::kSceneName, [] { return std::make_unique<Game>(); });
+    // The content database comes after TimedEvents and Expansions and before DebugConsole.
+    app.tree().add_singleton(std::make_unique<ItemsDb>());
+    app.tree().add_singleton(std::make_unique<CosmeticsDb>());
     app.tree().set_current_scene(SceneRegistry::instance(Game::kSceneName));
 }
 
