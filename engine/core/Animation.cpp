@@ -133,6 +133,7 @@ void Animation::collect_calls(const Sweep& sweep, std::vector<Call>& out) const 
             if (when < low || when > high) continue;
             // The playhead's starting point is met only when the sweep says so.
             if (when == sweep.from && !sweep.include_from) continue;
+            if (when == sweep.to && !sweep.include_to) continue;
             met.push_back({when, ti, ki});
         }
     }

@@ -73,6 +73,7 @@ public:
         double from;
         double to;
         bool include_from;
+        bool include_to = true;
     };
     // One method key met while sweeping, in meeting order.
     struct Call {
@@ -81,7 +82,7 @@ public:
         bool has_target;
     };
     // Appends the method keys the playhead meets while crossing `sweep`, in the order it
-    // meets them (by time, then by track). `to` is always included.
+    // meets them (by time, then by track).
     void collect_calls(const Sweep& sweep, std::vector<Call>& out) const;
 
 private:

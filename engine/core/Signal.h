@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -116,8 +117,11 @@ private:
         bool one_shot = false;
         bool connected = true;
     };
+    static constexpr size_t kFirstPrune = 16;
+
     struct Impl {
         std::vector<std::shared_ptr<Slot>> slots;
+        size_t prune_at = kFirstPrune;
         bool alive = true;
         int emitting = 0;
     };
@@ -133,6 +137,12 @@ private:
         slot->target_node = target;
         if (target) slot->target_life = node_lifetime(target);
         slot->one_shot = (flags & CONNECT_ONE_SHOT) != 0;
+        // Slots of freed nodes are dropped now and then, also on a signal that never emits
+        // again (a wait on it holds its coroutine); the doubling threshold keeps it cheap.
+        if (impl_->slots.size() >= impl_->prune_at) {
+            prune();
+            impl_->prune_at = std::max<size_t>(kFirstPrune, impl_->slots.size() * 2);
+        }
         impl_->slots.push_back(slot);
         return slot->id;
     }
