@@ -16,6 +16,7 @@ struct State {
     std::string locale = TranslationServer::kFallbackLocale;
     // The catalogues to ask, in order, for the current locale.
     std::vector<const PoCatalog*> chain;
+    uint64_t revision = 0;
 };
 
 State& state() {
@@ -27,6 +28,7 @@ std::string base_language(const std::string& locale) { return locale.substr(0, l
 
 void rebuild_chain() {
     State& s = state();
+    ++s.revision;
     s.chain.clear();
     for (const std::string& code : {s.locale, base_language(s.locale), std::string(TranslationServer::kFallbackLocale)}) {
         const auto it = s.catalogs.find(code);
@@ -119,6 +121,8 @@ std::string TranslationServer::translate(std::string_view key) {
 std::string TranslationServer::translate(std::string_view key, const std::vector<FormatArg>& args) {
     return TextFormat::format(translate(key), args);
 }
+
+uint64_t TranslationServer::get_revision() { return state().revision; }
 
 Signal<>& TranslationServer::locale_changed() {
     static Signal<> signal;

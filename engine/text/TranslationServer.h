@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ public:
 
     // Emitted after the locale changed, so shown texts can be translated again.
     static Signal<>& locale_changed();
+    // Rises whenever a translation may read differently (locale switched, catalogue added or
+    // dropped): texts that keep a translation compare it instead of listening.
+    static uint64_t get_revision();
 };
 
 inline std::string tr(std::string_view key) { return TranslationServer::translate(key); }

@@ -1,6 +1,6 @@
 #include "engine/text/UnicodeCase.h"
 
-#include "engine/text/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace qm {
 
@@ -102,12 +102,12 @@ std::string UnicodeCase::to_upper(std::string_view text) {
     out.reserve(text.size());
     size_t pos = 0;
     while (pos < text.size()) {
-        const char32_t c = Utf8::decode(text, pos);
+        const char32_t c = utf8::decode(text, pos);
         if (c == 0x00DF) {
             out += "SS";  // ß has no single upper-case letter in common use
             continue;
         }
-        Utf8::append(out, upper(c));
+        utf8::append(out, upper(c));
     }
     return out;
 }
@@ -116,7 +116,7 @@ std::string UnicodeCase::to_lower(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     size_t pos = 0;
-    while (pos < text.size()) Utf8::append(out, lower(Utf8::decode(text, pos)));
+    while (pos < text.size()) utf8::append(out, lower(utf8::decode(text, pos)));
     return out;
 }
 
@@ -126,15 +126,15 @@ std::string UnicodeCase::capitalize(std::string_view text) {
     bool word_start = true;
     size_t pos = 0;
     while (pos < text.size()) {
-        char32_t c = Utf8::decode(text, pos);
+        char32_t c = utf8::decode(text, pos);
         if (c == '_') c = ' ';
         const bool space = c == ' ' || c == '\t' || c == '\n' || c == 0x3000;
         if (space) {
             word_start = true;
-            Utf8::append(out, c);
+            utf8::append(out, c);
             continue;
         }
-        Utf8::append(out, word_start ? upper(c) : lower(c));
+        utf8::append(out, word_start ? upper(c) : lower(c));
         word_start = false;
     }
     return out;
