@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "tools/art/FoliagePainter.h"
 #include "tools/art/PictureFile.h"
 #include "tools/art/PixelMapParser.h"
 #include "tools/art/ProceduralArt.h"
+#include "tools/art/StructurePainter.h"
 
 namespace qm::art {
 
@@ -55,8 +57,9 @@ bool ArtBuild::make(const std::string& source_dir) {
         }
     }
     sheets_ = std::move(parser.sheets());
-    ProceduralArt painter(palette_);
-    for (auto& sheet : painter.paint_all()) sheets_.push_back(std::move(sheet));
+    for (auto& sheet : ProceduralArt(palette_).paint_all()) sheets_.push_back(std::move(sheet));
+    for (auto& sheet : FoliagePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
+    for (auto& sheet : StructurePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (size_t i = 0; i < sheets_.size(); ++i)
         for (size_t j = i + 1; j < sheets_.size(); ++j)
             if (sheets_[i].path == sheets_[j].path) {

@@ -1,6 +1,7 @@
 #include "tools/art/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qm::art {
 
@@ -63,6 +64,19 @@ Image Image::crop(int x, int y, int w, int h) const {
     Image out(w, h);
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) out.set(i, j, get(x + i, y + j));
+    return out;
+}
+
+Image Image::warped(double px, double py, double sx, double sy, double shear) const {
+    Image out(width_, height_);
+    if (sx == 0 || sy == 0) return out;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const double up = py - (y + 0.5);
+            const double fx = px + ((x + 0.5) - px - shear * up) / sx;
+            const double fy = py - up / sy;
+            out.set(x, y, get(static_cast<int>(std::floor(fx)), static_cast<int>(std::floor(fy))));
+        }
     return out;
 }
 

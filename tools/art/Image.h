@@ -40,6 +40,9 @@ public:
     // The whole of src enlarged by a whole factor (nearest pixel) at (dx, dy).
     void blit_scaled(const Image& src, int dx, int dy, int factor);
     Image crop(int x, int y, int w, int h) const;
+    // The picture scaled by (sx, sy) and sheared by `shear` (pixels across per pixel up) about
+    // the pivot (px, py), nearest pixel; for squash, stretch and toppling frames.
+    Image warped(double px, double py, double sx, double sy, double shear = 0.0) const;
 
     const std::vector<Rgba>& pixels() const { return pixels_; }
 

@@ -10,12 +10,15 @@ bool Palette::parse(const std::string& text) {
     entries_.clear();
     by_symbol_.fill(0);
     error_.clear();
+    std::vector<std::pair<int, std::string>> ramps;
     std::istringstream in(text);
     std::string line;
     int number = 0;
     auto fail = [&](const std::string& why) {
         error_ = "palette line " + std::to_string(number) + ": " + why;
         entries_.clear();
+        lighter_.clear();
+        darker_.clear();
         by_symbol_.fill(0);
         return false;
     };
@@ -26,6 +29,11 @@ bool Palette::parse(const std::string& text) {
         std::istringstream fields(line);
         std::string symbol, hex, name;
         fields >> symbol >> hex >> name;
+        if (symbol == "ramp") {
+            if (hex.size() < 2 || !name.empty()) return fail("expected \"ramp CHARS\" with two or more colours");
+            ramps.emplace_back(number, hex);
+            continue;
+        }
         if (symbol.size() != 1 || name.empty()) return fail("expected \"c #rrggbb name\"");
         const char c = symbol[0];
         if (c == TRANSPARENT) return fail("'.' is kept for transparent");
@@ -37,7 +45,34 @@ bool Palette::parse(const std::string& text) {
         by_symbol_[static_cast<unsigned char>(c)] = static_cast<int>(entries_.size());
     }
     if (entries_.empty()) return fail("no colours");
+    lighter_.assign(entries_.size(), -1);
+    darker_.assign(entries_.size(), -1);
+    for (const auto& [line_of_ramp, chars] : ramps) {
+        number = line_of_ramp;
+        for (const char c : chars)
+            if (!has(c)) return fail(std::string("the ramp names '") + c + "', which is not a colour");
+        // The first ramp that gives a colour a neighbour decides it.
+        for (size_t i = 0; i + 1 < chars.size(); ++i) {
+            const int dark = by_symbol_[static_cast<unsigned char>(chars[i])] - 1;
+            const int light = by_symbol_[static_cast<unsigned char>(chars[i + 1])] - 1;
+            if (lighter_[static_cast<size_t>(dark)] < 0) lighter_[static_cast<size_t>(dark)] = light;
+            if (darker_[static_cast<size_t>(light)] < 0) darker_[static_cast<size_t>(light)] = dark;
+        }
+    }
     return true;
+}
+
+int Palette::index_of(Rgba c) const {
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].color.r == c.r && entries_[i].color.g == c.g && entries_[i].color.b == c.b)
+            return static_cast<int>(i);
+    return -1;
+}
+
+Rgba Palette::step(Rgba c, const std::vector<int>& toward) const {
+    const int i = index_of(c);
+    if (i < 0 || toward.empty() || toward[static_cast<size_t>(i)] < 0) return c;
+    return entries_[static_cast<size_t>(toward[static_cast<size_t>(i)])].color.with_alpha(c.a);
 }
 
 bool Palette::has(char c) const { return by_symbol_[static_cast<unsigned char>(c)] != 0; }
@@ -61,10 +96,6 @@ bool Palette::has_name(const std::string& name) const {
     return false;
 }
 
-bool Palette::contains(Rgba c) const {
-    for (const auto& e : entries_)
-        if (e.color.r == c.r && e.color.g == c.g && e.color.b == c.b) return true;
-    return false;
-}
+bool Palette::contains(Rgba c) const { return index_of(c) >= 0; }
 
 }  // namespace qm::art

@@ -14,8 +14,9 @@ class Palette {
 public:
     static constexpr char TRANSPARENT = '.';
 
-    // Reads lines "c #rrggbb name" ('#' starts a comment line). False with error() set on the
-    // first bad line; a palette that failed to load stays empty.
+    // Reads lines "c #rrggbb name" ('#' starts a comment line) and "ramp CHARS": colours from
+    // dark to light that shading steps along. False with error() set on the first bad line; a
+    // palette that failed to load stays empty.
     bool parse(const std::string& text);
     const std::string& error() const { return error_; }
 
@@ -29,6 +30,10 @@ public:
     // Whether an opaque pixel has one of the palette's colours.
     bool contains(Rgba c) const;
     size_t size() const { return entries_.size(); }
+    // One step along the colour's ramp toward light or dark; the colour itself at a ramp's end
+    // or for a colour in no ramp. Opacity is kept.
+    Rgba lighter(Rgba c) const { return step(c, lighter_); }
+    Rgba darker(Rgba c) const { return step(c, darker_); }
 
     struct Entry {
         char symbol;
@@ -38,7 +43,11 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
+    Rgba step(Rgba c, const std::vector<int>& toward) const;
+    int index_of(Rgba c) const;
+
     std::vector<Entry> entries_;
+    std::vector<int> lighter_, darker_;  // per entry, the index of the next colour or -1
     std::array<int, 256> by_symbol_{};
     std::string error_;
 };

@@ -54,10 +54,10 @@ TerrainPainter::Style soil_style(bool wet) {
     s.rim = wet ? "bark_dark" : "soil_dark";
     s.top = wet ? "soil_dark" : "soil";
     s.top_edge = "";
-    s.top_light = wet ? "water" : "bark";
+    s.top_light = wet ? "bark" : "wood";
     s.furrows = 4;
     s.furrow = wet ? "bark_dark" : "soil_dark";
-    s.ridge = wet ? "soil" : "wood";
+    s.ridge = wet ? "bark" : "bark";
     s.speckle_seed = wet ? 7 : 5;
     return s;
 }

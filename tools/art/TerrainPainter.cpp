@@ -136,10 +136,14 @@ Image TerrainPainter::paint_tile(int mask, int variant) const {
             std::string name = s.top;
             if (top < s.rim_edge + 1.0 && !s.top_edge.empty()) name = s.top_edge;
             if (s.furrows > 0) {
+                // Furrows broken into clods, each row shifted, so the field reads as dug
+                // earth rather than boards.
                 const int row = y % s.furrows;
-                if (row == s.furrows - 1) name = s.furrow;
-                else if (row == 0 && !s.ridge.empty()) name = s.ridge;
-                if (h % 11 == 0 && !s.top_light.empty()) name = s.top_light;
+                const int band = y / s.furrows;
+                const bool gap = (x + band * 3) % 6 == 5;
+                if (row == s.furrows - 1 && !gap) name = s.furrow;
+                else if (row == 0 && !s.ridge.empty() && (x + band * 3) % 6 < 3) name = s.ridge;
+                if (h % 13 == 0 && !s.top_light.empty()) name = s.top_light;
             } else {
                 switch (detail[static_cast<size_t>(y * TILE + x)]) {
                     case Detail::Light: name = s.top_light; break;

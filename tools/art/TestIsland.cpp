@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,26 +14,35 @@ namespace {
 constexpr int TILE = 16;
 constexpr int SCALE = 2;
 
-// The island, one character per cell: '~' ocean, '.' land, 't' tilled soil, 'w' watered soil,
-// 'f' fence; objects stand on land cells by letter (see the table in paint()).
+// The island, one character per cell: '~' ocean, 'o' ocean with a floating object, '.' land,
+// 't' tilled soil, 'w' watered soil, 'f' fence, 'd' ground debris; objects stand on land cells:
+// 'T' tree, 'B' bush, 's' small stone, 'S' big stone, 'g' grass, 'F' flower, 'm' mushroom,
+// 'b' bamboo, 'c' cactus, 'W' well, 'L' the boat's landing.
 const char* const MAP[] = {
     "~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
-    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
-    "~~~~~~~......~~~~~~~~~~~~~~~",
-    "~~~~~..........~~~~~~~..~~~~",
-    "~~~~............~~~~~....~~~",
-    "~~~.....ffff.....~~~.....~~~",
-    "~~~....f....f.............~~",
-    "~~.....f.tt.f..............~",
-    "~~.....f.tww.f.............~",
-    "~~~........w...............~",
-    "~~~~.......................~",
-    "~~~~~.....................~~",
-    "~~~~~~~......~~~~.........~~",
-    "~~~~~~~~....~~~~~~~......~~~",
-    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~o~~~~~~~~~~~~~~~~~~~o~~~~",
+    "~~~~~~~T..T...~~~~~~~~~~~~~~",
+    "~~~~~.T....g...~~~~~~..~~~~~",
+    "~~~~..g.B.......~~~~.b...~~~",
+    "~o~...F.fffff..s.~~~..c..~~~",
+    "~~~.T..f.....f..d..T......~~",
+    "~~..B..f.tttwf...S..m..F..o~",
+    "~~..s..f.twww.......W.....~~",
+    "~~~.d......ww...g....d..T.~~",
+    "~~~~..F.T.......B.........~~",
+    "~~~~~..g....T.........s..~~~",
+    "~~~~~~~......~~~~..L.....~~~",
+    "~~~~~~~~....~~~~~~~~~~..~~~~",
+    "~~~o~~~~~~~~~~~o~~~~~~~~~~~~",
     "~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
 };
+
+const char* const TREES[] = {"trees/leaves_apple.png", "trees/leaves_plain.png", "trees/leaves_orange.png",
+                             "trees/leaves_pear.png", "trees/leaves_peach.png"};
+const char* const BUSHES[] = {"bushes/bush_blueberries.png", "bushes/bush_plain.png", "bushes/bush_strawberries.png",
+                              "bushes/bush_blackberries.png"};
+constexpr int TREE_RIPE_FRAME = 12;
+constexpr int BUSH_RIPE_FRAME = 20;
 
 }  // namespace
 
@@ -45,7 +53,7 @@ Image TestIsland::paint() const {
         if (x < 0 || y < 0 || x >= cols || y >= rows) return '~';
         return MAP[y][x];
     };
-    auto land = [&](int x, int y) { return at(x, y) != '~'; };
+    auto land = [&](int x, int y) { return at(x, y) != '~' && at(x, y) != 'o'; };
     Image world(cols * TILE, rows * TILE);
 
     auto plain = [&](const char* path, int col, int row, int x, int y) {
@@ -79,11 +87,64 @@ Image TestIsland::paint() const {
             if (land(x, y)) blob("tileset_land.png", x, y, land);
     auto soil = [&](int x, int y) { return at(x, y) == 't' || at(x, y) == 'w'; };
     auto wet = [&](int x, int y) { return at(x, y) == 'w'; };
+    auto fence = [&](int x, int y) { return at(x, y) == 'f'; };
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < cols; ++x) {
             if (soil(x, y)) blob("tileset_sand.png", x, y, soil);
             if (wet(x, y)) blob("tileset_sand_watered.png", x, y, wet);
+            if (at(x, y) == 'd') plain("tileset_land_debris_grass.png", (x + y) % 6, 0, x, y);
         }
+
+    // Objects, drawn from the back row to the front.
+    struct Drawn {
+        const Sheet* sheet;
+        int frame;
+        int x, y;  // the object's position in pixels
+    };
+    std::vector<Drawn> objects;
+    int counter = 0;
+    auto add = [&](const char* path, int frame, int x, int y) {
+        if (const Sheet* s = build_.find(path)) objects.push_back({s, frame, x, y});
+    };
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
+            const int px = x * TILE + TILE / 2, py = y * TILE + TILE / 2;
+            const int n = counter;
+            switch (at(x, y)) {
+                case 'T':
+                    add("trees/trunk.png", TREE_RIPE_FRAME, px, py);
+                    add(TREES[n % std::size(TREES)], TREE_RIPE_FRAME, px, py);
+                    break;
+                case 'B': add(BUSHES[n % std::size(BUSHES)], BUSH_RIPE_FRAME, px, py); break;
+                case 's': add("objects/stones.png", n % 4, px, py); break;
+                case 'S': add("objects/stones.png", 4 + n % 5, px, py); break;
+                case 'g': add("objects/grass.png", n % 4, px, py); break;
+                case 'F': add("objects/flowers.png", (n % 4) * 3 + 2, px, py); break;
+                case 'm': add("objects/mushrooms.png", n % 4, px, py); break;
+                case 'b': add("objects/bamboo.png", 0, px, py); break;
+                case 'c': add("objects/cactus.png", n % 2, px, py); break;
+                case 'W': add("objects/well.png", 0, px, py + 1); break;
+                case 'L': add("objects/boat.png", 0, px, py); break;
+                case 'o': add("objects/water_objects.png", n % 10, px, py); break;
+                default: continue;
+            }
+            ++counter;
+        }
+    std::stable_sort(objects.begin(), objects.end(), [](const Drawn& a, const Drawn& b) { return a.y < b.y; });
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x)
+            if (fence(x, y)) {
+                using L = AutotileLayout;
+                const int m = (fence(x, y - 1) ? 1 : 0) | (fence(x + 1, y) ? 2 : 0) | (fence(x, y + 1) ? 4 : 0) |
+                              (fence(x - 1, y) ? 8 : 0);
+                const auto [c, r] = L::side_cell(m);
+                plain("tileset_fences.png", c, r, x, y);
+            }
+    for (const auto& o : objects) {
+        const Sheet& s = *o.sheet;
+        world.blit(s.image, s.frame_x(o.frame), s.frame_y(o.frame), s.frame_width, s.frame_height, o.x - s.anchor_x,
+                   o.y - s.anchor_y);
+    }
     Image out(world.width() * SCALE, world.height() * SCALE);
     out.blit_scaled(world, 0, 0, SCALE);
     return out;

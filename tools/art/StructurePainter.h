@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "tools/art/Palette.h"
+#include "tools/art/Sheet.h"
+
+namespace qm::art {
+
+// Built things of the island painted by code: the well, the boat and the floating water
+// objects. Frame layouts and anchors are in docs/art.md.
+class StructurePainter {
+public:
+    explicit StructurePainter(const Palette& palette) : palette_(palette) {}
+
+    std::vector<Sheet> paint_all() const;
+
+    Sheet paint_well() const;
+    Sheet paint_boat() const;
+    Sheet paint_water_objects() const;
+
+private:
+    const Palette& palette_;
+};
+
+}  // namespace qm::art
