@@ -1,6 +1,8 @@
 #include "engine/input/InputServer.h"
 
+#include "engine/core/FileAccess.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/SceneTree.h"
 #include "engine/input/Input.h"
 
@@ -15,6 +17,20 @@ InputServer::InputServer(bool headless) {
     if (SDL_InitSubSystem(subsystems_) != 0) {
         Log::error(std::string("Input could not start: ") + SDL_GetError());
         subsystems_ = 0;
+    }
+    if (subsystems_ & SDL_INIT_GAMECONTROLLER) load_extra_mappings();
+}
+
+void InputServer::load_extra_mappings() {
+    // SDL knows most pads from its built-in controller database; a mapping file shipped with
+    // the game's data adds pads it does not know yet (same text format as SDL's database).
+    const std::string file = Paths::data_file(kMappingsFile);
+    if (!FileAccess::file_exists(file)) return;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+    if (added < 0) {
+        Log::warning("Could not read the gamepad mappings in " + file + ": " + SDL_GetError());
+    } else {
+        Log::print("Gamepad mappings read: " + std::to_string(added));
     }
 }
 

@@ -15,6 +15,9 @@ namespace qm {
 // pads), so a quit request still ends them.
 class InputServer : public FrameServer {
 public:
+    // Extra gamepad mappings in the game's data folder.
+    static constexpr const char* kMappingsFile = "gamecontrollerdb.txt";
+
     explicit InputServer(bool headless);
     ~InputServer() override;
     InputServer(const InputServer&) = delete;
@@ -32,6 +35,7 @@ public:
     Signal<const SDL_WindowEvent&> window_event;
 
 private:
+    void load_extra_mappings();
     void open_joypad(int sdl_index);
     // Queues the translated events in Input, in order, so typed text can join its key press
     // across SDL events.

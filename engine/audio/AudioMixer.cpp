@@ -1,0 +1,410 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+
+namespace qm {
+
+namespace {
+
+constexpr float kSampleScale = 1.0f / 32768.0f;
+// Pitch is kept within what resampling can carry without the sound falling apart.
+constexpr double kMinPitch = 0.01;
+constexpr double kMaxPitch = 16.0;
+
+// The default buses, in order: name and the bus each sends into.
+struct BusLayout {
+    const char* name;
+    int send;
+};
+constexpr BusLayout kDefaultBuses[] = {
+    {"Master", -1},
+    {"Music", 0},
+    {"SFX", 0},
+    {"Ambience", 0},
+    // Ambience heard from inside: it still follows the player's ambience volume.
+    {"Indoors", 3},
+};
+constexpr int kIndoorsBus = 4;
+
+// One voice's block at a fixed channel count: linear interpolation between source frames,
+// gains ramped from the last block's to the new ones so changes never click.
+template <int Channels>
+void resample(const int16_t* data, size_t count, bool looping, double& pos, double step, float* out, int frames,
+              float& left, float& right, float dl, float dr, bool& ended) {
+    for (int i = 0; i < frames; ++i) {
+        const auto i0 = static_cast<size_t>(pos);
+        const auto frac = static_cast<float>(pos - static_cast<double>(i0));
+        // Past the last frame a one-shot fades into silence; a loop reads on from its start.
+        const bool tail = i0 + 1 >= count;
+        const size_t i1 = tail ? 0 : i0 + 1;
+        const bool silent_next = tail && !looping;
+        const float l0 = data[i0 * Channels] * kSampleScale;
+        const float l1 = silent_next ? 0.0f : data[i1 * Channels] * kSampleScale;
+        const float sl = l0 + (l1 - l0) * frac;
+        float sr = sl;
+        if constexpr (Channels == 2) {
+            const float r0 = data[i0 * 2 + 1] * kSampleScale;
+            const float r1 = silent_next ? 0.0f : data[i1 * 2 + 1] * kSampleScale;
+            sr = r0 + (r1 - r0) * frac;
+        }
+        left += dl;
+        right += dr;
+        out[i * 2] += sl * left;
+        out[i * 2 + 1] += sr * right;
+        pos += step;
+        if (pos >= static_cast<double>(count)) {
+            if (!looping) {
+                ended = true;
+                return;
+            }
+            pos = std::fmod(pos, static_cast<double>(count));
+        }
+    }
+}
+
+}  // namespace
+
+AudioMixer& AudioMixer::get() {
+    static AudioMixer mixer;
+    return mixer;
+}
+
+AudioMixer::AudioMixer() {
+    voices_.reserve(kMaxVoices);
+    install_default_buses();
+}
+
+double AudioMixer::linear_to_db(double linear) {
+    if (!(linear > 0.0)) return -std::numeric_limits<double>::infinity();
+    return 20.0 * std::log10(linear);
+}
+
+double AudioMixer::db_to_linear(double db) {
+    if (std::isnan(db)) return 0.0;
+    return std::pow(10.0, db / 20.0);
+}
+
+// --- output ---
+
+void AudioMixer::mix(float* out, int frames) {
+    std::lock_guard lock(mutex_);
+    while (frames > 0) {
+        const int n = std::min(frames, kBlockFrames);
+        mix_block(out, n);
+        out += static_cast<ptrdiff_t>(n) * 2;
+        frames -= n;
+    }
+}
+
+void AudioMixer::mix_block(float* out, int frames) {
+    for (Bus& bus : buses_) std::fill_n(bus.buffer.begin(), frames * 2, 0.0f);
+    for (Voice& voice : voices_) mix_voice(voice, frames);
+    // Buses only send into earlier buses, so walking backwards gathers every bus before it sends.
+    for (int b = static_cast<int>(buses_.size()) - 1; b >= 0; --b) {
+        Bus& bus = buses_[b];
+        bus.low_pass.process(bus.buffer.data(), frames);
+        const float target = bus.mute ? 0.0f : static_cast<float>(db_to_linear(bus.volume_db));
+        float gain = bus.last_gain;
+        const float dg = (target - gain) / static_cast<float>(frames);
+        float* into = b == 0 ? out : buses_[bus.send].buffer.data();
+        const bool overwrite = b == 0;
+        for (int i = 0; i < frames; ++i) {
+            gain += dg;
+            for (int c = 0; c < 2; ++c) {
+                const float s = bus.buffer[i * 2 + c] * gain;
+                into[i * 2 + c] = overwrite ? std::clamp(s, -1.0f, 1.0f) : into[i * 2 + c] + s;
+            }
+        }
+        bus.last_gain = target;
+    }
+    frames_mixed_ += static_cast<uint64_t>(frames);
+}
+
+void AudioMixer::mix_voice(Voice& voice, int frames) {
+    if (voice.ended || voice.params.paused) return;
+    const AudioStream& stream = *voice.stream;
+    const double step = std::clamp(voice.params.pitch_scale, kMinPitch, kMaxPitch) * stream.get_mix_rate() / mix_rate_;
+    const auto gain = static_cast<float>(db_to_linear(voice.params.volume_db));
+    const float target_left = gain * voice.params.gain_left;
+    const float target_right = gain * voice.params.gain_right;
+    if (voice.fresh) {
+        voice.last_left = target_left;
+        voice.last_right = target_right;
+        voice.fresh = false;
+    }
+    float left = voice.last_left;
+    float right = voice.last_right;
+    const float dl = (target_left - left) / static_cast<float>(frames);
+    const float dr = (target_right - right) / static_cast<float>(frames);
+    float* out = buses_[valid_bus(voice.params.bus) ? voice.params.bus : 0].buffer.data();
+    const size_t count = stream.get_frame_count();
+    if (stream.get_channels() == 2) {
+        resample<2>(stream.data(), count, voice.params.looping, voice.position, step, out, frames, left, right, dl, dr,
+                    voice.ended);
+    } else {
+        resample<1>(stream.data(), count, voice.params.looping, voice.position, step, out, frames, left, right, dl, dr,
+                    voice.ended);
+    }
+    voice.last_left = target_left;
+    voice.last_right = target_right;
+}
+
+void AudioMixer::set_mix_rate(int rate) {
+    std::lock_guard lock(mutex_);
+    if (rate <= 0) return;
+    mix_rate_ = rate;
+    for (Bus& bus : buses_) bus.low_pass.set_cutoff(bus.low_pass.get_cutoff(), rate);
+}
+
+int AudioMixer::get_mix_rate() const {
+    std::lock_guard lock(mutex_);
+    return mix_rate_;
+}
+
+double AudioMixer::get_time() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<double>(frames_mixed_) / mix_rate_;
+}
+
+// --- buses ---
+
+void AudioMixer::install_default_buses() {
+    buses_.clear();
+    for (const BusLayout& layout : kDefaultBuses) add_bus_locked(layout.name, layout.send);
+    buses_[kIndoorsBus].low_pass.set_cutoff(kIndoorsCutoffHz, mix_rate_);
+}
+
+int AudioMixer::add_bus_locked(const std::string& name, int send) {
+    const int index = static_cast<int>(buses_.size());
+    if (index >= kMaxBuses || name.empty()) return -1;
+    if (index > 0 && (send < 0 || send >= index)) return -1;
+    for (const Bus& bus : buses_) {
+        if (bus.name == name) return -1;
+    }
+    Bus bus;
+    bus.name = name;
+    bus.send = index == 0 ? -1 : send;
+    bus.buffer.assign(static_cast<size_t>(kBlockFrames) * 2, 0.0f);
+    buses_.push_back(std::move(bus));
+    return index;
+}
+
+int AudioMixer::add_bus(const std::string& name, int send) {
+    std::lock_guard lock(mutex_);
+    const int index = add_bus_locked(name, send);
+    if (index < 0) Log::error("Could not add the audio bus '" + name + "'");
+    return index;
+}
+
+int AudioMixer::get_bus_count() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(buses_.size());
+}
+
+int AudioMixer::get_bus_index(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    for (size_t i = 0; i < buses_.size(); ++i) {
+        if (buses_[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string AudioMixer::get_bus_name(int bus) const {
+    std::lock_guard lock(mutex_);
+    return valid_bus(bus) ? buses_[bus].name : std::string();
+}
+
+int AudioMixer::get_bus_send(int bus) const {
+    std::lock_guard lock(mutex_);
+    return valid_bus(bus) ? buses_[bus].send : -1;
+}
+
+void AudioMixer::set_bus_volume_db(int bus, double db) {
+    std::lock_guard lock(mutex_);
+    if (valid_bus(bus) && !std::isnan(db)) buses_[bus].volume_db = db;
+}
+
+double AudioMixer::get_bus_volume_db(int bus) const {
+    std::lock_guard lock(mutex_);
+    return valid_bus(bus) ? buses_[bus].volume_db : 0.0;
+}
+
+void AudioMixer::set_bus_volume_linear(int bus, double linear) { set_bus_volume_db(bus, linear_to_db(linear)); }
+
+void AudioMixer::set_bus_mute(int bus, bool mute) {
+    std::lock_guard lock(mutex_);
+    if (valid_bus(bus)) buses_[bus].mute = mute;
+}
+
+bool AudioMixer::is_bus_mute(int bus) const {
+    std::lock_guard lock(mutex_);
+    return valid_bus(bus) && buses_[bus].mute;
+}
+
+void AudioMixer::set_bus_low_pass(int bus, double cutoff_hz) {
+    std::lock_guard lock(mutex_);
+    if (!valid_bus(bus)) return;
+    buses_[bus].low_pass.set_cutoff(cutoff_hz, mix_rate_);
+    buses_[bus].low_pass.reset();
+}
+
+double AudioMixer::get_bus_low_pass(int bus) const {
+    std::lock_guard lock(mutex_);
+    return valid_bus(bus) && buses_[bus].low_pass.is_enabled() ? buses_[bus].low_pass.get_cutoff() : 0.0;
+}
+
+// --- voices ---
+
+AudioMixer::Voice* AudioMixer::find(VoiceId voice) {
+    for (Voice& v : voices_) {
+        if (v.id == voice) return &v;
+    }
+    return nullptr;
+}
+
+const AudioMixer::Voice* AudioMixer::find(VoiceId voice) const {
+    for (const Voice& v : voices_) {
+        if (v.id == voice) return &v;
+    }
+    return nullptr;
+}
+
+AudioVoiceInfo AudioMixer::info_of(const Voice& voice) const {
+    AudioVoiceInfo info;
+    info.id = voice.id;
+    info.stream = voice.stream->get_name();
+    info.bus = buses_[valid_bus(voice.params.bus) ? voice.params.bus : 0].name;
+    info.volume_db = voice.params.volume_db;
+    info.pitch_scale = voice.params.pitch_scale;
+    info.position = voice.position / voice.stream->get_mix_rate();
+    info.started_at = voice.started_at;
+    info.looping = voice.params.looping;
+    info.paused = voice.params.paused;
+    return info;
+}
+
+VoiceId AudioMixer::start_voice(std::shared_ptr<const AudioStream> stream, double from_seconds,
+                                const AudioVoiceParams& params, AudioVoiceOwner* owner) {
+    if (!stream || stream->get_frame_count() == 0) return 0;
+    AudioVoiceInfo info;
+    {
+        std::lock_guard lock(mutex_);
+        if (static_cast<int>(voices_.size()) >= kMaxVoices) {
+            Log::warning("Every sound voice is busy; " + stream->get_name() + " is not played");
+            return 0;
+        }
+        const double frames = static_cast<double>(stream->get_frame_count());
+        Voice voice;
+        voice.id = next_id_++;
+        voice.stream = std::move(stream);
+        voice.params = params;
+        voice.owner = owner;
+        voice.position = std::clamp(std::isnan(from_seconds) ? 0.0 : from_seconds * voice.stream->get_mix_rate(), 0.0,
+                                    std::nextafter(frames, 0.0));
+        voice.started_at = static_cast<double>(frames_mixed_) / mix_rate_;
+        voices_.push_back(std::move(voice));
+        info = info_of(voices_.back());
+    }
+    voice_started.emit(info);
+    return info.id;
+}
+
+void AudioMixer::update_voice(VoiceId voice, const AudioVoiceParams& params) {
+    std::lock_guard lock(mutex_);
+    if (Voice* v = find(voice)) v->params = params;
+}
+
+void AudioMixer::seek_voice(VoiceId voice, double seconds) {
+    std::lock_guard lock(mutex_);
+    Voice* v = find(voice);
+    if (!v || std::isnan(seconds)) return;
+    const double frames = static_cast<double>(v->stream->get_frame_count());
+    v->position = std::clamp(seconds * v->stream->get_mix_rate(), 0.0, std::nextafter(frames, 0.0));
+}
+
+void AudioMixer::stop_voice(VoiceId voice) {
+    std::shared_ptr<const AudioStream> released;
+    std::lock_guard lock(mutex_);
+    for (auto it = voices_.begin(); it != voices_.end(); ++it) {
+        if (it->id == voice) {
+            released = std::move(it->stream);
+            voices_.erase(it);
+            return;
+        }
+    }
+}
+
+bool AudioMixer::is_voice_playing(VoiceId voice) const {
+    std::lock_guard lock(mutex_);
+    const Voice* v = find(voice);
+    return v && !v->ended;
+}
+
+double AudioMixer::get_voice_position(VoiceId voice) const {
+    std::lock_guard lock(mutex_);
+    const Voice* v = find(voice);
+    return v ? v->position / v->stream->get_mix_rate() : 0.0;
+}
+
+std::vector<AudioVoiceInfo> AudioMixer::get_active_voices() const {
+    std::lock_guard lock(mutex_);
+    std::vector<AudioVoiceInfo> list;
+    for (const Voice& v : voices_) {
+        if (!v.ended) list.push_back(info_of(v));
+    }
+    return list;
+}
+
+// --- the game thread's share ---
+
+void AudioMixer::add_owner(AudioVoiceOwner* owner) { owners_.insert(owner); }
+
+void AudioMixer::remove_owner(AudioVoiceOwner* owner) { owners_.erase(owner); }
+
+void AudioMixer::refresh_owners() {
+    const std::vector<AudioVoiceOwner*> snapshot(owners_.begin(), owners_.end());
+    for (AudioVoiceOwner* owner : snapshot) {
+        if (owners_.count(owner)) owner->refresh_voice();
+    }
+}
+
+void AudioMixer::dispatch_finished() {
+    std::vector<std::pair<VoiceId, AudioVoiceOwner*>> done;
+    std::vector<std::shared_ptr<const AudioStream>> released;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = voices_.begin(); it != voices_.end();) {
+            if (it->ended) {
+                done.emplace_back(it->id, it->owner);
+                released.push_back(std::move(it->stream));
+                it = voices_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // A handler may free other players; only owners still here hear of their voices.
+    for (const auto& [id, owner] : done) {
+        if (owner && owners_.count(owner)) owner->voice_finished(id);
+    }
+}
+
+void AudioMixer::reset() {
+    std::vector<Voice> old;
+    {
+        std::lock_guard lock(mutex_);
+        old.swap(voices_);
+        voices_.reserve(kMaxVoices);
+        mix_rate_ = kDefaultMixRate;
+        frames_mixed_ = 0;
+        install_default_buses();
+    }
+    listener_ = {};
+    voice_started.disconnect_all();
+}
+
+}  // namespace qm
