@@ -95,7 +95,7 @@ void Canvas::draw_texture_rect_region(const Texture& texture, const Rect2& rect,
 }
 
 void Canvas::draw_texture_sheared(const Texture& texture, const Rect2& rect, const Rect2& src, double top_shift,
-                                  const Color& modulate, bool flip_h, bool flip_v) {
+                                  const Color& modulate, bool flip_h, bool flip_v, double bend) {
     const Vector2 size = texture.get_size();
     if (size.x <= 0 || size.y <= 0) return;
     double u0 = src.position.x / size.x;
@@ -106,13 +106,29 @@ void Canvas::draw_texture_sheared(const Texture& texture, const Rect2& rect, con
     if (flip_v) std::swap(v0, v1);
     const Vector2 p = rect.position;
     const Vector2 e = rect.end();
-    const std::vector<CanvasVertex> quad{
-        {{p.x + top_shift, p.y}, {u0, v0}, modulate},
-        {{e.x + top_shift, p.y}, {u1, v0}, modulate},
-        {{e.x, e.y}, {u1, v1}, modulate},
-        {{p.x, e.y}, {u0, v1}, modulate},
+    // Rows of the mesh from the top: where they are, which texture row they show, how far
+    // they lean.
+    struct Row {
+        double y;
+        double v;
+        double shift;
     };
-    draw_geometry(&texture, quad, {0, 1, 2, 0, 2, 3});
+    std::vector<Row> rows{{p.y, v0, top_shift}};
+    bend = std::clamp(bend, 0.0, 1.0);
+    if (bend <= 0.0) rows.front().shift = 0.0;
+    if (bend > 0.0 && bend < 1.0) rows.push_back({p.y + rect.size.y * bend, v0 + (v1 - v0) * bend, 0.0});
+    rows.push_back({e.y, v1, 0.0});
+    std::vector<CanvasVertex> mesh;
+    std::vector<int> idx;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        mesh.push_back({{p.x + r.shift, r.y}, {u0, r.v}, modulate});
+        mesh.push_back({{e.x + r.shift, r.y}, {u1, r.v}, modulate});
+        if (i == 0) continue;
+        const int a = static_cast<int>(i - 1) * 2;
+        idx.insert(idx.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+    }
+    draw_geometry(&texture, mesh, idx);
 }
 
 void Canvas::draw_nine_patch(const Texture& texture, const Rect2& rect, const Rect2& src,

@@ -61,10 +61,12 @@ public:
     // The `src` part of the texture (in texture pixels) over `rect`, optionally mirrored.
     void draw_texture_rect_region(const Texture& texture, const Rect2& rect, const Rect2& src,
                                   const Color& modulate = {}, bool flip_h = false, bool flip_v = false);
-    // As draw_texture_rect_region, with the top edge moved sideways by `top_shift` pixels
-    // while the bottom edge stays put: plants swaying in the wind.
+    // As draw_texture_rect_region, with the top edge moved sideways by `top_shift` pixels: the
+    // upper `bend` share of the height leans linearly, the rest stays put (plants swaying in the
+    // wind). One mesh, so the leaning and the still part meet without a seam.
     void draw_texture_sheared(const Texture& texture, const Rect2& rect, const Rect2& src, double top_shift,
-                              const Color& modulate = {}, bool flip_h = false, bool flip_v = false);
+                              const Color& modulate = {}, bool flip_h = false, bool flip_v = false,
+                              double bend = 1.0);
     // A nine-slice panel: corners kept, edges stretched along one axis, centre both ways.
     void draw_nine_patch(const Texture& texture, const Rect2& rect, const Rect2& src, const NinePatchMargins& margins,
                          bool draw_center = true, const Color& modulate = {});

@@ -70,21 +70,9 @@ void Sprite::_draw(Canvas& canvas) {
     const Rect2 dst = get_rect();
     if (sway_shift_ == 0.0) {
         canvas.draw_texture_rect_region(*texture_, dst, src, {}, flip_h_, flip_v_);
-        return;
+    } else {
+        canvas.draw_texture_sheared(*texture_, dst, src, sway_shift_, {}, flip_h_, flip_v_, sway_bend_);
     }
-    // The lower part stands still; the upper part leans by the shift at the top. Mirrored
-    // upside down, the top of the drawing shows the bottom of the picture.
-    const double lean_h = dst.size.y * sway_bend_;
-    const double src_lean_h = src.size.y * sway_bend_;
-    const double src_still_h = src.size.y - src_lean_h;
-    const Rect2 lean_dst(dst.position, {dst.size.x, lean_h});
-    const Rect2 still_dst(dst.position.x, dst.position.y + lean_h, dst.size.x, dst.size.y - lean_h);
-    const Rect2 lean_src = flip_v_ ? Rect2(src.position.x, src.end().y - src_lean_h, src.size.x, src_lean_h)
-                                   : Rect2(src.position, {src.size.x, src_lean_h});
-    const Rect2 still_src = flip_v_ ? Rect2(src.position, {src.size.x, src_still_h})
-                                    : Rect2(src.position.x, src.position.y + src_lean_h, src.size.x, src_still_h);
-    if (lean_h > 0) canvas.draw_texture_sheared(*texture_, lean_dst, lean_src, sway_shift_, {}, flip_h_, flip_v_);
-    if (still_dst.size.y > 0) canvas.draw_texture_rect_region(*texture_, still_dst, still_src, {}, flip_h_, flip_v_);
 }
 
 }  // namespace qm

@@ -88,12 +88,12 @@ TEST_F(Camera2DTest, DrawsTheWorldThroughTheCameraButNotTheLayersAbove) {
     camera_->set_position({1000, 1000});
     camera_->set_zoom({0.5, 0.5});
     auto sprite = std::make_unique<Sprite>();
-    sprite->set_texture(solid(4, 4, {1, 0, 0}));
+    sprite->set_texture(solid_texture(4, 4, {1, 0, 0}));
     sprite->set_position({1010, 1000});
     add(std::move(sprite));
     auto* hud = add(std::make_unique<CanvasLayer>());
     auto icon = std::make_unique<Sprite>();
-    icon->set_texture(solid(4, 4, {0, 1, 0}));
+    icon->set_texture(solid_texture(4, 4, {0, 1, 0}));
     icon->set_centered(false);
     hud->add_child(std::move(icon));
     auto px = render();

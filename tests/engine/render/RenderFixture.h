@@ -64,6 +64,15 @@ private:
     SDL_Surface* surface_;
 };
 
+// A texture of one colour.
+inline std::shared_ptr<Texture> solid_texture(int w, int h, const Color& c) {
+    auto t = Texture::create(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) t->set_pixel(x, y, c);
+    }
+    return t;
+}
+
 // A tree drawn by the software renderer onto an offscreen picture, with the stretch reset to
 // the plain base size so one canvas unit is one output pixel.
 class RenderFixture : public ::testing::Test {
@@ -98,15 +107,6 @@ protected:
         canvas_renderer_->draw(*tree_);
         return std::make_unique<Pixels>(renderer_->read_pixels());
     }
-    // A texture of one colour.
-    static std::shared_ptr<Texture> solid(int w, int h, const Color& c) {
-        auto t = Texture::create(w, h);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) t->set_pixel(x, y, c);
-        }
-        return t;
-    }
-
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<CanvasRenderer> canvas_renderer_;
     std::unique_ptr<SceneTree> tree_;

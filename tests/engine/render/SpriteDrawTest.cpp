@@ -86,7 +86,7 @@ int left_edge(const Pixels& px, int y) {
 }
 
 TEST_F(SpriteDrawTest, SwayShearsTheTopEdgeWhileTheBottomStaysPut) {
-    auto* s = sprite(solid(20, 40, {0, 1, 0}), {100, 50});
+    auto* s = sprite(solid_texture(20, 40, {0, 1, 0}), {100, 50});
     auto px = render();
     ASSERT_EQ(left_edge(*px, 51), 100);
     s->set_sway(8.0, 1.0);
