@@ -200,3 +200,55 @@ TEST(SceneTree, MainSceneSwapKeepsThePathForTheNewScene) {
     EXPECT_EQ(tree.get_singleton("SaveState"), tree.get_root()->get_child(1));
     EXPECT_EQ(tree.get_singleton("Game"), nullptr);
 }
+
+TEST(SceneTree, PauseModesFollowTheNearestAncestorThatSetsOne) {
+    struct Case {
+        ProcessMode parent;
+        ProcessMode child;
+        bool runs_unpaused;
+        bool runs_paused;
+    };
+    using M = ProcessMode;
+    const std::vector<Case> cases = {
+        {M::Inherit, M::Inherit, true, false},     {M::Always, M::Inherit, true, true},
+        {M::Always, M::Pausable, true, false},     {M::WhenPaused, M::Inherit, false, true},
+        {M::Disabled, M::Inherit, false, false},   {M::Disabled, M::Always, true, true},
+        {M::Pausable, M::WhenPaused, false, true},
+    };
+    for (const Case& c : cases) {
+        SceneTree tree;
+        Node* parent = tree.get_root()->add_child(std::make_unique<Node>("Parent"));
+        auto* child = parent->add_child(std::make_unique<Counter>("Child"));
+        parent->set_process_mode(c.parent);
+        child->set_process_mode(c.child);
+        tree.step(1.0 / 60);
+        EXPECT_EQ(child->frames, c.runs_unpaused ? 1 : 0) << static_cast<int>(c.parent) << "/" << static_cast<int>(c.child);
+        EXPECT_EQ(child->can_process(), c.runs_unpaused);
+        tree.set_paused(true);
+        tree.step(1.0 / 60);
+        EXPECT_EQ(child->frames, (c.runs_unpaused ? 1 : 0) + (c.runs_paused ? 1 : 0));
+        EXPECT_EQ(child->can_process(), c.runs_paused);
+    }
+}
+
+TEST(SceneTree, GroupOrderFollowsReparentingAndStaysFastToQuery) {
+    SceneTree tree;
+    Node* root = tree.get_root();
+    Node* left = root->add_child(std::make_unique<Node>("Left"));
+    Node* right = root->add_child(std::make_unique<Node>("Right"));
+    std::vector<Node*> made;
+    for (int i = 0; i < 5; ++i) {
+        Node* n = right->add_child(std::make_unique<Node>("N" + std::to_string(i)));
+        n->add_to_group("Persist");
+        made.push_back(n);
+    }
+    made[3]->reparent(left);
+    const std::vector<Node*> expected = {made[3], made[0], made[1], made[2], made[4]};
+    EXPECT_EQ(tree.get_nodes_in_group("Persist"), expected);
+    EXPECT_EQ(made[3]->get_path(), "/root/Left/N3");
+    made[0]->remove_from_group("Persist");
+    EXPECT_FALSE(made[0]->is_in_group("Persist"));
+    EXPECT_EQ(tree.group_size("Persist"), 4u);
+    EXPECT_EQ(tree.get_first_node_in_group("Persist"), made[3]);
+    EXPECT_EQ(tree.get_first_node_in_group("Nothing"), nullptr);
+}
