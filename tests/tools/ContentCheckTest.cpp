@@ -39,7 +39,7 @@ public:
            "8c-jn": {"name": "ITEM_WOOD", "description": "ITEM_WOOD_DESC", "frame": 3, "sell": 1},
            "seed1": {"name": "ITEM_SEED", "description": "ITEM_SEED_DESC", "frame": 4, "buy": 10, "plant": "plnt1"},
            "crop1": {"name": "ITEM_CROP", "description": "ITEM_CROP_DESC", "frame": 5, "sell": 30},
-           "chair": {"name": "ITEM_CHAIR", "description": "ITEM_CHAIR_DESC", "frame": 6, "construction": true}},
+           "chair": {"name": "ITEM_CHAIR", "description": "ITEM_CHAIR_DESC", "frame": 6, "sell": 12, "construction": true}},
           {"plnt1": {"flower": false, "frame_x": 0, "frame_y": 0, "top_frame_x": null, "top_frame_y": null,
                      "growTime": 4, "stages": 4, "produce": "crop1", "seed": "seed1"}},
           {"oak_t": {"resource": 0, "produceTime": 0, "produce": ""}},
@@ -171,6 +171,12 @@ const BrokenCase BROKEN_CASES[] = {
          f.expansion["rcp01"]["ingredients"] = "{\"gone5\": 2}";
      },
      "Far Reaches Crafts.json: crafts \"rcp01\": the ingredient \"gone5\" does not exist"},
+    {"BoughtForLessThanItSells", [](ContentFixture& f) { f.record(ITEMS, "crop1")["buy"] = 10; },
+     "items \"crop1\": economy: it costs 10 but sells for 30"},
+    {"CraftSellsFarAboveItsIngredients", [](ContentFixture& f) { f.record(ITEMS, "chair")["sell"] = 100; },
+     "crafts \"rcp01\": economy: the product sells for 100"},
+    {"CookingLosesMoney", [](ContentFixture& f) { f.db[10]["crop1"] = {{"produce", "Hy8Ni"}}; },
+     "recipes \"crop1\": economy: the product sells for no more than the input"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ContentCheckFaultTest, ::testing::ValuesIn(BROKEN_CASES),

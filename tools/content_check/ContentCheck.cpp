@@ -40,6 +40,10 @@ constexpr int BUFF_TYPES = 4;
 constexpr int MAX_BUNDLE_REQUIREMENTS = 8;
 constexpr int HOUSE_PREVIEW_COLUMNS = 5;
 constexpr int ID_LENGTH = 5;
+// A crafted product may sell for at most this many times its ingredients, plus a few coins so
+// that cheap materials can round up.
+constexpr double MAX_CRAFT_GAIN = 2.0;
+constexpr double MAX_CRAFT_GAIN_SLACK = 3.0;
 constexpr std::array<const char*, 4> EQUIPMENT_SLOTS = {"head", "body", "weapon", "pet"};
 constexpr std::array<const char*, SKILLS> SKILL_FIELDS = {"farming", "mining", "foraging", "crafting", "fishing"};
 
@@ -164,6 +168,7 @@ public:
         for (int t = 0; t < TABLE_COUNT; ++t) check_table(t);
         for (const auto& [key, record] : expansion_.items()) check_craft(EXPANSION_FILE, key, record);
         check_shadowing();
+        check_economy();
         for (const auto& r : required) check_required(r);
     }
 
@@ -551,6 +556,55 @@ private:
     }
 
     // --- across tables ------------------------------------------------------------------
+
+    // A price field of an item; empty when the item or the field is missing or not a number.
+    std::optional<double> price(const std::string& id, const char* field) const {
+        if (!has(ITEMS, id)) return std::nullopt;
+        const Value& item = table(ITEMS)[id];
+        if (!item.contains(field) || !item[field].is_number()) return std::nullopt;
+        return item[field].get<double>();
+    }
+
+    // Nothing can be bought for less than it sells for, no recipe turns its ingredients into
+    // much more money, and cooking or juicing is worth the trouble.
+    void check_economy() {
+        for (const auto& [key, item] : table(ITEMS).items()) {
+            const auto buy = price(key, "buy"), sell = price(key, "sell");
+            if (buy && sell && *buy > 0 && *buy < *sell)
+                fault(DATABASE_FILE, ITEMS, key, "economy: it costs " + Json::stringify(item["buy"]) +
+                                                     " but sells for " + Json::stringify(item["sell"]));
+        }
+        for (const auto& [key, recipe] : table(CRAFTS).items()) check_craft_worth(DATABASE_FILE, key, recipe);
+        for (const auto& [key, recipe] : expansion_.items()) check_craft_worth(EXPANSION_FILE, key, recipe);
+        for (int t : {JUICES, RECIPES}) {
+            for (const auto& [key, record] : table(t).items()) {
+                if (!record.contains("produce") || !record["produce"].is_string()) continue;
+                const auto raw = price(key, "sell"), made = price(record["produce"].get<std::string>(), "sell");
+                if (raw && made && *made <= *raw)
+                    fault(DATABASE_FILE, t, key, "economy: the product sells for no more than the input");
+            }
+        }
+    }
+
+    void check_craft_worth(const std::string& file, const std::string& key, const Value& r) {
+        if (!r.contains("produce") || !r["produce"].is_string() || !r.contains("ingredients") ||
+            !r["ingredients"].is_string() || !is_whole(r.value("count", Value()))) {
+            return;
+        }
+        const auto sell = price(r["produce"].get<std::string>(), "sell");
+        auto ingredients = ValueText::parse(r["ingredients"].get<std::string>());
+        if (!sell || !ingredients || !ingredients->is_object()) return;
+        double worth = 0;
+        for (const auto& [id, count] : ingredients->items()) {
+            const auto each = price(id, "sell");
+            if (!each || !count.is_number()) return;
+            worth += *each * count.get<double>();
+        }
+        worth /= r["count"].get<double>();
+        if (*sell > MAX_CRAFT_GAIN * worth + MAX_CRAFT_GAIN_SLACK)
+            fault(file, CRAFTS, key, "economy: the product sells for " + Json::stringify(Value(*sell)) +
+                                         ", far more than its ingredients' " + Json::stringify(Value(worth)));
+    }
 
     void check_shadowing() {
         for (size_t a = 0; a < BY_ID_TABLES.size(); ++a) {
