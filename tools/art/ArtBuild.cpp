@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "tools/art/FoliagePainter.h"
 #include "tools/art/PictureFile.h"
+#include "tools/art/PlayerPainter.h"
 #include "tools/art/PixelMapParser.h"
 #include "tools/art/ProceduralArt.h"
 #include "tools/art/StructurePainter.h"
@@ -60,6 +61,7 @@ bool ArtBuild::make(const std::string& source_dir) {
     for (auto& sheet : ProceduralArt(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : FoliagePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : StructurePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
+    for (auto& sheet : PlayerPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (size_t i = 0; i < sheets_.size(); ++i)
         for (size_t j = i + 1; j < sheets_.size(); ++j)
             if (sheets_[i].path == sheets_[j].path) {
