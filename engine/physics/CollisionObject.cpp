@@ -13,8 +13,15 @@ CollisionObject::CollisionObject(std::string name, Kind kind) : Node2D(std::move
 
 bool CollisionObject::get_collision_layer_bit(int bit) const { return CollisionBits::get(layer_, bit); }
 
+void CollisionObject::set_collision_layer(uint32_t layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    // The world files objects by layer, so that queries skip what their mask leaves out.
+    if (world_) world_->object_changed(*this);
+}
+
 void CollisionObject::set_collision_layer_bit(int bit, bool value) {
-    layer_ = CollisionBits::set(layer_, bit, value, "set_collision_layer_bit");
+    set_collision_layer(CollisionBits::set(layer_, bit, value, "set_collision_layer_bit"));
 }
 
 bool CollisionObject::get_collision_mask_bit(int bit) const { return CollisionBits::get(mask_, bit); }

@@ -22,12 +22,11 @@ public:
     static constexpr uint32_t DEFAULT_LAYER = 1;
     static constexpr uint32_t DEFAULT_MASK = 1;
 
-
     Kind get_kind() const { return kind_; }
     bool is_body() const { return kind_ != Kind::Area; }
 
     uint32_t get_collision_layer() const { return layer_; }
-    void set_collision_layer(uint32_t layer) { layer_ = layer; }
+    void set_collision_layer(uint32_t layer);
     uint32_t get_collision_mask() const { return mask_; }
     void set_collision_mask(uint32_t mask) { mask_ = mask; }
     bool get_collision_layer_bit(int bit) const;

@@ -6,6 +6,14 @@
 
 namespace qm {
 
+namespace {
+// The vector less its part going into a surface with normal `n` (a part going away stays).
+Vector2 without_part_into(const Vector2& v, const Vector2& n) {
+    const double into = v.dot(n);
+    return into < 0.0 ? v - n * into : v;
+}
+}  // namespace
+
 std::optional<KinematicCollision> KinematicBody::move_and_collide(const Vector2& motion, bool test_only) {
     if (PhysicsWorld* world = get_world()) return world->move_body(*this, motion, test_only);
     // Outside a tree there is nothing to hit.
@@ -25,8 +33,8 @@ Vector2 KinematicBody::move_and_slide(const Vector2& velocity, double delta) {
         std::optional<KinematicCollision> hit = move_and_collide(motion);
         if (!hit) break;
         const Vector2 n = hit->normal;
-        motion = hit->remainder - n * hit->remainder.dot(n);
-        remaining = remaining - n * remaining.dot(n);
+        motion = without_part_into(hit->remainder, n);
+        remaining = without_part_into(remaining, n);
         slides_.push_back(std::move(*hit));
         if (motion.length_squared() < 1e-12) break;
     }

@@ -79,7 +79,7 @@ private:
         Rect2 bounds{};
         std::vector<Node2D*> watched;  // the nodes whose moves move these shapes
         std::vector<Area*> seen_by;    // areas that hold this collider as an overlap
-        uint32_t mark = 0;
+        uint64_t mark = 0;
         bool dirty = false;
         bool live = false;
     };
@@ -92,9 +92,18 @@ private:
         WeakRef<Node> other;
         bool is_area;
         bool entered;
+        bool cancelled = false;
+    };
+    // Signals being sent, with the next one to go; batches nest when a handler frees a node.
+    struct Batch {
+        std::vector<PendingSignal>* signals;
+        size_t next;
+        Batch* outer;
     };
 
     explicit PhysicsWorld(SceneTree& tree);
+    // Drops the world of a tree whose root is leaving.
+    static void forget(const PhysicsWorld* world);
 
     void take_in(Node* node);
     void on_node_added(Node* node);
@@ -108,27 +117,37 @@ private:
     int new_slot();
     void free_slot(int slot);
     void watch(int slot, Node2D& node);
-    void unwatch(int slot, Node2D& node);
+    void unwatch_all(int slot);
 
     void sync();
     void refresh(int slot);
     void mark_dirty(int slot);
+    // Moves a body and, since it only slides, shifts the shapes hanging from it in place.
     void move_node(KinematicBody& body, const Vector2& delta);
 
     bool accepts(const Collider& c, uint32_t mask, bool bodies, bool areas) const;
-    // The grid's colliders near `box` followed by every tile map, unsorted.
-    void candidates(const Rect2& box, std::vector<int>& out);
+    // The grid's colliders near `box` on a layer of `mask`, followed by every tile map, unsorted.
+    void candidates(const Rect2& box, uint32_t mask, std::vector<int>& out);
     // The shapes of a collider near `box` (a tile map's are collected into `scratch`).
     const std::vector<RoundedHull>& hulls_near(const Collider& c, const Rect2& box, std::vector<RoundedHull>& scratch);
     void gather_obstacles(const KinematicBody& body, const Rect2& box, std::vector<Obstacle>& out);
     bool excluded(const Node* node, const PhysicsQuery& query) const;
+    // The colliders the query accepts near `box` whose shapes pass `test`, oldest first.
+    template <typename Test>
+    std::vector<Node*> collect(const Rect2& box, const PhysicsQuery& query, Test test);
+    void sort_by_arrival(std::vector<int>& slots) const;
 
     void update_area(int slot, std::vector<PendingSignal>& signals);
     // Takes a leaving collider out of every area that holds it.
     void drop_from_areas(int slot, std::vector<PendingSignal>& signals);
-    static void send(const std::vector<PendingSignal>& signals);
+    void forget_overlaps(Area& area, std::vector<PendingSignal>* signals);
+    // Queues the report that `other` left `area`, unless its coming in was not sent yet:
+    // then neither is.
+    void report_exit(Area& area, Node* other, bool is_area, std::vector<PendingSignal>& signals);
+    void send(std::vector<PendingSignal>& signals);
 
     SceneTree* tree_;
+    const Node* root_;
     std::weak_ptr<void> root_life_;
     ConnectionId added_connection_ = 0;
     ConnectionId removed_connection_ = 0;
@@ -144,8 +163,10 @@ private:
     SpatialHash grid_;
     uint64_t log_cursor_ = 0;
     uint64_t next_serial_ = 1;
-    uint32_t mark_ = 0;
+    uint64_t mark_ = 0;
     double step_delta_ = DEFAULT_STEP;
+
+    Batch* sending_ = nullptr;
 
     std::vector<int> scratch_ids_;
     std::vector<ConvexOutline> scratch_outlines_;

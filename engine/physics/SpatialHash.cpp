@@ -24,28 +24,53 @@ void SpatialHash::cell_range(const Rect2& box, int& x0, int& y0, int& x1, int& y
     y1 = cell(box.position.y + box.size.y);
 }
 
-void SpatialHash::set(int id, const Rect2& box) {
+SpatialHash::Entry SpatialHash::entry_of(int id, const Rect2& box, uint32_t bits) {
+    return {id, bits, box.position.x, box.position.y, box.position.x + box.size.x, box.position.y + box.size.y};
+}
+
+void SpatialHash::update_entries(int id, const Entry& e) {
+    const Filed& f = filed_[static_cast<size_t>(id)];
+    auto rewrite = [&](std::vector<Entry>& list) {
+        for (Entry& x : list) {
+            if (x.id == id) x = e;
+        }
+    };
+    if (f.large) {
+        rewrite(large_);
+        return;
+    }
+    size_t last = SIZE_MAX;
+    for (int y = f.y0; y <= f.y1; ++y) {
+        for (int x = f.x0; x <= f.x1; ++x) {
+            const size_t b = bucket_of(x, y);
+            if (b != last) rewrite(buckets_[b]);
+            last = b;
+        }
+    }
+}
+
+void SpatialHash::set(int id, const Rect2& box, uint32_t bits) {
     if (id < 0) return;
-    if (static_cast<size_t>(id) >= boxes_.size()) {
-        boxes_.resize(static_cast<size_t>(id) + 1);
-        stamps_.resize(boxes_.size(), 0);
+    if (static_cast<size_t>(id) >= filed_.size()) {
+        filed_.resize(static_cast<size_t>(id) + 1);
+        stamps_.resize(filed_.size(), 0);
     }
     int x0, y0, x1, y1;
     cell_range(box, x0, y0, x1, y1);
-    Filed& f = boxes_[static_cast<size_t>(id)];
+    const Entry e = entry_of(id, box, bits);
+    const Filed& f = filed_[static_cast<size_t>(id)];
     if (f.filed && !f.large && x0 == f.x0 && y0 == f.y0 && x1 == f.x1 && y1 == f.y1) {
-        f.box = box;  // same cells: nothing to refile
+        update_entries(id, e);  // same cells: nothing to refile
         return;
     }
     unfile(id);
-    Filed& g = boxes_[static_cast<size_t>(id)];
+    Filed& g = filed_[static_cast<size_t>(id)];
     g.filed = true;
-    g.box = box;
     ++filed_count_;
     const int64_t cells = (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1);
     if (cells > MAX_CELLS_PER_BOX) {
         g.large = true;
-        large_.push_back(id);
+        large_.push_back(e);
         return;
     }
     g.large = false;
@@ -55,21 +80,22 @@ void SpatialHash::set(int id, const Rect2& box) {
     g.y1 = y1;
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            std::vector<int>& b = buckets_[bucket_of(x, y)];
+            std::vector<Entry>& b = buckets_[bucket_of(x, y)];
             // Neighbouring cells of one box may share a bucket; file it there once.
-            if (b.empty() || b.back() != id) b.push_back(id);
+            if (b.empty() || b.back().id != id) b.push_back(e);
         }
     }
 }
 
 void SpatialHash::unfile(int id) {
-    Filed& f = boxes_[static_cast<size_t>(id)];
+    Filed& f = filed_[static_cast<size_t>(id)];
     if (!f.filed) return;
+    auto drop = [id](std::vector<Entry>& list) { std::erase_if(list, [id](const Entry& e) { return e.id == id; }); };
     if (f.large) {
-        std::erase(large_, id);
+        drop(large_);
     } else {
         for (int y = f.y0; y <= f.y1; ++y) {
-            for (int x = f.x0; x <= f.x1; ++x) std::erase(buckets_[bucket_of(x, y)], id);
+            for (int x = f.x0; x <= f.x1; ++x) drop(buckets_[bucket_of(x, y)]);
         }
     }
     f = Filed{};
@@ -83,42 +109,41 @@ void SpatialHash::remove(int id) {
 void SpatialHash::clear() {
     for (auto& b : buckets_) b.clear();
     large_.clear();
-    for (auto& f : boxes_) f = Filed{};
+    for (auto& f : filed_) f = Filed{};
     filed_count_ = 0;
 }
 
-void SpatialHash::query(const Rect2& area, std::vector<int>& out) {
+void SpatialHash::query(const Rect2& area, std::vector<int>& out, uint32_t mask) {
     if (++stamp_ == 0) {
         std::fill(stamps_.begin(), stamps_.end(), 0);
         stamp_ = 1;
     }
-    auto offer = [&](int id) {
-        uint32_t& s = stamps_[static_cast<size_t>(id)];
+    const double ax0 = area.position.x, ay0 = area.position.y;
+    const double ax1 = ax0 + area.size.x, ay1 = ay0 + area.size.y;
+    auto offer = [&](const Entry& e) {
+        // Boxes that only touch still count: a shape may lie flat along the query's edge.
+        if ((e.bits & mask) == 0 || e.x0 > ax1 || ax0 > e.x1 || e.y0 > ay1 || ay0 > e.y1) return;
+        uint32_t& s = stamps_[static_cast<size_t>(e.id)];
         if (s == stamp_) return;
         s = stamp_;
-        const Rect2& box = boxes_[static_cast<size_t>(id)].box;
-        // Boxes that only touch still count: a shape may lie flat along the query's edge.
-        if (box.position.x <= area.position.x + area.size.x && area.position.x <= box.position.x + box.size.x &&
-            box.position.y <= area.position.y + area.size.y && area.position.y <= box.position.y + box.size.y) {
-            out.push_back(id);
-        }
+        out.push_back(e.id);
     };
     int x0, y0, x1, y1;
     cell_range(area, x0, y0, x1, y1);
     const int64_t cells = (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1);
     if (cells > static_cast<int64_t>(filed_count_) + MAX_CELLS_PER_BOX) {
-        // Looking through every box is cheaper than visiting that many cells.
-        for (size_t id = 0; id < boxes_.size(); ++id) {
-            if (boxes_[id].filed) offer(static_cast<int>(id));
+        // Looking through every bucket once is cheaper than visiting that many cells.
+        for (const auto& b : buckets_) {
+            for (const Entry& e : b) offer(e);
         }
-        return;
-    }
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            for (int id : buckets_[bucket_of(x, y)]) offer(id);
+    } else {
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                for (const Entry& e : buckets_[bucket_of(x, y)]) offer(e);
+            }
         }
     }
-    for (int id : large_) offer(id);
+    for (const Entry& e : large_) offer(e);
 }
 
 }  // namespace qm
