@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Log.h"
 #include "engine/text/FontLocator.h"
 
 namespace qm {
@@ -80,10 +81,17 @@ std::shared_ptr<Font> Font::get_default(int pixel_size) {
     auto& font = fonts[pixel_size];
     if (font) return font;
     font = std::make_shared<Font>(pixel_size);
-    font->add_face(FontFace::open(FontLocator::find(kTextFile), pixel_size));
-    font->add_face(FontFace::open(FontLocator::find(kSymbolFile), pixel_size));
-    const std::string cjk = FontLocator::find(kCjkFile);
-    for (size_t v = 0; v < kCjkFamilies.size(); ++v) {
+    const auto installed = [](const char* file) {
+        std::string path = FontLocator::find(file);
+        if (path.empty()) Log::error(std::string("font file '") + file + "' is not installed; its scripts draw nothing");
+        return path;
+    };
+    const std::string text = installed(kTextFile);
+    const std::string symbols = installed(kSymbolFile);
+    const std::string cjk = installed(kCjkFile);
+    if (!text.empty()) font->add_face(FontFace::open(text, pixel_size));
+    if (!symbols.empty()) font->add_face(FontFace::open(symbols, pixel_size));
+    for (size_t v = 0; !cjk.empty() && v < kCjkFamilies.size(); ++v) {
         font->set_cjk_face(static_cast<CjkVariant>(v), FontFace::open_family(cjk, pixel_size, kCjkFamilies[v]));
     }
     return font;

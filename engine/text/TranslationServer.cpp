@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 
 namespace qm {
 
@@ -73,6 +74,10 @@ int TranslationServer::load_directory(const std::string& dir) {
         ++read;
     }
     return read;
+}
+
+int TranslationServer::load_game_translations() {
+    return load_directory((std::filesystem::path(Paths::data_dir()) / kDataFolder).string());
 }
 
 void TranslationServer::add_catalog(const std::string& locale, PoCatalog catalog) {

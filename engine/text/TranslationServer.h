@@ -19,8 +19,13 @@ class TranslationServer {
 public:
     static constexpr const char* kFallbackLocale = "en";
 
+    // The game's catalogues, inside the data folder.
+    static constexpr const char* kDataFolder = "data/translations";
+
     // Reads every "*.po" file of the folder; returns how many catalogues were read.
     static int load_directory(const std::string& dir);
+    // Reads the game's catalogues (kDataFolder of Paths::data_dir()).
+    static int load_game_translations();
     // Adds (or replaces) the catalogue of a locale.
     static void add_catalog(const std::string& locale, PoCatalog catalog);
     static std::vector<std::string> get_loaded_locales();

@@ -320,7 +320,8 @@ int TileMap::load_cells(const Value& pairs) {
     for (const Value& pair : pairs) {
         std::optional<Vector2i> cell;
         if (pair.is_array() && pair.size() == 2 && pair[0].is_string()) cell = parse_cell_text(pair[0].get<std::string>());
-        const bool id_ok = cell && pair[1].is_number() && fits_int(pair[1].get<double>());
+        // Saved maps hold only used cells, so an empty (negative) id is as malformed as a missing one.
+        const bool id_ok = cell && pair[1].is_number() && fits_int(pair[1].get<double>()) && pair[1].get<double>() >= 0;
         if (!id_ok) {
             ++skipped;
             continue;

@@ -91,8 +91,8 @@ public:
     // --- saving ---
     // One [cell text "(x, y)", tile id] pair per used cell, in used-cell order.
     Value save_cells() const;
-    // Sets one cell per pair (nothing is cleared first); malformed pairs are skipped with a
-    // printed line. Returns the number of cells set.
+    // Sets one cell per pair (nothing is cleared first); malformed pairs (not a cell text and
+    // a tile id from 0) are skipped with a printed line. Returns the number of cells set.
     int load_cells(const Value& pairs);
     // Reads a cell text "(x, y)" (whole or fractional numbers, cut toward zero).
     static std::optional<Vector2i> parse_cell_text(const std::string& text);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/LogCapture.h"
+#include "engine/core/Paths.h"
 #include "engine/text/PoCatalog.h"
 #include "engine/text/TextFormat.h"
 #include "engine/text/TranslationServer.h"
@@ -117,6 +118,15 @@ TEST_F(TranslationServerTest, ReadsEveryCatalogueOfAFolder) {
     LogCapture log;
     EXPECT_EQ(TranslationServer::load_directory((dir / "missing").string()), 0);
     EXPECT_TRUE(log.contains("cannot be read"));
+}
+
+TEST_F(TranslationServerTest, TheGamesCataloguesComeFromTheDataFolder) {
+    // The sources hold the data folder's "data" as it is linked into the game's.
+    Paths::set_data_dir_override(QUILLMOOR_SOURCE_DIR);
+    EXPECT_GE(TranslationServer::load_game_translations(), 1);
+    Paths::set_data_dir_override("");
+    EXPECT_TRUE(TranslationServer::has_locale("en"));
+    EXPECT_EQ(tr("ITEM_WOOD"), "Wood");
 }
 
 TEST(TextFormat, PlaceholdersTakeOnlyTheGivenValues) {

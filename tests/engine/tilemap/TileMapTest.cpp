@@ -128,10 +128,11 @@ TEST(TileMap, SaveAndLoadAsCellTextAndIdPairs) {
     LogCapture log;
     TileMap damaged;
     const Value broken = Value::parse(R"json([["(1, 1)", 0], ["(2, x)", 0], ["(3, 3)"], [7, 0], ["(1e300, 0)", 0],
-                                          ["(4, 4)", "0"], ["(5, 5) junk", 0], ["(6.9, -6.9)", 1]])json");
+                                          ["(4, 4)", "0"], ["(5, 5) junk", 0], ["(6.9, -6.9)", 1],
+                                          ["(1, 1)", -1], ["(8, 8)", 3e10], "(9, 9)"])json");
     EXPECT_EQ(damaged.load_cells(broken), 2);
     EXPECT_EQ(damaged.get_used_cells(), (std::vector<Vector2i>{{6, -6}, {1, 1}}));
-    EXPECT_TRUE(log.contains("tile map 'TileMap': 6 malformed saved cells skipped"));
+    EXPECT_TRUE(log.contains("tile map 'TileMap': 9 malformed saved cells skipped"));
     EXPECT_EQ(damaged.load_cells(Value::object()), 0);
 }
 
