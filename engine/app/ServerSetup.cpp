@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/input/InputServer.h"
+#include "engine/physics/PhysicsServer.h"
 #include "engine/render/RenderServer.h"
 
 namespace qm {
@@ -10,6 +11,7 @@ namespace qm {
 void install_servers(Application& app) {
     // Each platform module adds its server here, in frame order: input, physics, drawing, sound.
     app.add_server(std::make_unique<InputServer>(app.options().headless));
+    app.add_server(std::make_unique<PhysicsServer>());
     app.add_server(RenderServer::create_for(app));
     app.add_server(std::make_unique<AudioServer>(app.options().headless));
 }
