@@ -222,3 +222,30 @@ TEST(AudioPanTest, GainsForOffsets) {
     AudioStreamPlayer2D::gains_for({0, 1000}, 2000.0, 2.0, l, r);
     EXPECT_NEAR(l, 0.25, 1e-6) << "a steeper curve falls faster";
 }
+
+TEST_F(AudioTest, RealDeviceThreadPlaysWhileTheGameChangesVoices) {
+    // SDL's dummy sound driver pulls the mix from its own thread in real time, and plays
+    // nothing aloud.
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioServer server(false);
+    if (!server.has_device()) GTEST_SKIP() << "no sound device here";
+    auto* player = tree.get_root()->add_child(std::make_unique<AudioStreamPlayer>());
+    auto* busy = tree.get_root()->add_child(std::make_unique<AudioStreamPlayer2D>());
+    busy->set_stream(steady(1.0));
+    busy->set_looping(true);
+    busy->play();
+    int done = 0;
+    player->finished.connect([&] { ++done; });
+    player->set_stream(steady(0.05));
+    player->play();
+    // The game thread keeps changing things while the device thread mixes.
+    for (int i = 0; i < 2000 && done == 0; ++i) {
+        busy->set_pitch_scale(0.5 + (i % 10) * 0.1);
+        busy->set_position({static_cast<double>(i % 300), 0.0});
+        if (i % 50 == 0) busy->play();
+        server.end_frame(tree);
+        SDL_Delay(1);
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(busy->is_playing());
+}

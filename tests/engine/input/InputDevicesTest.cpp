@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "InputTestFixture.h"
+#include "engine/input/InputEventJoypadButton.h"
 #include "engine/input/InputEventJoypadMotion.h"
 #include "engine/input/InputEventKey.h"
 #include "engine/input/InputEventMouseMotion.h"
@@ -47,4 +48,49 @@ TEST_F(InputTest, LastDeviceFollowsRealUseNotNoise) {
     EXPECT_EQ(kinds, (std::vector<DeviceKind>{DeviceKind::PlayStation, DeviceKind::KeyboardMouse}));
     EXPECT_FALSE(in.start_joy_vibration(3, 0.5, 0.5, 0.2)) << "a pad without a device cannot rumble";
     EXPECT_FALSE(in.start_joy_vibration(99, 0.5, 0.5, 0.2));
+}
+
+TEST_F(InputTest, ServerPollsSdlsQueueEachFrameAndFiltersRepeats) {
+    InputServer server(true);
+    InputMap::get().add_action("ui_up");
+    InputMap::get().action_add_event("ui_up", InputEventKey(SDLK_w, true));
+    InputMap::get().add_action("ui_accept");
+    InputMap::get().action_add_event("ui_accept", InputEventJoypadButton(JOY_BUTTON_BOTTOM, true));
+    struct Counter : Node {
+        int keys = 0;
+        void _input(InputEvent& e) override { keys += e.get_type() == InputEventType::Key ? 1 : 0; }
+    };
+    auto* counter = tree.get_root()->add_child(std::make_unique<Counter>());
+    Input& in = Input::get();
+    in.add_joypad(4, "Pad", DeviceKind::Xbox, nullptr);
+    in.set_key_repeat_filtered(true);
+    auto key = [](Uint32 type, bool repeat) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = repeat ? 1 : 0;
+        e.key.keysym.sym = SDLK_w;
+        e.key.keysym.scancode = SDL_SCANCODE_W;
+        return e;
+    };
+    SDL_Event down = key(SDL_KEYDOWN, false);
+    SDL_Event again = key(SDL_KEYDOWN, true);
+    ASSERT_EQ(SDL_PushEvent(&down), 1);
+    ASSERT_EQ(SDL_PushEvent(&again), 1);
+    server.begin_frame(tree);
+    EXPECT_TRUE(in.is_action_just_pressed("ui_up"));
+    EXPECT_EQ(counter->keys, 1) << "the repeat was filtered out";
+
+    SDL_Event up = key(SDL_KEYUP, false);
+    SDL_Event pad{};
+    pad.type = SDL_CONTROLLERBUTTONDOWN;
+    pad.cbutton.which = 4;
+    pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    pad.cbutton.state = SDL_PRESSED;
+    SDL_PushEvent(&up);
+    SDL_PushEvent(&pad);
+    server.begin_frame(tree);
+    EXPECT_TRUE(in.is_action_just_released("ui_up"));
+    EXPECT_TRUE(in.is_action_just_pressed("ui_accept")) << "SDL's A is the bottom face button";
+    EXPECT_EQ(in.get_last_device_kind(), DeviceKind::Xbox);
 }
