@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "tools/art/FoliagePainter.h"
+#include "tools/art/HousePainter.h"
 #include "tools/art/PictureFile.h"
 #include "tools/art/PlayerPainter.h"
 #include "tools/art/PixelMapParser.h"
@@ -62,6 +63,7 @@ bool ArtBuild::make(const std::string& source_dir) {
     for (auto& sheet : FoliagePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : StructurePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : PlayerPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
+    for (auto& sheet : HousePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (size_t i = 0; i < sheets_.size(); ++i)
         for (size_t j = i + 1; j < sheets_.size(); ++j)
             if (sheets_[i].path == sheets_[j].path) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/art/AutotileLayout.h"
+#include "tools/art/HousePainter.h"
 
 namespace qm::art {
 
@@ -17,24 +18,25 @@ constexpr int SCALE = 2;
 // The island, one character per cell: '~' ocean, 'o' ocean with a floating object, '.' land,
 // 't' tilled soil, 'w' watered soil, 'f' fence, 'd' ground debris; objects stand on land cells:
 // 'T' tree, 'B' bush, 's' small stone, 'S' big stone, 'g' grass, 'F' flower, 'm' mushroom,
-// 'b' bamboo, 'c' cactus, 'W' well, 'L' the boat's landing.
+// 'b' bamboo, 'c' cactus, 'W' well, 'L' the boat's landing, 'P' the player, 'Q' the player
+// hoeing; 'R' and 'H' are the house's roof and front wall (the Vorelle style).
 const char* const MAP[] = {
-    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
-    "~~~o~~~~~~~~~~~~~~~~~~~o~~~~",
-    "~~~~~~~T..T...~~~~~~~~~~~~~~",
-    "~~~~~.T....g...~~~~~~..~~~~~",
-    "~~~~..g.B.......~~~~.b...~~~",
-    "~o~...F.fffff..s.~~~..c..~~~",
-    "~~~.T..f.....f..d..T......~~",
-    "~~..B..f.tttwf...S..m..F..o~",
-    "~~..s..f.twww.......W.....~~",
-    "~~~.d......ww...g....d..T.~~",
-    "~~~~..F.T.......B.........~~",
-    "~~~~~..g....T.........s..~~~",
-    "~~~~~~~......~~~~..L.....~~~",
-    "~~~~~~~~....~~~~~~~~~~..~~~~",
-    "~~~o~~~~~~~~~~~o~~~~~~~~~~~~",
-    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~o~~~~~~~~~~~~~~~~~~~~~o~~~~",
+    "~~~~~~~T..T...~~~~~~~~~~~~~~~~",
+    "~~~~~.T....g....~~~~~~..~~~~~~",
+    "~~~~..g.B...........~~.b...~~~",
+    "~o~...F.fffff..s.........c..~~",
+    "~~~.T..f.....f..d..T...RRRR..~",
+    "~~..B..f.tttwf...S..m..RRRR.o~",
+    "~~..s..f.twww....P.....HHHH..~",
+    "~~~.d......ww..Q.g...F.......~",
+    "~~~~..F.T.......B....W....T.~~",
+    "~~~~~..g....T.........s.....~~",
+    "~~~~~~~......~~~~..L.......~~~",
+    "~~~~~~~~....~~~~~~~~~~~..~~~~~",
+    "~~~o~~~~~~~~~~~o~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
 };
 
 const char* const TREES[] = {"trees/leaves_apple.png", "trees/leaves_plain.png", "trees/leaves_orange.png",
@@ -97,14 +99,37 @@ Image TestIsland::paint() const {
 
     // Objects, drawn from the back row to the front.
     struct Drawn {
-        const Sheet* sheet;
-        int frame;
-        int x, y;  // the object's position in pixels
+        int y;  // the depth: the object's position
+        std::function<void()> draw;
     };
     std::vector<Drawn> objects;
     int counter = 0;
+    auto sprite = [&](const Sheet& s, int frame, int x, int y) {
+        world.blit(s.image, s.frame_x(frame), s.frame_y(frame), s.frame_width, s.frame_height, x - s.anchor_x,
+                   y - s.anchor_y);
+    };
     auto add = [&](const char* path, int frame, int x, int y) {
-        if (const Sheet* s = build_.find(path)) objects.push_back({s, frame, x, y});
+        if (const Sheet* s = build_.find(path)) objects.push_back({y, [=, &sprite] { sprite(*s, frame, x, y); }});
+    };
+    // The house from outside: the roof's two rows over the front wall, which starts at (x, y).
+    auto add_house = [&](int x, int y) {
+        const Sheet* s = build_.find("houses/house_vorelle.png");
+        if (!s) return;
+        int width = 0;
+        while (at(x + width, y) == 'H') ++width;
+        objects.push_back({y * TILE + TILE, [=, &world] {
+                               using T = HousePainter;
+                               auto tile = [&](int id, int cx, int cy) {
+                                   world.blit(s->image, s->frame_x(id), s->frame_y(id), TILE, TILE, cx * TILE, cy * TILE);
+                               };
+                               for (int i = 0; i < width; ++i) {
+                                   const bool first = i == 0, last = i == width - 1;
+                                   tile(first ? T::ROOF_NW : last ? T::ROOF_NE : (i == 1 ? T::CHIMNEY : T::ROOF_N), x + i, y - 2);
+                                   tile(first ? T::ROOF_SW : last ? T::ROOF_SE : T::ROOF_S, x + i, y - 1);
+                                   tile(first ? T::FRONT_LEFT : last ? T::FRONT_RIGHT : (i == 1 ? T::DOOR : T::FLOWER_BOX), x + i, y);
+                               }
+                               tile(T::PLANK_PATH, x + 1, y + 1);
+                           }});
     };
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < cols; ++x) {
@@ -126,6 +151,18 @@ Image TestIsland::paint() const {
                 case 'W': add("objects/well.png", 0, px, py + 1); break;
                 case 'L': add("objects/boat.png", 0, px, py); break;
                 case 'o': add("objects/water_objects.png", n % 10, px, py); break;
+                case 'P':
+                    add("player/body.png", 0, px, py);
+                    add("player/overhead.png", 0, px, py);
+                    break;
+                case 'Q':
+                    // The hoe's strike, facing right: row 3 x 4 + 3, third frame.
+                    add("player/body.png", (3 * 4 + 3) * 6 + 2, px, py);
+                    add("player/overhead.png", (3 * 4 + 3) * 6 + 2, px, py);
+                    break;
+                case 'H':
+                    if (at(x - 1, y) != 'H') add_house(x, y);
+                    break;
                 default: continue;
             }
             ++counter;
@@ -140,11 +177,7 @@ Image TestIsland::paint() const {
                 const auto [c, r] = L::side_cell(m);
                 plain("tileset_fences.png", c, r, x, y);
             }
-    for (const auto& o : objects) {
-        const Sheet& s = *o.sheet;
-        world.blit(s.image, s.frame_x(o.frame), s.frame_y(o.frame), s.frame_width, s.frame_height, o.x - s.anchor_x,
-                   o.y - s.anchor_y);
-    }
+    for (const auto& o : objects) o.draw();
     Image out(world.width() * SCALE, world.height() * SCALE);
     out.blit_scaled(world, 0, 0, SCALE);
     return out;

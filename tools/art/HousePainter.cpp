@@ -1,0 +1,219 @@
+#include "tools/art/HousePainter.h"
+
+#include "tools/art/Painter.h"
+#include "tools/art/TileSetDescriptor.h"
+
+namespace qm::art {
+
+namespace {
+
+constexpr int TILE = 16;
+constexpr int COLUMNS = 7;
+
+}  // namespace
+
+struct HousePainter::Style {
+    const char *wall, *wall_light, *wall_dark;  // wall face
+    const char* beam;                           // timber of corners and sills (empty: none)
+    bool planks;                                // upright boards instead of plaster
+    const char *roof_shade, *roof, *roof_light, *ridge;
+    const char *floor, *floor_line;
+    bool checker_floor;
+    const char* shutter;                        // window shutters (empty: none)
+};
+
+std::vector<Sheet> HousePainter::paint_all() const {
+    const Style cottage{"wood", "wood_light", "bark", "", true, "red_dark", "red", "orange", "wood_light",
+                        "wood_light", "wood", false, ""};
+    const Style vorelle{"cream", "cream", "stone_light", "bark", false, "water", "water_shallow", "foam_teal", "cream",
+                        "sand", "sand_light", true, "blue"};
+    return {paint_style("houses/house_default.png", cottage), paint_style("houses/house_vorelle.png", vorelle)};
+}
+
+Sheet HousePainter::paint_style(const char* path, const Style& st) const {
+    const int rows = (TILE_COUNT + COLUMNS - 1) / COLUMNS;
+    Sheet s = Sheet::blank(path, TILE, TILE, COLUMNS, rows);
+    s.anchored(0, 0);
+    auto tile = [&](int n, auto draw) {
+        Image t(TILE, TILE);
+        Painter p(t, palette_);
+        draw(p);
+        s.paste(n, t);
+    };
+    auto wall = [&](Painter& p, int top) {
+        p.rect(0, top, 16, 16 - top, p(st.wall));
+        for (int y = top; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                if (st.planks) {
+                    if (x % 4 == 3) p.pixel(x, y, p(st.wall_dark));
+                    else if (x % 4 == 0) p.pixel(x, y, p(st.wall_light));
+                } else if ((x * 7 + y * 3) % 23 == 0) {
+                    p.pixel(x, y, p(st.wall_dark));
+                }
+            }
+        if (*st.beam) {
+            p.rect(0, top, 16, 2, p(st.beam));
+            p.rect(0, 14, 16, 2, p(st.beam));
+        } else {
+            p.rect(0, 15, 16, 1, p("bark_dark"));
+        }
+    };
+    auto window = [&](Painter& p, int x, int y) {
+        p.rect(x, y, 8, 7, p("bark_dark"));
+        p.rect(x + 1, y + 1, 6, 5, p("water_shallow"));
+        p.rect(x + 1, y + 1, 2, 2, p("foam"));
+        p.rect(x + 4, y + 1, 1, 5, p("wood_light"));
+        p.rect(x + 1, y + 3, 6, 1, p("wood_light"));
+        p.rect(x - 1, y + 7, 10, 1, p("wood_light"));
+        if (*st.shutter) {
+            p.rect(x - 3, y, 2, 7, p(st.shutter));
+            p.rect(x + 9, y, 2, 7, p(st.shutter));
+        }
+    };
+    auto corner = [&](Painter& p, int x, int top) {
+        p.rect(x, top, 2, 16 - top, p(*st.beam ? st.beam : "bark"));
+    };
+    auto roof = [&](Painter& p, bool north, bool south, bool west, bool east) {
+        p.rect(0, 0, 16, 16, p(st.roof));
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const int row = y / 4;
+                if (y % 4 == 3) p.pixel(x, y, p(st.roof_shade));
+                else if ((x + row * 2) % 4 == 0) p.pixel(x, y, p(st.roof_shade));
+                else if (y % 4 == 0) p.pixel(x, y, p(st.roof_light));
+            }
+        if (north) {
+            p.rect(0, 0, 16, 3, p(st.ridge));
+            p.rect(0, 3, 16, 1, p(st.roof_shade));
+        }
+        if (south) {
+            p.rect(0, 12, 16, 2, p(st.roof_light));
+            p.rect(0, 14, 16, 2, p("outline"));
+        }
+        if (west) {
+            p.rect(0, 0, 2, 16, p(st.ridge));
+            p.rect(2, 0, 1, 16, p(st.roof_shade));
+        }
+        if (east) {
+            p.rect(14, 0, 2, 16, p(st.roof_shade));
+            p.rect(15, 0, 1, 16, p("outline"));
+        }
+    };
+    tile(FLOOR, [&](Painter& p) {
+        p.rect(0, 0, 16, 16, p(st.floor));
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                if (st.checker_floor ? ((x / 8 + y / 8) % 2 == 0) : (y % 4 == 3)) p.pixel(x, y, p(st.floor_line));
+                if (!st.checker_floor && y % 4 == 1 && (x + y * 3) % 16 == 0) p.pixel(x, y, p(st.floor_line));
+            }
+    });
+    tile(FLOOR_ALT, [&](Painter& p) {
+        p.rect(0, 0, 16, 16, p(st.floor));
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (st.checker_floor ? ((x / 8 + y / 8) % 2 == 1) : (y % 4 == 3 || (y % 4 == 1 && (x + y) % 11 == 0)))
+                    p.pixel(x, y, p(st.floor_line));
+    });
+    tile(BACK_WALL, [&](Painter& p) { wall(p, 0); });
+    tile(BACK_WINDOW, [&](Painter& p) {
+        wall(p, 0);
+        window(p, 4, 4);
+    });
+    tile(BACK_LEFT, [&](Painter& p) {
+        wall(p, 0);
+        corner(p, 0, 0);
+    });
+    tile(BACK_RIGHT, [&](Painter& p) {
+        wall(p, 0);
+        corner(p, 14, 0);
+    });
+    tile(RUG, [&](Painter& p) {
+        p.rect(1, 2, 14, 12, p("red"));
+        p.rect(3, 4, 10, 8, p("apricot"));
+        p.rect(5, 6, 6, 4, p("red"));
+        p.outline(TILE, TILE);
+    });
+    tile(FRONT_LEFT, [&](Painter& p) {
+        wall(p, 0);
+        corner(p, 0, 0);
+    });
+    tile(FRONT_WALL, [&](Painter& p) { wall(p, 0); });
+    tile(FRONT_WINDOW, [&](Painter& p) {
+        wall(p, 0);
+        window(p, 4, 3);
+    });
+    tile(FRONT_RIGHT, [&](Painter& p) {
+        wall(p, 0);
+        corner(p, 14, 0);
+    });
+    auto door = [&](Painter& p, bool open) {
+        wall(p, 0);
+        p.rect(3, 2, 10, 14, p("bark_dark"));
+        p.rect(4, 3, 8, 13, open ? p("shade") : p("bark"));
+        if (!open) {
+            for (int y = 3; y < 16; ++y) p.pixel(8, y, p("bark_dark"));
+            p.rect(4, 3, 8, 1, p("wood"));
+            p.pixel(10, 10, p("yellow"));
+        } else {
+            p.rect(4, 3, 2, 13, p("wood"));
+            p.rect(6, 12, 6, 4, p(st.floor));
+        }
+    };
+    tile(DOOR, [&](Painter& p) { door(p, false); });
+    tile(DOOR_OPEN, [&](Painter& p) { door(p, true); });
+    tile(FLOWER_BOX, [&](Painter& p) {
+        wall(p, 0);
+        window(p, 4, 2);
+        p.rect(3, 10, 10, 3, p("wood"));
+        p.rect(3, 12, 10, 1, p("bark"));
+        for (int x = 4; x < 12; x += 2) p.ball(x + 0.5, 9, 1.2, 1.2, x % 4 ? p("pink") : p("red"));
+        p.rect(4, 10, 8, 1, p("grass"));
+    });
+    tile(ROOF_NW, [&](Painter& p) { roof(p, true, false, true, false); });
+    tile(ROOF_N, [&](Painter& p) { roof(p, true, false, false, false); });
+    tile(ROOF_NE, [&](Painter& p) { roof(p, true, false, false, true); });
+    tile(ROOF_W, [&](Painter& p) { roof(p, false, false, true, false); });
+    tile(ROOF_MIDDLE, [&](Painter& p) { roof(p, false, false, false, false); });
+    tile(ROOF_E, [&](Painter& p) { roof(p, false, false, false, true); });
+    tile(ROOF_SW, [&](Painter& p) { roof(p, false, true, true, false); });
+    tile(ROOF_S, [&](Painter& p) { roof(p, false, true, false, false); });
+    tile(ROOF_SE, [&](Painter& p) { roof(p, false, true, false, true); });
+    tile(CHIMNEY, [&](Painter& p) {
+        roof(p, false, false, false, false);
+        p.rect(4, 0, 8, 12, p("stone"));
+        p.rect(4, 0, 8, 2, p("stone_light"));
+        p.rect(5, 1, 6, 1, p("outline"));
+        for (int y = 4; y < 12; y += 3) p.rect(4, y, 8, 1, p("stone_dark"));
+        p.rect(4, 12, 8, 1, p("outline"));
+    });
+    tile(DORMER, [&](Painter& p) {
+        roof(p, false, false, false, false);
+        p.polygon({{2, 8}, {8, 2}, {14, 8}}, p(st.ridge));
+        p.rect(3, 8, 10, 7, p(st.wall));
+        window(p, 4, 8);
+    });
+    tile(PLANK_PATH, [&](Painter& p) {
+        for (int i = 0; i < 3; ++i) {
+            p.rect(2, 1 + i * 5, 12, 4, p("wood"));
+            p.rect(2, 1 + i * 5, 12, 1, p("wood_light"));
+            p.pixel(4, 3 + i * 5, p("bark"));
+            p.pixel(11, 3 + i * 5, p("bark"));
+        }
+        p.outline(TILE, TILE);
+    });
+    tile(STEP, [&](Painter& p) {
+        p.rect(1, 4, 14, 8, p("stone"));
+        p.rect(1, 4, 14, 2, p("stone_light"));
+        p.rect(1, 11, 14, 1, p("stone_dark"));
+        p.outline(TILE, TILE);
+    });
+    tile(DOORMAT, [&](Painter& p) {
+        p.rect(2, 5, 12, 7, p("wood_light"));
+        for (int x = 3; x < 13; x += 2) p.rect(x, 6, 1, 5, p("wood"));
+        p.outline(TILE, TILE);
+    });
+    s.descriptor = TileSetDescriptor::plain(s, TILE_COUNT);
+    return s;
+}
+
+}  // namespace qm::art
