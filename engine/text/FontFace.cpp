@@ -107,8 +107,11 @@ std::unique_ptr<FontFace> FontFace::open_family(const std::string& path, int pix
 bool FontFace::has_glyph(char32_t code) const { return TTF_GlyphIsProvided32(font_, code) != 0; }
 
 int FontFace::get_advance(char32_t code) const {
+    const auto known = advances_.find(code);
+    if (known != advances_.end()) return known->second;
     int advance = 0;
-    if (!has_glyph(code) || TTF_GlyphMetrics32(font_, code, nullptr, nullptr, nullptr, nullptr, &advance) != 0) return 0;
+    if (!has_glyph(code) || TTF_GlyphMetrics32(font_, code, nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = 0;
+    advances_.emplace(code, advance);
     return advance;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 typedef struct _TTF_Font TTF_Font;
@@ -61,6 +62,8 @@ private:
     int descent_ = 0;
     // SDL_ttf outlines a whole font, so every outline width has its own copy of the face.
     mutable std::map<int, TTF_Font*> outlined_;
+    // Layout asks for advances of the same characters over and over.
+    mutable std::unordered_map<char32_t, int> advances_;
 };
 
 }  // namespace qm
