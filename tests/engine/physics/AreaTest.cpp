@@ -113,7 +113,7 @@ TEST(Area, AnAreaLeavingReportsWhatWasInsideIt) {
     PhysicsScene s;
     auto* bridge = s.add<StaticBody>(s.scene, {0.0, 0.0}, Shape2D::rectangle({20.0, 8.0}), "Bridge");
     Area* check = s.area({0.0, 0.0}, Shape2D::capsule(6.0, 20.0), bridge);
-    check->set_collision_mask_bit(1, true);
+    check->set_collision_mask(0b10);
     KinematicBody* walker = s.add<KinematicBody>(s.scene, {0.0, 0.0}, Shape2D::circle(3.0), "Walker");
     walker->set_collision_layer(0b10);
     check->body_entered.connect(bridge, [](Node* n) { static_cast<KinematicBody*>(n)->set_collision_mask_bit(0, false); });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "engine/physics/PhysicsServer.h"
 #include "engine/physics/RayCast.h"
 
 using namespace qm;
@@ -115,4 +116,31 @@ TEST(PhysicsWorld, AFreshTreeTakesInWhatItAlreadyHolds) {
     EXPECT_EQ(PhysicsWorld::find(tree), nullptr);
     EXPECT_EQ(PhysicsWorld::of(tree).intersect_point({8.0, 8.0}), std::vector<Node*>{tiles});
     EXPECT_EQ(PhysicsWorld::find(tree), &PhysicsWorld::of(tree));
+}
+
+TEST(PhysicsWorld, AReparentedBodyIsFoundWhereItsNewParentTakesIt) {
+    PhysicsScene s;
+    auto* boat = s.scene->add_child(std::make_unique<Node2D>("Boat"));
+    boat->set_position({100.0, 0.0});
+    StaticBody* crate = s.wall({0.0, 0.0}, {4.0, 4.0});
+    crate->reparent(boat);
+    EXPECT_TRUE(s.world().intersect_point({0.0, 0.0}).empty());
+    EXPECT_EQ(s.world().intersect_point({100.0, 0.0}), std::vector<Node*>{crate});
+    boat->set_position({200.0, 0.0});
+    EXPECT_EQ(s.world().intersect_point({200.0, 0.0}), std::vector<Node*>{crate});
+    s.scene->set_position({0.0, 50.0});
+    EXPECT_EQ(s.world().intersect_point({200.0, 50.0}), std::vector<Node*>{crate});
+}
+
+TEST(PhysicsServer, StepsTheWorldOfTheTree) {
+    PhysicsScene s;
+    Area* area = s.area({0.0, 0.0}, Shape2D::circle(10.0));
+    s.add<StaticBody>(s.scene, {0.0, 0.0}, Shape2D::circle(2.0), "Rock");
+    PhysicsServer server;
+    server.physics_step(s.tree, 0.5);
+    EXPECT_EQ(area->get_overlapping_bodies().size(), 1u);
+    EXPECT_DOUBLE_EQ(s.world().get_step_delta(), 0.5);
+    SceneTree empty;
+    server.physics_step(empty, 0.5);
+    EXPECT_EQ(PhysicsWorld::find(empty), nullptr) << "no world is made for a tree without physics";
 }
