@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -135,8 +136,17 @@ void Json::append(std::string& out, const Value& value, const Style& style) { wr
 
 void Json::append_quoted(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
+    const auto plain = [](unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; };
     out += '"';
     for (size_t i = 0; i < text.size();) {
+        // Runs of characters that need no escape go in at once: saves are mostly such text.
+        size_t run = i;
+        while (run < text.size() && plain(static_cast<unsigned char>(text[run]))) ++run;
+        if (run > i) {
+            out.append(text.substr(i, run - i));
+            i = run;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             const size_t n = utf8::sequence_length(text, i);
@@ -158,13 +168,9 @@ void Json::append_quoted(std::string& out, std::string_view text) {
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 0xF];
-                } else {
-                    out += static_cast<char>(c);
-                }
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
         }
         ++i;
     }
@@ -172,14 +178,31 @@ void Json::append_quoted(std::string& out, std::string_view text) {
 }
 
 void Json::append_number(std::string& out, const Value& number) {
+    char buf[24];
     if (number.is_number_unsigned()) {
-        out += std::to_string(number.get<uint64_t>());
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, number.get<uint64_t>()).ptr);
     } else if (number.is_number_integer()) {
-        out += std::to_string(number.get<int64_t>());
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, number.get<int64_t>()).ptr);
     } else {
         const double v = number.get<double>();
-        out += std::isfinite(v) ? number_to_text(v) : "null";
+        if (std::isfinite(v)) {
+            append_number_text(out, v);
+        } else {
+            out += "null";
+        }
     }
+}
+
+Value Json::object(size_t keys) {
+    Value value = Value::object();
+    value.get_ref<Value::object_t&>().reserve(keys);
+    return value;
+}
+
+Value Json::array(size_t items) {
+    Value value = Value::array();
+    value.get_ref<Value::array_t&>().reserve(items);
+    return value;
 }
 
 }  // namespace qm

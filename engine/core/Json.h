@@ -29,6 +29,10 @@ public:
         // Strings it accepts are written as they are, without quotes (the value text's vectors).
         bool (*unquoted)(const std::string&) = nullptr;
     };
+    // An empty object with room for `keys` keys, and an empty list with room for `items`
+    // items: a save record or a snapshot built entry by entry then never regrows.
+    static Value object(size_t keys);
+    static Value array(size_t items);
     // Appends the compact form, for writers that build one long text.
     static void append(std::string& out, const Value& value);
     static void append(std::string& out, const Value& value, const Style& style);

@@ -6,16 +6,28 @@
 namespace qm {
 
 std::string number_to_text(double value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-    if (value == 0.0) return "0";
-    char buf[64];
-    if (std::trunc(value) == value && std::fabs(value) < 1e15) {
-        auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
-        return std::string(buf, res.ptr);
+    std::string text;
+    append_number_text(text, value);
+    return text;
+}
+
+void append_number_text(std::string& out, double value) {
+    if (std::isnan(value)) {
+        out += "nan";
+        return;
     }
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
+    if (std::isinf(value)) {
+        out += value > 0 ? "inf" : "-inf";
+        return;
+    }
+    char buf[64];
+    std::to_chars_result res{};
+    if (std::trunc(value) == value && std::fabs(value) < 1e15) {
+        res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));  // also turns -0 into "0"
+    } else {
+        res = std::to_chars(buf, buf + sizeof buf, value);
+    }
+    out.append(buf, res.ptr);
 }
 
 }  // namespace qm

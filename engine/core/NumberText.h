@@ -6,5 +6,7 @@ namespace qm {
 // A real as saves and the console show it: whole reals without a fraction ("3", not "3.0"),
 // others with the fewest digits that read back to the same value.
 std::string number_to_text(double value);
+// The same text appended to `out`, for writers that build one long text.
+void append_number_text(std::string& out, double value);
 
 }  // namespace qm

@@ -34,7 +34,12 @@ bool Vector2::is_equal_approx(const Vector2& o) const {
 }
 
 std::string Vector2::to_string() const {
-    return "(" + number_to_text(x) + ", " + number_to_text(y) + ")";
+    std::string text = "(";
+    append_number_text(text, x);
+    text += ", ";
+    append_number_text(text, y);
+    text += ')';
+    return text;
 }
 
 }  // namespace qm
