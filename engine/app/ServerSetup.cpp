@@ -4,6 +4,7 @@
 #include "engine/audio/AudioServer.h"
 #include "engine/input/InputServer.h"
 #include "engine/physics/PhysicsServer.h"
+#include "engine/render/Camera2D.h"
 #include "engine/render/RenderServer.h"
 
 namespace qm {
@@ -13,7 +14,11 @@ void install_servers(Application& app) {
     app.add_server(std::make_unique<InputServer>(app.options().headless));
     app.add_server(std::make_unique<PhysicsServer>());
     app.add_server(RenderServer::create_for(app));
-    app.add_server(std::make_unique<AudioServer>(app.options().headless));
+    // Positional sounds are heard from the centre of what the current camera shows.
+    app.add_server(std::make_unique<AudioServer>(app.options().headless, [](SceneTree& tree) -> std::optional<Rect2> {
+        const Camera2D* camera = Camera2D::get_current(&tree);
+        return camera ? std::optional<Rect2>(camera->get_visible_world_rect()) : std::nullopt;
+    }));
 }
 
 }  // namespace qm

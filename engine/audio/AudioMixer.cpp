@@ -403,7 +403,8 @@ void AudioMixer::reset() {
         frames_mixed_ = 0;
         install_default_buses();
     }
-    listener_ = {};
+    listener_ = {kDefaultListenerX, kDefaultListenerY};
+    pan_half_width_ = kDefaultPanHalfWidth;
     voice_started.disconnect_all();
 }
 

@@ -46,8 +46,11 @@ public:
     static constexpr int kMaxBuses = 16;
     // The muffling of the "Indoors" bus: sounds heard through the walls of the house.
     static constexpr double kIndoorsCutoffHz = 700.0;
-    // How far from the listener, in world pixels, a positional sound is heard at one side only.
-    static constexpr double kPanHalfWidth = 640.0;
+    // The listener until a camera says otherwise: the centre of the 1280 x 720 screen, and a
+    // sound at the screen's edge (640 pixels to the side) heard at one side only.
+    static constexpr double kDefaultListenerX = 640.0;
+    static constexpr double kDefaultListenerY = 360.0;
+    static constexpr double kDefaultPanHalfWidth = 640.0;
     // The quieter side of a sound at the edge of the screen keeps this share.
     static constexpr double kMinSideGain = 0.25;
 
@@ -105,11 +108,14 @@ public:
     // Tells the owners of voices that played to their end.
     void dispatch_finished();
 
-    // The ears of positional sounds (the camera's centre, in world pixels).
+    // The ears of positional sounds: the centre of the world the camera shows, and half its
+    // width (a sound that far to the side is heard at that side only).
     void set_listener_position(const Vector2& position) { listener_ = position; }
     const Vector2& get_listener_position() const { return listener_; }
+    void set_listener_pan_half_width(double pixels) { if (pixels > 0.0) pan_half_width_ = pixels; }
+    double get_listener_pan_half_width() const { return pan_half_width_; }
 
-    // Back to the start: no voices, the five buses at 0 dB, listener at the origin.
+    // Back to the start: no voices, the five buses at 0 dB, the listener at the screen's centre.
     void reset();
 
     // A voice started (for the tests and the debug tools: what plays, when and where).
@@ -157,7 +163,8 @@ private:
     int mix_rate_ = kDefaultMixRate;
     uint64_t frames_mixed_ = 0;
     VoiceId next_id_ = 1;
-    Vector2 listener_{};
+    Vector2 listener_{kDefaultListenerX, kDefaultListenerY};
+    double pan_half_width_ = kDefaultPanHalfWidth;
 };
 
 }  // namespace qm

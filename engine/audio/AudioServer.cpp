@@ -17,7 +17,7 @@ constexpr double kMaxFrameSeconds = 0.25;
 constexpr double kStoppedClockFrame = 1.0 / 60.0;
 }  // namespace
 
-AudioServer::AudioServer(bool headless) {
+AudioServer::AudioServer(bool headless, ListenerSource listener) : listener_(std::move(listener)) {
     scratch_.assign(static_cast<size_t>(AudioMixer::kBlockFrames) * 2, 0.0f);
     if (!headless && !open_device()) Log::warning("No sound device: the game runs silent");
 }
@@ -80,6 +80,12 @@ void AudioServer::advance(double seconds) {
 
 void AudioServer::end_frame(SceneTree& tree) {
     AudioMixer& mixer = AudioMixer::get();
+    if (listener_) {
+        if (const std::optional<Rect2> view = listener_(tree)) {
+            mixer.set_listener_position(view->center());
+            mixer.set_listener_pan_half_width(view->size.x * 0.5);
+        }
+    }
     mixer.refresh_owners();
     const double seconds = frame_seconds(tree);
     if (!device_) advance(seconds);

@@ -22,7 +22,8 @@ public:
     double get_attenuation() const { return attenuation_; }
 
     // The per-side gains for a source at `offset` from the listener.
-    static void gains_for(const Vector2& offset, double max_distance, double attenuation, float& left, float& right);
+    static void gains_for(const Vector2& offset, double pan_half_width, double max_distance, double attenuation,
+                          float& left, float& right);
 
 protected:
     void place_voice(AudioVoiceParams& params) const override;

@@ -183,19 +183,35 @@ TEST_F(AudioTest, PositionalSoundsPanAndFadeWithDistanceFromTheListener) {
     EXPECT_NEAR(settled_level(0), 0.5, 1e-3) << "at the listener: full and centred";
     EXPECT_NEAR(settled_level(1), 0.5, 1e-3);
 
-    source->set_position({100.0 + AudioMixer::kPanHalfWidth, 100.0});
+    source->set_position({100.0 + AudioMixer::kDefaultPanHalfWidth, 100.0});
     frames.run(1);
-    const double reach = 1.0 - AudioMixer::kPanHalfWidth / 2000.0;
+    const double reach = 1.0 - AudioMixer::kDefaultPanHalfWidth / 2000.0;
     EXPECT_NEAR(settled_level(1), 0.5 * reach, 1e-3) << "right of the listener: the right side is louder";
     EXPECT_NEAR(settled_level(0), 0.5 * reach * AudioMixer::kMinSideGain, 1e-3);
 
-    mixer.set_listener_position({100.0 + 2 * AudioMixer::kPanHalfWidth, 100.0});
+    mixer.set_listener_position({100.0 + 2 * AudioMixer::kDefaultPanHalfWidth, 100.0});
     frames.run(1);
     EXPECT_GT(settled_level(0), settled_level(1)) << "the listener moved past it: now on the left";
 
     source->set_position({5000.0, 5000.0});
     frames.run(1);
     EXPECT_EQ(settled_level(0), 0.0) << "out of reach";
+}
+
+TEST_F(AudioTest, ListenerFollowsTheViewTheServerIsGiven) {
+    // A zoomed-in view 320 pixels wide centred on (1000, 500): its edge is 160 pixels aside.
+    std::optional<Rect2> view = Rect2(840.0, 410.0, 320.0, 180.0);
+    AudioServer server(true, [&](SceneTree&) { return view; });
+    auto* source = tree.get_root()->add_child(std::make_unique<AudioStreamPlayer2D>());
+    source->set_stream(steady(5.0, 0.5f));
+    source->set_position({1160.0, 500.0});
+    source->play();
+    server.end_frame(tree);
+    EXPECT_EQ(AudioMixer::get().get_listener_position(), Vector2(1000.0, 500.0));
+    EXPECT_NEAR(settled_level(0) / settled_level(1), AudioMixer::kMinSideGain, 1e-3) << "at the view's right edge";
+    view.reset();
+    server.end_frame(tree);
+    EXPECT_EQ(AudioMixer::get().get_listener_position(), Vector2(1000.0, 500.0)) << "no view: the listener stays";
 }
 
 TEST(AudioPanTest, GainsForOffsets) {
@@ -214,12 +230,12 @@ TEST(AudioPanTest, GainsForOffsets) {
     };
     for (const Case& c : cases) {
         float l = 0, r = 0;
-        AudioStreamPlayer2D::gains_for(c.offset, 2000.0, 1.0, l, r);
+        AudioStreamPlayer2D::gains_for(c.offset, 640.0, 2000.0, 1.0, l, r);
         EXPECT_NEAR(l, c.left, 1e-6) << c.offset.x << "," << c.offset.y;
         EXPECT_NEAR(r, c.right, 1e-6) << c.offset.x << "," << c.offset.y;
     }
     float l = 0, r = 0;
-    AudioStreamPlayer2D::gains_for({0, 1000}, 2000.0, 2.0, l, r);
+    AudioStreamPlayer2D::gains_for({0, 1000}, 640.0, 2000.0, 2.0, l, r);
     EXPECT_NEAR(l, 0.25, 1e-6) << "a steeper curve falls faster";
 }
 
