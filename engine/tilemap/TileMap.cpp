@@ -355,7 +355,7 @@ void TileMap::_draw(Canvas& canvas) {
     const TileSet& set = *tileset_;
     for_each_used_in(from, to, [&](const Vector2i& cell, const Cell& c) {
         const Texture* texture = set.get_texture(c.tile);
-        if (!texture) return;
+        if (!texture || set.is_hidden(c.tile)) return;
         const Rect2 region = set.get_region(c.tile, c.mask, cell, time);
         canvas.draw_texture_rect_region(*texture, Rect2(map_to_world(cell) + set.get_texture_offset(c.tile), region.size),
                                         region);

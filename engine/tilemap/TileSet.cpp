@@ -179,6 +179,7 @@ bool TileSet::add(int id, Tile tile) {
     if (const Tile* old = find(id)) {
         tile.name = old->name;
         tile.offset = old->offset;
+        tile.hidden = old->hidden;
     }
     tiles_[id] = std::move(tile);
     refresh_picture_bounds();
@@ -293,6 +294,15 @@ Rect2 TileSet::get_region(int id, uint8_t neighbours, const Vector2i& cell, doub
         region.position += t->animation.step * static_cast<double>(frame);
     }
     return region;
+}
+
+bool TileSet::is_hidden(int id) const {
+    const Tile* t = find(id);
+    return t && t->hidden;
+}
+
+void TileSet::set_hidden(int id, bool hidden) {
+    if (Tile* t = find(id)) t->hidden = hidden;
 }
 
 Vector2 TileSet::get_texture_offset(int id) const {
@@ -439,6 +449,9 @@ std::shared_ptr<TileSet> TileSet::from_value(const Value& descriptor, const std:
             continue;
         }
         set->set_tile_name(tile_id, text_field(entry, "name", ""));
+        if (const auto hidden = entry.find("hidden"); hidden != entry.end() && hidden->is_boolean()) {
+            set->set_hidden(tile_id, hidden->get<bool>());
+        }
         Vector2 offset;
         if (read_field_vector(entry, "offset", offset)) set->set_texture_offset(tile_id, offset);
         if (entry.contains("alternates") && entry["alternates"].is_array()) {

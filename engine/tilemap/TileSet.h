@@ -98,6 +98,10 @@ public:
     // The picture a cell of the tile draws: picked by its neighbours, then its alternate and
     // the animation frame at `time` seconds. Empty for an unknown id.
     Rect2 get_region(int id, uint8_t neighbours, const Vector2i& cell = {}, double time = 0.0) const;
+    // A hidden tile is kept in maps and has its pictures (debug overlays draw them) but the
+    // map does not draw it: diggable sand is invisible ground in play.
+    bool is_hidden(int id) const;
+    void set_hidden(int id, bool hidden);
     // Where the picture is drawn relative to the cell's top-left corner (tall fences).
     Vector2 get_texture_offset(int id) const;
     void set_texture_offset(int id, const Vector2& offset);
@@ -129,6 +133,7 @@ private:
         std::vector<Rect2> alternates;
         Animation animation;
         Vector2 offset{};
+        bool hidden = false;
         std::vector<TilePolygon> collision;
         std::map<int, std::vector<TilePolygon>> picture_collision;
     };

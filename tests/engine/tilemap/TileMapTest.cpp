@@ -202,4 +202,15 @@ TEST(TileMap, DrawsOnlyTheCellsInView) {
     map._draw(canvas);
     EXPECT_GE(map.get_last_drawn_count(), 12u);
     EXPECT_LE(map.get_last_drawn_count(), 30u);
+    // Far-off corners of the grid hold cells but cost nothing to skip.
+    map.set_cell({kMin, kMin}, 0);
+    map.set_cell({kMax, kMax}, 1);
+    const size_t shown = map.get_last_drawn_count();
+    map._draw(canvas);
+    EXPECT_EQ(map.get_last_drawn_count(), shown);
+    // Hidden tiles stay in the map but are not drawn.
+    map.get_tileset()->set_hidden(1, true);
+    map._draw(canvas);
+    EXPECT_LT(map.get_last_drawn_count(), shown);
+    EXPECT_GT(map.get_last_drawn_count(), 0u);
 }

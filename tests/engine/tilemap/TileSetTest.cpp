@@ -177,7 +177,7 @@ TEST(TileSet, DescriptorReadsPlainBlobSideAndSkipsBrokenTiles) {
         "tiles": {
             "0": {"autotile": "blob47", "masks": {"255": [1, 1], "0": [3, 0]}, "alternates": [[0, 6]],
                   "collision": [[[0, 0], [1, 0], [1, 1], [0, 1]]]},
-            "1": {"region": [1, 1]},
+            "1": {"region": [1, 1], "hidden": true},
             "2": {"autotile": "side16"},
             "x": {"region": [0, 0]},
             "5": {"autotile": "spiral"}
@@ -191,7 +191,9 @@ TEST(TileSet, DescriptorReadsPlainBlobSideAndSkipsBrokenTiles) {
     EXPECT_EQ(set->get_region(0, 0), at(3, 0));
     // A mask missing from the table falls back to the closest listed one: all but a corner -> inside.
     EXPECT_EQ(set->get_picture_index(0, 0xFF & ~NEIGHBOUR_NE), set->get_picture_index(0, 0xFF));
-    EXPECT_EQ(set->get_region(1, 0), at(1, 1));
+    EXPECT_EQ(set->get_region(1, 0), at(1, 1));  // a hidden tile keeps its picture for overlays
+    EXPECT_TRUE(set->is_hidden(1));
+    EXPECT_FALSE(set->is_hidden(0));
     EXPECT_EQ(set->get_region(2, NEIGHBOUR_N | NEIGHBOUR_E), at(3, 0));
     EXPECT_TRUE(set->has_collision(0));
     EXPECT_TRUE(log.contains("tile set 'test set': tile 'x' is skipped: its id is not a whole number from 0"));
