@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/core/SafeSave.h"
 
 namespace qm {
 
@@ -20,6 +21,8 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
     g_app = this;
     if (!options_.user_dir.empty()) Paths::set_user_dir_override(options_.user_dir);
     if (!options_.data_dir.empty()) Paths::set_data_dir_override(options_.data_dir);
+    // Saves a crash cut off left their unfinished temporary files behind.
+    SafeSave::sweep_stale_temp_files(Paths::user_dir());
     ProjectSettings::set_debug_build(options_.debug);
     tree_ = std::make_unique<SceneTree>();
     install_servers(*this);
