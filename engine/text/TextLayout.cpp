@@ -50,6 +50,16 @@ size_t TextLayout::get_glyph_count() const {
     return n;
 }
 
+int TextLayout::span_at(const Vector2& point) const {
+    for (const LayoutLine& line : lines_) {
+        if (point.y < line.top || point.y >= line.top + line.height) continue;
+        for (const LayoutGlyph& g : line.glyphs) {
+            if (point.x >= g.position.x && point.x < g.position.x + g.advance) return g.span;
+        }
+    }
+    return -1;
+}
+
 TextLayout TextLayout::build(Font& font, const std::vector<TextSpan>& spans, const TextLayoutOptions& options) {
     TextLayout layout;
     layout.font_ = &font;

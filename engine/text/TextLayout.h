@@ -61,6 +61,9 @@ public:
     // The size the text takes.
     static Vector2 measure(Font& font, std::string_view text, double max_width = 0.0);
 
+    // The span under a point of the layout (links are clicked this way), -1 off the glyphs.
+    int span_at(const Vector2& point) const;
+
     const std::vector<LayoutLine>& get_lines() const { return lines_; }
     const std::vector<TextSpan>& get_spans() const { return spans_; }
     // The widest line (or the wrap width for centred and right-aligned text) by the height of all lines.

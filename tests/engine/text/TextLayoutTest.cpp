@@ -110,6 +110,23 @@ TEST(TextLayout, MixedScriptsShareOneBaselineAndRunsFollowFaceAndSpan) {
     EXPECT_EQ(layout.get_missing_count(), 0u);
 }
 
+TEST(TextLayout, PointsFindTheSpanUnderThem) {
+    Font& font = *Font::get_default(16);
+    const auto spans = RichText::parse("Visit [url=shop]the shop[/url] today\n[url=codex]codex[/url]");
+    const auto layout = TextLayout::build(font, spans, wrapped(0));
+    ASSERT_EQ(layout.get_lines().size(), 2u);
+    const LayoutLine& first = layout.get_lines()[0];
+    const LayoutLine& second = layout.get_lines()[1];
+    auto centre_of = [](const LayoutLine& line, size_t i) {
+        return Vector2(line.glyphs[i].position.x + line.glyphs[i].advance / 2, line.top + line.height / 2);
+    };
+    EXPECT_EQ(spans[static_cast<size_t>(layout.span_at(centre_of(first, 0)))].link, "");
+    EXPECT_EQ(spans[static_cast<size_t>(layout.span_at(centre_of(first, 7)))].link, "shop");
+    EXPECT_EQ(spans[static_cast<size_t>(layout.span_at(centre_of(second, 2)))].link, "codex");
+    EXPECT_EQ(layout.span_at({first.left + first.width + 40, first.top + 2}), -1);  // past the end
+    EXPECT_EQ(layout.span_at({2, layout.get_size().y + 5}), -1);                  // below the text
+}
+
 TEST(RichText, ColourAndLinkSpansNestAndUnknownBracketsStay) {
     struct Case {
         const char* markup;
