@@ -24,15 +24,12 @@ void SpatialHash::cell_range(const Rect2& box, int& x0, int& y0, int& x1, int& y
     y1 = cell(box.position.y + box.size.y);
 }
 
-SpatialHash::Entry SpatialHash::entry_of(int id, const Rect2& box, uint32_t bits) {
-    return {id, bits, box.position.x, box.position.y, box.position.x + box.size.x, box.position.y + box.size.y};
-}
-
-void SpatialHash::update_entries(int id, const Entry& e) {
-    const Filed& f = filed_[static_cast<size_t>(id)];
+void SpatialHash::update_bits(int id, uint32_t bits) {
+    Filed& f = filed_[static_cast<size_t>(id)];
+    f.bits = bits;
     auto rewrite = [&](std::vector<Entry>& list) {
-        for (Entry& x : list) {
-            if (x.id == id) x = e;
+        for (Entry& e : list) {
+            if (e.id == id) e.bits = bits;
         }
     };
     if (f.large) {
@@ -57,27 +54,30 @@ void SpatialHash::set(int id, const Rect2& box, uint32_t bits) {
     }
     int x0, y0, x1, y1;
     cell_range(box, x0, y0, x1, y1);
-    const Entry e = entry_of(id, box, bits);
-    const Filed& f = filed_[static_cast<size_t>(id)];
+    Filed& f = filed_[static_cast<size_t>(id)];
     if (f.filed && !f.large && x0 == f.x0 && y0 == f.y0 && x1 == f.x1 && y1 == f.y1) {
-        update_entries(id, e);  // same cells: nothing to refile
+        // Same cells: nothing to refile.
+        f.box = box;
+        if (bits != f.bits) update_bits(id, bits);
         return;
     }
     unfile(id);
     Filed& g = filed_[static_cast<size_t>(id)];
     g.filed = true;
+    g.bits = bits;
+    g.box = box;
+    g.x0 = x0;
+    g.y0 = y0;
+    g.x1 = x1;
+    g.y1 = y1;
     ++filed_count_;
+    const Entry e{id, bits, x0, y0, x1, y1};
     const int64_t cells = (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1);
     if (cells > MAX_CELLS_PER_BOX) {
         g.large = true;
         large_.push_back(e);
         return;
     }
-    g.large = false;
-    g.x0 = x0;
-    g.y0 = y0;
-    g.x1 = x1;
-    g.y1 = y1;
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             std::vector<Entry>& b = buckets_[bucket_of(x, y)];
@@ -120,16 +120,20 @@ void SpatialHash::query(const Rect2& area, std::vector<int>& out, uint32_t mask)
     }
     const double ax0 = area.position.x, ay0 = area.position.y;
     const double ax1 = ax0 + area.size.x, ay1 = ay0 + area.size.y;
+    int x0, y0, x1, y1;
+    cell_range(area, x0, y0, x1, y1);
     auto offer = [&](const Entry& e) {
-        // Boxes that only touch still count: a shape may lie flat along the query's edge.
-        if ((e.bits & mask) == 0 || e.x0 > ax1 || ax0 > e.x1 || e.y0 > ay1 || ay0 > e.y1) return;
+        if ((e.bits & mask) == 0 || e.x0 > x1 || x0 > e.x1 || e.y0 > y1 || y0 > e.y1) return;
         uint32_t& s = stamps_[static_cast<size_t>(e.id)];
         if (s == stamp_) return;
         s = stamp_;
+        // Boxes that only touch still count: a shape may lie flat along the query's edge.
+        const Rect2& b = filed_[static_cast<size_t>(e.id)].box;
+        if (b.position.x > ax1 || ax0 > b.position.x + b.size.x || b.position.y > ay1 || ay0 > b.position.y + b.size.y) {
+            return;
+        }
         out.push_back(e.id);
     };
-    int x0, y0, x1, y1;
-    cell_range(area, x0, y0, x1, y1);
     const int64_t cells = (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1);
     if (cells > static_cast<int64_t>(filed_count_) + MAX_CELLS_PER_BOX) {
         // Looking through every bucket once is cheaper than visiting that many cells.

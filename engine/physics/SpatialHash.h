@@ -10,9 +10,10 @@ namespace qm {
 // buckets (distant cells may share one, which only adds candidates). A box covering very
 // many cells is kept on a list of its own and offered to every query.
 //
-// Each filed box carries a set of bits (the collision layer), and a bucket keeps the boxes
-// and bits inline, so that a query skips what its mask does not select without leaving the
-// bucket: in a packed crowd most neighbours are on layers the asker never looks at.
+// Each filed box carries a set of bits (the collision layer). A bucket keeps the bits and the
+// box's range of cells inline, so that a query skips what its mask does not select, and the
+// strangers sharing a bucket, without leaving the bucket: in a packed crowd most neighbours
+// are on layers the asker never looks at. A box moving within its cells touches no bucket.
 class SpatialHash {
 public:
     static constexpr double DEFAULT_CELL_SIZE = 32.0;
@@ -36,20 +37,21 @@ private:
     struct Entry {
         int id;
         uint32_t bits;
-        double x0, y0, x1, y1;
+        int x0, y0, x1, y1;  // the cells covered
     };
     struct Filed {
         bool filed = false;
         bool large = false;
+        uint32_t bits = 0;
+        Rect2 box{};
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     };
 
     size_t bucket_of(int cx, int cy) const;
     void cell_range(const Rect2& box, int& x0, int& y0, int& x1, int& y1) const;
     void unfile(int id);
-    static Entry entry_of(int id, const Rect2& box, uint32_t bits);
-    // Rewrites the entry of `id` in place wherever it is filed.
-    void update_entries(int id, const Entry& e);
+    // Rewrites the bits of `id` wherever it is filed.
+    void update_bits(int id, uint32_t bits);
 
     double cell_size_;
     std::vector<std::vector<Entry>> buckets_;
