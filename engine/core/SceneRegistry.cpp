@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/core/Log.h"
+
 namespace qm {
 
 namespace {
@@ -28,7 +30,10 @@ bool SceneRegistry::is_persisted(const std::string& name) {
 
 std::unique_ptr<Node> SceneRegistry::instance(const std::string& name) {
     auto it = entries().find(name);
-    if (it == entries().end() || !it->second.builder) return nullptr;
+    if (it == entries().end() || !it->second.builder) {
+        Log::error("scene '" + name + "' is not registered, so it cannot be made");
+        return nullptr;
+    }
     std::unique_ptr<Node> node = it->second.builder();
     if (node) node->set_scene_file(name);
     return node;
