@@ -31,12 +31,26 @@ void draw_pass(Canvas& canvas, const TextLayout& layout, const Vector2& origin, 
     }
 }
 
+// Renders every glyph the passes will need before any is drawn: a page changed after it was
+// drawn is uploaded again, so adding glyphs between draws would upload it once per glyph.
+void prepare(const TextLayout& layout, int outline) {
+    GlyphAtlas& atlas = layout.get_font()->get_atlas();
+    for (const LayoutLine& line : layout.get_lines()) {
+        for (const LayoutGlyph& g : line.glyphs) {
+            if (!g.face) continue;
+            atlas.get(*g.face, g.code);
+            if (outline > 0) atlas.get(*g.face, g.code, outline);
+        }
+    }
+}
+
 }  // namespace
 
 void TextDrawer::draw(Canvas& canvas, const TextLayout& layout, const Vector2& position, const TextStyle& style) {
     if (!layout.get_font()) return;
     const Vector2 origin(std::round(position.x), std::round(position.y));
     const int outline = std::max(0, style.outline_size);
+    prepare(layout, outline);
     if ((style.shadow_offset.x != 0.0 || style.shadow_offset.y != 0.0) && style.shadow_color.a > 0.0) {
         draw_pass(canvas, layout, origin + style.shadow_offset, outline, style.shadow_color, false);
     }
