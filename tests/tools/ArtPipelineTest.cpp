@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 
+#include "engine/core/Json.h"
 #include "src/Utils/SheetLayout.h"
 #include "tools/art/ArtBuild.h"
 #include "tools/art/AutotileLayout.h"
@@ -38,6 +41,23 @@ TEST(ArtPalette, RejectsMalformedLines) {
         EXPECT_NE(p.error().find(c.fault), std::string::npos) << p.error();
         EXPECT_EQ(p.size(), 0u);
     }
+}
+
+TEST(ArtPalette, RampsStepTowardLightAndDark) {
+    Palette p;
+    ASSERT_TRUE(p.parse(std::string(PALETTE) + "ramp kgr\nramp kr\n")) << p.error();
+    const Rgba k = *p.color('k'), g = *p.color('g'), r = *p.color('r');
+    EXPECT_EQ(p.lighter(k), g);
+    EXPECT_EQ(p.lighter(g), r);
+    EXPECT_EQ(p.darker(g), k);
+    // The first ramp decides (the second would make red darken to the outline); the ends stay.
+    EXPECT_EQ(p.darker(r), g);
+    EXPECT_EQ(p.darker(k), k);
+    EXPECT_EQ(p.lighter(r.with_alpha(90)), r.with_alpha(90));
+    Palette bad;
+    EXPECT_FALSE(bad.parse(std::string(PALETTE) + "ramp kz\n"));
+    EXPECT_NE(bad.error().find("'z'"), std::string::npos) << bad.error();
+    EXPECT_FALSE(bad.parse(std::string(PALETTE) + "ramp k\n"));
 }
 
 TEST(ArtPixelMap, RejectsBadSourcesWithTheLine) {
@@ -149,6 +169,17 @@ TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
         {"transitions/slide.png", 640, 360},
         {"transitions/water-fill.jpeg", 640, 360},
         {"lights/light_soft.png", 128, 128},
+        {"items.png", 512, 256},
+        {"trees/leaves_apple.png", 192, 256},
+        {"trees/trunk.png", 192, 256},
+        {"bushes/bush_strawberries.png", 96, 224},
+        {"objects/stones.png", 288, 32},
+        {"objects/water_objects.png", 160, 16},
+        {"player/body.png", 192, 1664},
+        {"player/overhead.png", 192, 1664},
+        {"cosmetics/hats/wizard_hat.png", 64, 16},
+        {"houses/house_vorelle.png", 112, 64},
+        {"houses/house_default.png", 112, 64},
     };
     for (const auto& e : expected) {
         const Sheet* s = build_->find(e.path);
@@ -173,6 +204,60 @@ TEST_F(ShippedArt, ArtKeepsToThePalette) {
             if (!palette.contains(c) || (s.kind == Sheet::Kind::Art && c.a != 255)) ++strays;
         }
         EXPECT_EQ(strays, 0) << s.path;
+    }
+}
+
+bool blank(const Sheet& s, int frame) {
+    for (int y = 0; y < s.frame_height; ++y)
+        for (int x = 0; x < s.frame_width; ++x)
+            if (s.image.get(s.frame_x(frame) + x, s.frame_y(frame) + y).a != 0) return false;
+    return true;
+}
+
+TEST_F(ShippedArt, EveryItemOfTheDatabaseHasAnIcon) {
+    ASSERT_TRUE(ok_);
+    const Sheet* items = build_->find("items.png");
+    ASSERT_NE(items, nullptr);
+    std::ifstream in(std::string(QUILLMOOR_SOURCE_DIR) + "/data/Quillmoor DB.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto db = Json::parse(text.str());
+    ASSERT_TRUE(db && db->is_array());
+    std::set<int> frames;
+    for (const auto& [id, record] : (*db)[0].items()) {
+        const int frame = static_cast<int>(record["frame"].get<double>());
+        EXPECT_FALSE(blank(*items, frame)) << id << " frame " << frame;
+        EXPECT_TRUE(frames.insert(frame).second) << id << " shares frame " << frame;
+    }
+    EXPECT_FALSE(blank(*items, SheetLayout::UNKNOWN_ITEM_FRAME));
+    EXPECT_TRUE(blank(*items, SheetLayout::EMPTY_ITEM_FRAME));
+    EXPECT_EQ(items->columns, SheetLayout::ITEMS.columns);
+    EXPECT_EQ(items->rows, SheetLayout::ITEMS.rows);
+}
+
+TEST_F(ShippedArt, AnimatedSheetsHaveNoBlankFrames) {
+    ASSERT_TRUE(ok_);
+    // The frames the game's objects switch to: ripe trees and bushes and every frame of the
+    // leaves, bushes, hats and stones.
+    for (const auto& s : build_->sheets()) {
+        const bool all = s.path.rfind("trees/", 0) == 0 || s.path.rfind("bushes/", 0) == 0 ||
+                         s.path.rfind("cosmetics/hats/", 0) == 0 || s.path.rfind("objects/", 0) == 0;
+        if (!all) continue;
+        for (int n = 0; n < s.columns * s.rows; ++n) EXPECT_FALSE(blank(s, n)) << s.path << " frame " << n;
+    }
+    EXPECT_EQ(build_->find("trees/leaves_plain.png")->columns * build_->find("trees/leaves_plain.png")->rows, 16);
+    EXPECT_EQ(build_->find("bushes/bush_plain.png")->columns * build_->find("bushes/bush_plain.png")->rows, 21);
+}
+
+TEST_F(ShippedArt, EveryHatOfTheCosmeticsHasItsFourFacings) {
+    ASSERT_TRUE(ok_);
+    const char* names[] = {"wizard_hat", "beanie",     "beret",   "bowler_hat", "cap",         "cap_with_visor",
+                           "cat_headphones", "chef_hat", "crown", "helicopter_hat", "jester_hat", "top_hat",
+                           "viking_hat", "pirate_hat", "red_beret", "romantic_hat"};
+    for (const char* name : names) {
+        const Sheet* s = build_->find(std::string("cosmetics/hats/") + name + ".png");
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(s->columns, 4) << name;
     }
 }
 

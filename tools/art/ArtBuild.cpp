@@ -5,9 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "tools/art/FoliagePainter.h"
 #include "tools/art/HousePainter.h"
+#include "tools/art/IconPainter.h"
 #include "tools/art/PictureFile.h"
 #include "tools/art/PlayerPainter.h"
 #include "tools/art/PixelMapParser.h"
@@ -29,7 +31,7 @@ bool read_text(const std::filesystem::path& path, std::string& out) {
 
 }  // namespace
 
-bool ArtBuild::make(const std::string& source_dir) {
+bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) {
     namespace fs = std::filesystem;
     sheets_.clear();
     std::string text;
@@ -64,6 +66,17 @@ bool ArtBuild::make(const std::string& source_dir) {
     for (auto& sheet : StructurePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : PlayerPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : HousePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
+    const fs::path data = data_dir.empty() ? fs::path(source_dir).parent_path().parent_path() / "data" : fs::path(data_dir);
+    const fs::path database = data / "Quillmoor DB.json";
+    std::string error;
+    const auto db = read_text(database, text) ? Json::parse(text, &error) : std::nullopt;
+    if (!db || !db->is_array() || db->empty()) {
+        Log::error("art: cannot read the items table of '" + database.string() + "'" + (error.empty() ? "" : ": " + error));
+        return false;
+    }
+    Sheet items;
+    if (!IconPainter(palette_).paint((*db)[0], items)) return false;
+    sheets_.push_back(std::move(items));
     for (size_t i = 0; i < sheets_.size(); ++i)
         for (size_t j = i + 1; j < sheets_.size(); ++j)
             if (sheets_[i].path == sheets_[j].path) {

@@ -11,8 +11,10 @@ namespace qm::art {
 // runs the painting code, and writes the pictures (and tile-set descriptors) under assets/.
 class ArtBuild {
 public:
-    // False with a logged line when the palette or a source is bad; nothing is written then.
-    bool make(const std::string& source_dir);
+    // False with a logged line when the palette, a source or the content database is bad;
+    // nothing is written then. The database (for the item icons) is read from `data_dir`, by
+    // default the data folder beside the sources' assets folder.
+    bool make(const std::string& source_dir, const std::string& data_dir = "");
     bool write(const std::string& assets_dir) const;
 
     const Palette& palette() const { return palette_; }

@@ -1,6 +1,6 @@
 // art_build: makes every sheet of the game from the sources in assets/art.
 //
-//   art_build [--source DIR] [--out ASSETS_DIR] [--contact-sheet FILE] [--test-island FILE]
+//   art_build [--source DIR] [--data DIR] [--out ASSETS_DIR] [--contact-sheet FILE] [--test-island FILE]
 //             [--preview DIR] [--stamp FILE]
 //
 // --preview writes every sheet four times enlarged into DIR, for looking at the pixels.
@@ -16,7 +16,7 @@
 
 int main(int argc, char** argv) {
     std::string source = QUILLMOOR_ART_SOURCE_DIR;
-    std::string out, contact, island, preview, stamp;
+    std::string data, out, contact, island, preview, stamp;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         };
         bool ok = true;
         if (arg == "--source") ok = value(source);
+        else if (arg == "--data") ok = value(data);
         else if (arg == "--out") ok = value(out);
         else if (arg == "--contact-sheet") ok = value(contact);
         else if (arg == "--test-island") ok = value(island);
@@ -36,14 +37,14 @@ int main(int argc, char** argv) {
         else if (arg == "--stamp") ok = value(stamp);
         else {
             std::fprintf(stderr,
-                         "usage: art_build [--source DIR] [--out ASSETS_DIR] [--contact-sheet FILE] "
+                         "usage: art_build [--source DIR] [--data DIR] [--out ASSETS_DIR] [--contact-sheet FILE] "
                          "[--test-island FILE] [--preview DIR] [--stamp FILE]\n");
             return 2;
         }
         if (!ok) return 2;
     }
     qm::art::ArtBuild build;
-    if (!build.make(source)) return 1;
+    if (!build.make(source, data)) return 1;
     if (!out.empty() && !build.write(out)) return 1;
     if (!contact.empty() && !qm::art::PictureFile::write_png(contact, qm::art::ContactSheet(build).paint()))
         return 1;
