@@ -35,15 +35,21 @@ void write_value(std::string& out, const Value& value, const Json::Style& style,
             }
             out += object ? '{' : '[';
             bool first = true;
-            for (auto it = value.begin(); it != value.end(); ++it) {
+            const auto item = [&](const std::string* key, const Value& element) {
                 if (!first) out += style.item_separator;
                 first = false;
                 if (pretty) newline(depth + 1);
-                if (object) {
-                    Json::append_quoted(out, it.key());
+                if (key) {
+                    Json::append_quoted(out, *key);
                     out += style.key_separator;
                 }
-                write_value(out, *it, style, depth + 1);
+                write_value(out, element, style, depth + 1);
+            };
+            // The containers themselves, not the generic iterators: a save is thousands of them.
+            if (object) {
+                for (const auto& [key, element] : value.get_ref<const Value::object_t&>()) item(&key, element);
+            } else {
+                for (const Value& element : value.get_ref<const Value::array_t&>()) item(nullptr, element);
             }
             if (pretty) newline(depth);
             out += object ? '}' : ']';
