@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -30,25 +32,31 @@ constexpr BusLayout kDefaultBuses[] = {
 };
 constexpr int kIndoorsBus = 4;
 
-// One voice's block at a fixed channel count: linear interpolation between source frames,
-// gains ramped from the last block's to the new ones so changes never click.
+// One voice's block at a fixed channel count from `window` (the frames from `start` on):
+// linear interpolation between source frames, gains ramped from the last block's to the new
+// ones so changes never click. Past the last frame a one-shot fades into silence; a loop
+// reads on from its start, wrapping the position itself when `wrap` is set (a whole sound
+// in the window) or reading on in the window (a compressed sound decoded across the loop).
 template <int Channels>
-void resample(const int16_t* data, size_t count, bool looping, double& pos, double step, float* out, int frames,
-              float& left, float& right, float dl, float dr, bool& ended) {
+void resample(const int16_t* window, int64_t start, int64_t window_frames, double count, bool looping, bool wrap,
+              double& pos, double step, float* out, int frames, float& left, float& right, float dl, float dr,
+              bool& ended) {
     for (int i = 0; i < frames; ++i) {
-        const auto i0 = static_cast<size_t>(pos);
+        const auto i0 = static_cast<int64_t>(pos);
+        const int64_t at = i0 - start;
+        if (at >= window_frames) {  // the decoder could not read on: the sound is damaged there
+            ended = true;
+            return;
+        }
         const auto frac = static_cast<float>(pos - static_cast<double>(i0));
-        // Past the last frame a one-shot fades into silence; a loop reads on from its start.
-        const bool tail = i0 + 1 >= count;
-        const size_t i1 = tail ? 0 : i0 + 1;
-        const bool silent_next = tail && !looping;
-        const float l0 = data[i0 * Channels] * kSampleScale;
-        const float l1 = silent_next ? 0.0f : data[i1 * Channels] * kSampleScale;
+        const int64_t next = at + 1 < window_frames ? at + 1 : (wrap ? 0 : -1);
+        const float l0 = window[at * Channels] * kSampleScale;
+        const float l1 = next < 0 ? 0.0f : window[next * Channels] * kSampleScale;
         const float sl = l0 + (l1 - l0) * frac;
         float sr = sl;
         if constexpr (Channels == 2) {
-            const float r0 = data[i0 * 2 + 1] * kSampleScale;
-            const float r1 = silent_next ? 0.0f : data[i1 * 2 + 1] * kSampleScale;
+            const float r0 = window[at * 2 + 1] * kSampleScale;
+            const float r1 = next < 0 ? 0.0f : window[next * 2 + 1] * kSampleScale;
             sr = r0 + (r1 - r0) * frac;
         }
         left += dl;
@@ -56,13 +64,22 @@ void resample(const int16_t* data, size_t count, bool looping, double& pos, doub
         out[i * 2] += sl * left;
         out[i * 2 + 1] += sr * right;
         pos += step;
-        if (pos >= static_cast<double>(count)) {
+        if (pos >= count) {
             if (!looping) {
                 ended = true;
                 return;
             }
-            pos = std::fmod(pos, static_cast<double>(count));
+            if (wrap) pos = std::fmod(pos, count);
         }
+    }
+}
+
+template <typename... Args>
+void resample_channels(int channels, Args&&... args) {
+    if (channels == 2) {
+        resample<2>(std::forward<Args>(args)...);
+    } else {
+        resample<1>(std::forward<Args>(args)...);
     }
 }
 
@@ -141,16 +158,77 @@ void AudioMixer::mix_voice(Voice& voice, int frames) {
     const float dl = (target_left - left) / static_cast<float>(frames);
     const float dr = (target_right - right) / static_cast<float>(frames);
     float* out = buses_[valid_bus(voice.params.bus) ? voice.params.bus : 0].buffer.data();
-    const size_t count = stream.get_frame_count();
-    if (stream.get_channels() == 2) {
-        resample<2>(stream.data(), count, voice.params.looping, voice.position, step, out, frames, left, right, dl, dr,
-                    voice.ended);
+    const auto count = static_cast<double>(stream.get_frame_count());
+    const int channels = stream.get_channels();
+    if (!voice.decoder) {
+        resample_channels(channels, stream.data(), int64_t{0}, static_cast<int64_t>(stream.get_frame_count()), count,
+                          voice.params.looping, voice.params.looping, voice.position, step, out, frames, left, right,
+                          dl, dr, voice.ended);
     } else {
-        resample<1>(stream.data(), count, voice.params.looping, voice.position, step, out, frames, left, right, dl, dr,
-                    voice.ended);
+        // In pieces the window can hold, whatever the pitch.
+        const int fit = std::max(1, static_cast<int>((kWindowFrames - 3) / step));
+        for (int done = 0; done < frames && !voice.ended;) {
+            const int n = std::min(frames - done, fit);
+            const auto first = static_cast<int64_t>(voice.position);
+            fill_window(voice, first, static_cast<int64_t>(voice.position + step * (n - 1)) + 1);
+            resample_channels(channels, voice.window.data(), voice.window_start, voice.window_frames, count,
+                              voice.params.looping, false, voice.position, step, out + static_cast<ptrdiff_t>(done) * 2,
+                              n, left, right, dl, dr, voice.ended);
+            done += n;
+            // Back into the first round of the loop, window and all.
+            const auto whole = static_cast<int64_t>(stream.get_frame_count());
+            while (voice.position >= count && voice.window_start >= whole) {
+                voice.position -= count;
+                voice.window_start -= whole;
+            }
+        }
     }
     voice.last_left = target_left;
     voice.last_right = target_right;
+}
+
+void AudioMixer::fill_window(Voice& voice, int64_t first, int64_t last) {
+    const int channels = voice.stream->get_channels();
+    int64_t drop = first - voice.window_start;
+    if (drop > 0) {
+        const int64_t keep = std::max<int64_t>(voice.window_frames - drop, 0);
+        if (keep > 0) {
+            std::memmove(voice.window.data(), voice.window.data() + drop * channels,
+                         static_cast<size_t>(keep * channels) * sizeof(int16_t));
+        }
+        drop -= voice.window_frames - keep;  // frames to skip beyond what was decoded
+        voice.window_frames = keep;
+        voice.window_start = first - drop;
+    }
+    bool restarted = false;
+    while (voice.window_start + voice.window_frames <= last || drop > 0) {
+        const int64_t room = kWindowFrames - voice.window_frames;
+        if (room <= 0) break;
+        const int got = voice.decoder->read(voice.window.data() + voice.window_frames * channels, static_cast<int>(room));
+        if (got == 0) {
+            // The end of the file: a loop reads on from the start, once per fill.
+            if (!voice.params.looping || restarted || !voice.decoder->seek(0)) break;
+            restarted = true;
+            continue;
+        }
+        restarted = false;
+        voice.window_frames += got;
+        if (drop > 0) {  // skipping forward: throw away what lies before `first`
+            const int64_t thrown = std::min<int64_t>(drop, voice.window_frames);
+            voice.window_frames -= thrown;
+            std::memmove(voice.window.data(), voice.window.data() + thrown * channels,
+                         static_cast<size_t>(voice.window_frames * channels) * sizeof(int16_t));
+            voice.window_start += thrown;
+            drop -= thrown;
+        }
+    }
+}
+
+void AudioMixer::seek_decoder(Voice& voice, int64_t frame) {
+    if (!voice.decoder) return;
+    voice.decoder->seek(frame);
+    voice.window_start = frame;
+    voice.window_frames = 0;
 }
 
 void AudioMixer::set_mix_rate(int rate) {
@@ -290,6 +368,12 @@ AudioVoiceInfo AudioMixer::info_of(const Voice& voice) const {
 VoiceId AudioMixer::start_voice(std::shared_ptr<const AudioStream> stream, double from_seconds,
                                 const AudioVoiceParams& params, AudioVoiceOwner* owner) {
     if (!stream || stream->get_frame_count() == 0) return 0;
+    // Opening a decoder reads the file's headers: done before taking the lock.
+    std::unique_ptr<OggDecoder> decoder;
+    if (stream->is_compressed()) {
+        decoder = stream->open_decoder();
+        if (!decoder) return 0;
+    }
     AudioVoiceInfo info;
     {
         std::lock_guard lock(mutex_);
@@ -306,6 +390,11 @@ VoiceId AudioMixer::start_voice(std::shared_ptr<const AudioStream> stream, doubl
         voice.position = std::clamp(std::isnan(from_seconds) ? 0.0 : from_seconds * voice.stream->get_mix_rate(), 0.0,
                                     std::nextafter(frames, 0.0));
         voice.started_at = static_cast<double>(frames_mixed_) / mix_rate_;
+        if (decoder) {
+            voice.decoder = std::move(decoder);
+            voice.window.assign(static_cast<size_t>(kWindowFrames) * static_cast<size_t>(voice.stream->get_channels()), 0);
+            seek_decoder(voice, static_cast<int64_t>(voice.position));
+        }
         voices_.push_back(std::move(voice));
         info = info_of(voices_.back());
     }
@@ -324,6 +413,7 @@ void AudioMixer::seek_voice(VoiceId voice, double seconds) {
     if (!v || std::isnan(seconds)) return;
     const double frames = static_cast<double>(v->stream->get_frame_count());
     v->position = std::clamp(seconds * v->stream->get_mix_rate(), 0.0, std::nextafter(frames, 0.0));
+    seek_decoder(*v, static_cast<int64_t>(v->position));
 }
 
 void AudioMixer::stop_voice(VoiceId voice) {

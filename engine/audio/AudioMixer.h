@@ -44,6 +44,8 @@ public:
     static constexpr int kBlockFrames = 1024;
     static constexpr int kMaxVoices = 256;
     static constexpr int kMaxBuses = 16;
+    // Frames a compressed voice keeps decoded ahead of its position.
+    static constexpr int kWindowFrames = 4096;
     // The muffling of the "Indoors" bus: sounds heard through the walls of the house.
     static constexpr double kIndoorsCutoffHz = 700.0;
     // The listener until a camera says otherwise: the centre of the 1280 x 720 screen, and a
@@ -127,6 +129,13 @@ private:
     struct Voice {
         VoiceId id = 0;
         std::shared_ptr<const AudioStream> stream;
+        // A compressed stream's own decoder and the frames it has decoded, from
+        // `window_start` on. Frames count on past the end of a loop, so a loop's end and
+        // start sit side by side in the window.
+        std::unique_ptr<OggDecoder> decoder;
+        std::vector<int16_t> window;
+        int64_t window_start = 0;
+        int64_t window_frames = 0;
         AudioVoiceParams params;
         AudioVoiceOwner* owner = nullptr;
         double position = 0.0;  // in stream frames
@@ -149,6 +158,9 @@ private:
 
     void mix_block(float* out, int frames);
     void mix_voice(Voice& voice, int frames);
+    // Decodes until the window holds the frames from `first` to `last` (as far as it can).
+    static void fill_window(Voice& voice, int64_t first, int64_t last);
+    static void seek_decoder(Voice& voice, int64_t frame);
     void install_default_buses();
     int add_bus_locked(const std::string& name, int send);
     Voice* find(VoiceId voice);

@@ -1,13 +1,14 @@
 #include "engine/audio/AudioStream.h"
 
 #include <SDL.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
+#include "engine/core/FileAccess.h"
 #include "engine/core/Log.h"
 
 namespace qm {
@@ -50,6 +51,16 @@ AudioStream::AudioStream(std::vector<int16_t> samples, int channels, int mix_rat
     : samples_(std::move(samples)), channels_(std::clamp(channels, 1, 2)), mix_rate_(std::max(mix_rate, kMinRate)),
       name_(std::move(name)) {
     samples_.resize(samples_.size() - samples_.size() % static_cast<size_t>(channels_));
+    frame_count_ = samples_.size() / static_cast<size_t>(channels_);
+}
+
+AudioStream::AudioStream(std::string compressed, int channels, int mix_rate, size_t frames, std::string name)
+    : compressed_(std::move(compressed)), frame_count_(frames), channels_(channels), mix_rate_(mix_rate),
+      name_(std::move(name)) {}
+
+std::unique_ptr<OggDecoder> AudioStream::open_decoder() const {
+    if (compressed_.empty()) return nullptr;
+    return OggDecoder::open(reinterpret_cast<const unsigned char*>(compressed_.data()), compressed_.size());
 }
 
 std::shared_ptr<const AudioStream> AudioStream::from_float(const std::vector<float>& samples, int channels,
@@ -61,9 +72,9 @@ std::shared_ptr<const AudioStream> AudioStream::from_float(const std::vector<flo
     return std::make_shared<const AudioStream>(std::move(pcm), channels, mix_rate, std::move(name));
 }
 
-std::shared_ptr<const AudioStream> AudioStream::load(const std::string& path) {
+std::shared_ptr<const AudioStream> AudioStream::load(const std::string& path, LoadMode mode) {
     if (ends_with(path, ".ogg") || (!ends_with(path, ".wav") && starts_with_magic(path, "OggS"))) {
-        return load_ogg(path);
+        return load_ogg(path, mode);
     }
     return load_wav(path);
 }
@@ -103,49 +114,47 @@ std::shared_ptr<const AudioStream> AudioStream::load_wav(const std::string& path
     return std::make_shared<const AudioStream>(std::move(samples), spec.channels, spec.freq, path);
 }
 
-std::shared_ptr<const AudioStream> AudioStream::load_ogg(const std::string& path) {
-    OggVorbis_File vf;
-    if (ov_fopen(path.c_str(), &vf) != 0) {
+std::shared_ptr<const AudioStream> AudioStream::load_ogg(const std::string& path, LoadMode mode) {
+    std::optional<std::string> bytes = FileAccess::read(path);
+    if (!bytes) {
         Log::error("Could not read the Ogg Vorbis sound " + path);
         return nullptr;
     }
-    const vorbis_info* info = ov_info(&vf, -1);
-    if (!info || !usable_format(info->channels, info->rate, path)) {
-        ov_clear(&vf);
+    auto decoder = OggDecoder::open(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
+    if (!decoder) {
+        Log::error("The sound " + path + " is not Ogg Vorbis");
         return nullptr;
     }
-    const int channels = info->channels;
-    const int rate = static_cast<int>(info->rate);
-    const size_t limit = static_cast<size_t>(kMaxSeconds * rate) * static_cast<size_t>(channels);
-    std::vector<int16_t> samples;
-    const ogg_int64_t total = ov_pcm_total(&vf, -1);
-    if (total > 0) samples.reserve(std::min(limit, static_cast<size_t>(total) * static_cast<size_t>(channels)));
-    char chunk[8192];
-    int section = 0;
-    const int big_endian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
-    bool damaged = false;
-    while (samples.size() < limit) {
-        const long got = ov_read(&vf, chunk, sizeof(chunk), big_endian, 2, 1, &section);
-        if (got == 0) break;
-        if (got == OV_HOLE) continue;  // a gap in the data: carry on after it
-        if (got < 0) {
-            damaged = true;
-            break;
-        }
-        // A chained file may switch to another layout; we keep the first one's.
-        const vorbis_info* now = ov_info(&vf, section);
-        if (now && (now->channels != channels || now->rate != info->rate)) break;
-        const size_t count = static_cast<size_t>(got) / sizeof(int16_t);
-        const size_t old = samples.size();
-        samples.resize(old + count);
-        std::memcpy(samples.data() + old, chunk, count * sizeof(int16_t));
+    const int channels = decoder->get_channels();
+    const int rate = decoder->get_mix_rate();
+    if (!usable_format(channels, rate, path)) return nullptr;
+    const auto limit = static_cast<int64_t>(kMaxSeconds * rate);
+    const int64_t total = decoder->get_frame_count();
+    const bool long_sound = total > static_cast<int64_t>(kCompressAboveSeconds * rate);
+    if (total > 0 && (mode == LoadMode::Compressed || (mode == LoadMode::Auto && long_sound))) {
+        decoder.reset();  // it points into the bytes that move into the stream
+        return std::shared_ptr<const AudioStream>(
+            new AudioStream(std::move(*bytes), channels, rate, static_cast<size_t>(std::min(total, limit)), path));
     }
-    ov_clear(&vf);
-    if (samples.size() > limit) samples.resize(limit);
-    if (damaged) Log::warning("The Ogg Vorbis sound " + path + " is damaged; playing what could be read");
+    std::vector<int16_t> samples;
+    if (total > 0) samples.reserve(static_cast<size_t>(std::min(total, limit)) * static_cast<size_t>(channels));
+    constexpr int kChunkFrames = 4096;
+    int64_t frames = 0;
+    while (frames < limit) {
+        const size_t old = samples.size();
+        samples.resize(old + static_cast<size_t>(kChunkFrames) * static_cast<size_t>(channels));
+        const int got = decoder->read(samples.data() + old, kChunkFrames);
+        samples.resize(old + static_cast<size_t>(got) * static_cast<size_t>(channels));
+        frames += got;
+        if (got < kChunkFrames) break;
+    }
+    if (frames > limit) samples.resize(static_cast<size_t>(limit) * static_cast<size_t>(channels));
     if (samples.empty()) {
         Log::error("The Ogg Vorbis sound " + path + " holds no samples");
         return nullptr;
+    }
+    if (total > 0 && frames < total && frames < limit) {
+        Log::warning("The Ogg Vorbis sound " + path + " is damaged; playing what could be read");
     }
     return std::make_shared<const AudioStream>(std::move(samples), channels, rate, path);
 }

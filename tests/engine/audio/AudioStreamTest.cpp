@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioStream.h"
 #include "engine/audio/AudioStreamCache.h"
 #include "engine/core/LogCapture.h"
@@ -62,11 +63,11 @@ void write_wav(const std::string& path, const std::vector<int16_t>& samples, int
     std::ofstream(path, std::ios::binary) << out;
 }
 
-// An Ogg Vorbis file of a mono tone, encoded with the reference encoder.
-void write_ogg(const std::string& path, double seconds, int rate) {
+// An Ogg Vorbis file of a tone (a fifth higher on the right), encoded with the reference encoder.
+void write_ogg(const std::string& path, double seconds, int rate, int channels = 1) {
     vorbis_info vi;
     vorbis_info_init(&vi);
-    ASSERT_EQ(vorbis_encode_init_vbr(&vi, 1, rate, 0.4f), 0);
+    ASSERT_EQ(vorbis_encode_init_vbr(&vi, channels, rate, 0.4f), 0);
     vorbis_comment vc;
     vorbis_comment_init(&vc);
     vorbis_dsp_state vd;
@@ -95,7 +96,10 @@ void write_ogg(const std::string& path, double seconds, int rate) {
         const int n = std::min(1024, total - done);
         if (n > 0) {
             float** buffer = vorbis_analysis_buffer(&vd, n);
-            for (int i = 0; i < n; ++i) buffer[0][i] = 0.5f * std::sin(2.0f * 3.14159265f * 440.0f * (done + i) / rate);
+            for (int c = 0; c < channels; ++c) {
+                const float hz = 440.0f * (c == 0 ? 1.0f : 1.5f);
+                for (int i = 0; i < n; ++i) buffer[c][i] = 0.5f * std::sin(2.0f * 3.14159265f * hz * (done + i) / rate);
+            }
             vorbis_analysis_wrote(&vd, n);
             done += n;
         } else {
@@ -176,4 +180,60 @@ TEST_F(AudioStreamTest, CacheSharesLoadedSoundsWhileTheyAreHeld) {
     EXPECT_EQ(AudioStreamCache::live_count(), 0u) << "the cache does not keep sounds nobody uses";
     EXPECT_EQ(AudioStreamCache::resolve("/abs/x.ogg"), "/abs/x.ogg");
     EXPECT_NE(AudioStreamCache::resolve("assets/x.ogg"), "assets/x.ogg") << "relative names live in the data folder";
+}
+
+TEST_F(AudioStreamTest, LongOggSoundsStayCompressedAndPlayTheSame) {
+    write_ogg(file("music.ogg"), 1.0, 44100, 2);
+    auto decoded = AudioStream::load(file("music.ogg"), AudioStream::LoadMode::Decoded);
+    auto compressed = AudioStream::load(file("music.ogg"), AudioStream::LoadMode::Compressed);
+    ASSERT_TRUE(decoded && compressed);
+    EXPECT_FALSE(decoded->is_compressed());
+    EXPECT_TRUE(compressed->is_compressed());
+    EXPECT_EQ(compressed->get_frame_count(), decoded->get_frame_count());
+    EXPECT_EQ(AudioStream::load(file("music.ogg"))->is_compressed(), false) << "one second is decoded whole";
+
+    // Each way, played looping across the loop's end, one-shot to its end, and from a seek.
+    AudioMixer& mixer = AudioMixer::get();
+    struct Play {
+        bool looping;
+        double pitch;
+        double from;
+    };
+    for (const Play& play : {Play{true, 1.37, 0.0}, Play{false, 0.8, 0.0}, Play{true, 2.5, 0.9}, Play{false, 1.0, 0.5}}) {
+        std::vector<std::vector<float>> outputs;
+        std::vector<bool> ended;
+        for (const auto& stream : {decoded, compressed}) {
+            mixer.reset();
+            AudioVoiceParams params;
+            params.looping = play.looping;
+            params.pitch_scale = play.pitch;
+            const VoiceId voice = mixer.start_voice(stream, play.from, params, nullptr);
+            std::vector<float> out(static_cast<size_t>(AudioMixer::kDefaultMixRate) * 2 * 2);
+            for (size_t at = 0; at < out.size(); at += 700 * 2) {
+                mixer.mix(out.data() + at, static_cast<int>(std::min<size_t>(700, (out.size() - at) / 2)));
+            }
+            outputs.push_back(out);
+            ended.push_back(!mixer.is_voice_playing(voice));
+        }
+        EXPECT_EQ(ended[0], ended[1]);
+        EXPECT_EQ(ended[0], !play.looping);
+        double worst = 0.0;
+        double loudest = 0.0;
+        for (size_t i = 0; i < outputs[0].size(); ++i) {
+            worst = std::max(worst, double{std::fabs(outputs[0][i] - outputs[1][i])});
+            loudest = std::max(loudest, double{std::fabs(outputs[0][i])});
+        }
+        EXPECT_GT(loudest, 0.3);
+        EXPECT_LT(worst, 1e-3) << "looping " << play.looping << " pitch " << play.pitch << " from " << play.from;
+    }
+
+    // A seek while a compressed sound plays lands where asked.
+    mixer.reset();
+    const VoiceId voice = mixer.start_voice(compressed, 0.0, {}, nullptr);
+    std::vector<float> out(2048);
+    mixer.mix(out.data(), 1024);
+    mixer.seek_voice(voice, 0.75);
+    mixer.mix(out.data(), 1024);
+    EXPECT_NEAR(mixer.get_voice_position(voice), 0.75 + 1024.0 / AudioMixer::kDefaultMixRate, 1e-6);
+    mixer.reset();
 }
