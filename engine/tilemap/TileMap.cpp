@@ -343,15 +343,34 @@ void TileMap::copy_cells_to(TileMap& other) const {
     });
 }
 
-void TileMap::_draw(Canvas& canvas) {
+std::vector<int> TileMap::get_used_rows() const {
+    std::vector<int> rows;
+    for (const auto& [key, chunk] : chunks_) {
+        for (int ly = 0; ly < kChunkSide; ++ly) {
+            const auto row = chunk->cells.begin() + ly * kChunkSide;
+            if (std::any_of(row, row + kChunkSide, [](const Cell& c) { return c.tile != INVALID_CELL; })) {
+                rows.push_back((key.y << kChunkShift) | ly);
+            }
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void TileMap::_draw(Canvas& canvas) { draw_rows(canvas, kGridStart.y, kGridEnd.y); }
+
+void TileMap::draw_rows(Canvas& canvas, int first_row, int last_row) {
     last_drawn_ = 0;
     if (!tileset_ || used_count_ == 0) return;
     const Rect2 view = canvas.get_visible_rect();
     const double time = get_tree() ? get_tree()->get_elapsed() : 0.0;
     // A cell is visible when its picture, which may reach past the cell, meets the view.
     const Rect2& pictures = tileset_->get_picture_bounds();
-    const Vector2i from = Vector2i::floored((view.position - pictures.end()) / cell_size_);
-    const Vector2i to = Vector2i::floored((view.end() - pictures.position) / cell_size_);
+    Vector2i from = Vector2i::floored((view.position - pictures.end()) / cell_size_);
+    Vector2i to = Vector2i::floored((view.end() - pictures.position) / cell_size_);
+    from.y = std::max(from.y, first_row);
+    to.y = std::min(to.y, last_row);
     const TileSet& set = *tileset_;
     for_each_used_in(from, to, [&](const Vector2i& cell, const Cell& c) {
         const Texture* texture = set.get_texture(c.tile);

@@ -103,8 +103,23 @@ public:
 
     // Draws the tiles visible on the canvas' output, row by row from the top.
     void _draw(Canvas& canvas) override;
-    // Tiles drawn by the last _draw (what the visible-range culling left).
+    // Tiles drawn by the last _draw or draw_rows (what the visible-range culling left).
     size_t get_last_drawn_count() const { return last_drawn_; }
+
+    // --- depth sorting ---
+    // A map of standing things (fences) in a YSort sorts row by row among the other children
+    // rather than as one item, so the player walks behind a fence north of him and in front
+    // of one south of him. The drawing traversal asks for the rows, sorts each by
+    // get_row_sort_y and draws it with draw_rows.
+    bool is_cell_y_sort() const { return cell_y_sort_; }
+    void set_cell_y_sort(bool on) { cell_y_sort_ = on; }
+    // The rows that hold cells, from the top.
+    std::vector<int> get_used_rows() const;
+    // A row's place in the sort, in the map's own coordinates: the middle of its cells, where
+    // objects standing on the cell have their feet.
+    double get_row_sort_y(int row) const { return (row + 0.5) * cell_size_.y; }
+    // Draws the visible tiles of the rows first_row to last_row (both included).
+    void draw_rows(Canvas& canvas, int first_row, int last_row);
 
 private:
     static constexpr int kChunkShift = 4;
@@ -144,6 +159,7 @@ private:
     uint32_t collision_layer_ = 1;
     uint32_t collision_mask_ = 1;
     size_t last_drawn_ = 0;
+    bool cell_y_sort_ = false;
 };
 
 }  // namespace qm

@@ -214,3 +214,25 @@ TEST(TileMap, DrawsOnlyTheCellsInView) {
     EXPECT_LT(map.get_last_drawn_count(), shown);
     EXPECT_GT(map.get_last_drawn_count(), 0u);
 }
+
+TEST(TileMap, RowsDrawOneByOneForDepthSorting) {
+    auto renderer = Renderer::create_offscreen(64, 48);
+    ASSERT_NE(renderer, nullptr);
+    TileMap fences;
+    fences.set_tileset(plain_set());
+    for (const Vector2i& c : std::vector<Vector2i>{{0, 2}, {1, 2}, {3, -1}, {0, 40}, {2, 17}}) fences.set_cell(c, 0);
+    fences.set_cell_y_sort(true);
+    EXPECT_EQ(fences.get_used_rows(), (std::vector<int>{-1, 2, 17, 40}));
+    EXPECT_DOUBLE_EQ(fences.get_row_sort_y(2), 40.0);  // the middle of row 2 of 16-pixel cells
+    Canvas canvas(renderer.get());
+    canvas.set_transform(Transform2D({1, 0}, {0, 1}, {0, 32}));  // rows -2 to 0 show
+    fences.draw_rows(canvas, -1, -1);
+    EXPECT_EQ(fences.get_last_drawn_count(), 1u);
+    fences.draw_rows(canvas, 2, 2);  // off the view
+    EXPECT_EQ(fences.get_last_drawn_count(), 0u);
+    canvas.set_transform({});
+    fences.draw_rows(canvas, 2, 2);
+    EXPECT_EQ(fences.get_last_drawn_count(), 2u);
+    fences.clear();
+    EXPECT_TRUE(fences.get_used_rows().empty());
+}
