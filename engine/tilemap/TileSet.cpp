@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/physics/ConvexOutline.h"
 
 namespace qm {
@@ -391,6 +392,14 @@ std::shared_ptr<TileSet> TileSet::load(const std::string& path) {
         return nullptr;
     }
     return from_value(descriptor, std::filesystem::path(path).parent_path().string(), path);
+}
+
+std::shared_ptr<TileSet> TileSet::get_data(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<TileSet>> loaded;
+    const std::string path = Paths::data_file(name + ".json");
+    auto& set = loaded[path];
+    if (!set) set = load(path);
+    return set;
 }
 
 std::shared_ptr<TileSet> TileSet::from_value(const Value& descriptor, const std::string& base_dir,

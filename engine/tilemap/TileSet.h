@@ -70,6 +70,9 @@ public:
     // A tile set from a descriptor file (docs/art.md); null with a printed line when the file
     // cannot be read. The texture path is relative to the descriptor's folder.
     static std::shared_ptr<TileSet> load(const std::string& path);
+    // A tile set of the game's data folder by its name there ("assets/tileset_land": the
+    // descriptor "assets/tileset_land.json"), read once and shared, so biome swaps cost nothing.
+    static std::shared_ptr<TileSet> get_data(const std::string& name);
     static std::shared_ptr<TileSet> from_value(const Value& descriptor, const std::string& base_dir,
                                                const std::string& source_name);
 

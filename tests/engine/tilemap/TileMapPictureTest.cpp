@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
-#include "engine/core/Paths.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/FillRect.h"
 #include "engine/text/Label.h"
@@ -29,9 +29,6 @@ constexpr Rect2 kPanelRect{4, 196, 312, 72};
 constexpr int kFontSize = 14;
 constexpr double kLineStep = 22.0;
 
-std::shared_ptr<TileSet> game_set(const std::string& name) {
-    return TileSet::load(Paths::data_dir() + "/assets/" + name + ".json");
-}
 
 class TileMapPicture : public RenderFixture {
 protected:
@@ -46,7 +43,7 @@ protected:
         world_ = add(std::move(world));
 
         auto ocean = std::make_unique<TileMap>("Ocean");
-        ocean->set_tileset(game_set("tileset_water"));
+        ocean->set_tileset(TileSet::get_data("assets/tileset_water"));
         ocean->add_to_group("OceanSurface");
         for (int y = -1; y < 9; ++y) {
             for (int x = -1; x < 20; ++x) ocean->set_cell(x, y, 0);
@@ -54,7 +51,7 @@ protected:
         add(std::move(ocean), world_);
 
         auto land = std::make_unique<TileMap>("Land");
-        land->set_tileset(game_set("tileset_land"));
+        land->set_tileset(TileSet::get_data("assets/tileset_land"));
         for (int y = 0; y < 6; ++y) {
             for (int x = 0; x < 10; ++x) {
                 const double dx = (x - kCentre.x) / kRadii.x, dy = (y - kCentre.y) / kRadii.y;
@@ -65,7 +62,7 @@ protected:
         land_ = add(std::move(land), world_);
 
         auto fence = std::make_unique<TileMap>("Fence");
-        fence->set_tileset(game_set("tileset_fences"));
+        fence->set_tileset(TileSet::get_data("assets/tileset_fences"));
         for (int x = kFenceFrom.x; x <= kFenceTo.x; ++x) {
             fence->set_cell(x, kFenceFrom.y, 0);
             fence->set_cell(x, kFenceTo.y, 0);
@@ -132,6 +129,37 @@ TEST_F(TileMapPicture, DrawsTheGamesTileSetsAndTextHeadless) {
     }
     EXPECT_GT(checked, 2000);
     EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(TileMapPicture, EveryGameTileSetReadsWhole) {
+    struct Case {
+        const char* name;
+        std::vector<int> ids;
+        AutotileMode mode;
+    };
+    const Case cases[] = {
+        {"assets/tileset_land", {0}, AutotileMode::Blob47},        {"assets/tileset_land_dark", {0}, AutotileMode::Blob47},
+        {"assets/tileset_land_sand", {0}, AutotileMode::Blob47},   {"assets/tileset_land_stone", {0}, AutotileMode::Blob47},
+        {"assets/tileset_water", {0}, AutotileMode::Plain},        {"assets/tileset_water_behind", {0}, AutotileMode::Plain},
+        {"assets/tileset_sand", {0, 1}, AutotileMode::Blob47},     {"assets/tileset_sand_watered", {0}, AutotileMode::Blob47},
+        {"assets/tileset_fences", {0}, AutotileMode::Side16},      {"assets/tileset_land_debris_grass", {0, 1, 2, 3, 4, 5}, AutotileMode::Plain},
+        {"assets/tileset_land_debris_sand", {0, 1, 2, 3, 4, 5}, AutotileMode::Plain},
+        {"assets/tileset_land_debris_stone", {0, 1, 2, 3, 4, 5}, AutotileMode::Plain},
+    };
+    for (const Case& c : cases) {
+        const auto set = TileSet::get_data(c.name);
+        ASSERT_NE(set, nullptr) << c.name;
+        EXPECT_EQ(set->get_tile_ids(), c.ids) << c.name;
+        EXPECT_EQ(set->get_mode(0), c.mode) << c.name;
+        EXPECT_EQ(TileSet::get_data(c.name), set);  // shared, read once
+    }
+    // The blob sets list all 47 shapes: each one picks a picture of its own.
+    const auto land = TileSet::get_data("assets/tileset_land");
+    std::set<int> pictures;
+    for (uint8_t mask : TileSet::blob_masks()) pictures.insert(land->get_picture_index(0, mask));
+    EXPECT_EQ(pictures.size(), 47u);
+    EXPECT_TRUE(TileSet::get_data("assets/tileset_sand")->is_hidden(1));
+    EXPECT_EQ(TileSet::get_data("assets/no_such_set"), nullptr);
 }
 
 TEST_F(TileMapPicture, EveryScriptLeavesInkOnThePanel) {
