@@ -180,6 +180,10 @@ TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
         {"cosmetics/hats/wizard_hat.png", 64, 16},
         {"houses/house_vorelle.png", 112, 64},
         {"houses/house_default.png", 112, 64},
+        {"Mouse_Drag.png", 16, 16},
+        {"ui/panel.png", 48, 48},
+        {"ui/tool_wheel.png", 192, 96},
+        {"effects/smoke.png", 96, 16},
     };
     for (const auto& e : expected) {
         const Sheet* s = build_->find(e.path);

@@ -15,6 +15,7 @@
 #include "tools/art/PixelMapParser.h"
 #include "tools/art/ProceduralArt.h"
 #include "tools/art/StructurePainter.h"
+#include "tools/art/UiPainter.h"
 
 namespace qm::art {
 
@@ -66,6 +67,7 @@ bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) 
     for (auto& sheet : StructurePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : PlayerPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : HousePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
+    for (auto& sheet : UiPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     const fs::path data = data_dir.empty() ? fs::path(source_dir).parent_path().parent_path() / "data" : fs::path(data_dir);
     const fs::path database = data / "Quillmoor DB.json";
     std::string error;

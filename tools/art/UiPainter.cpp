@@ -1,0 +1,295 @@
+#include "tools/art/UiPainter.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "tools/art/Hash.h"
+#include "tools/art/Painter.h"
+
+namespace qm::art {
+
+namespace {
+
+constexpr int TOOL_COUNT = 5;  // hoe, axe, pickaxe, watering can, fishing rod
+constexpr int WHEEL = 96;
+
+// A framed box: outline, rim, face and a lit top edge; the skin's panels, buttons and bars.
+void frame_box(Painter& p, int x, int y, int w, int h, Rgba rim, Rgba face, Rgba light) {
+    p.rect(x + 1, y, w - 2, h, p("outline"));
+    p.rect(x, y + 1, w, h - 2, p("outline"));
+    p.rect(x + 1, y + 1, w - 2, h - 2, rim);
+    p.rect(x + 2, y + 2, w - 4, h - 4, face);
+    p.rect(x + 2, y + 2, w - 4, 1, light);
+}
+
+}  // namespace
+
+std::vector<Sheet> UiPainter::paint_all() const {
+    std::vector<Sheet> out = paint_skin();
+    for (auto& s : paint_cursors()) out.push_back(std::move(s));
+    for (auto& s : paint_effects()) out.push_back(std::move(s));
+    return out;
+}
+
+std::vector<Sheet> UiPainter::paint_skin() const {
+    std::vector<Sheet> out;
+    auto make = [&](const char* path, int fw, int fh, int cols, int rows, const std::function<void(Painter&, int)>& draw,
+                    Sheet::Kind kind = Sheet::Kind::Art) {
+        Sheet s = Sheet::blank(path, fw, fh, cols, rows, kind);
+        for (int n = 0; n < cols * rows; ++n) {
+            Image f(fw, fh);
+            Painter p(f, palette_);
+            draw(p, n);
+            s.paste(n, f);
+        }
+        out.push_back(std::move(s));
+    };
+    // Panel: a nine-slice of 16-pixel corners, a wooden rim around a cream sheet.
+    make("ui/panel.png", 48, 48, 1, 1, [](Painter& p, int) {
+        frame_box(p, 0, 0, 48, 48, p("wood"), p("cream"), p("cream"));
+        p.rect(2, 2, 44, 2, p("wood_light"));
+        p.rect(2, 44, 44, 2, p("bark"));
+        p.rect(4, 4, 40, 40, p("sand_light"));
+        p.rect(4, 4, 40, 1, p("cream"));
+        for (int x : {3, 44})
+            for (int y : {3, 44}) p.pixel(x, y, p("yellow"));
+    });
+    // Inventory slot, 20 x 20: normal and selected.
+    make("ui/slot.png", 20, 20, 2, 1, [](Painter& p, int n) {
+        frame_box(p, 0, 0, 20, 20, n ? p("yellow") : p("wood_light"), p("sand"), p("sand"));
+        p.rect(2, 2, 16, 1, p("wood_light"));
+    });
+    // Button, 48 x 16, nine-slice margins 4: normal, hovered, pressed, disabled.
+    make("ui/button.png", 48, 16, 1, 4, [](Painter& p, int n) {
+        const char* faces[4] = {"wood_light", "sand", "wood", "stone"};
+        const int drop = n == 2 ? 1 : 0;
+        p.rect(1, 2, 46, 14, p("outline"));
+        frame_box(p, 0, drop, 48, 15 - drop, n == 3 ? p("stone_dark") : p("bark"), p(faces[n]),
+                  n == 3 ? p("stone_light") : p("cream"));
+    });
+    // Check box, 16 x 16: off and on.
+    make("ui/checkbox.png", 16, 16, 2, 1, [](Painter& p, int n) {
+        frame_box(p, 1, 1, 14, 14, p("bark"), p("cream"), p("cream"));
+        if (n) {
+            p.line(4, 8, 7, 11, p("leaf"), 2);
+            p.line(7, 11, 12, 4, p("leaf"), 2);
+        }
+    });
+    make("ui/slider_track.png", 48, 8, 1, 1, [](Painter& p, int) {
+        frame_box(p, 0, 1, 48, 6, p("bark"), p("wood"), p("bark"));
+    });
+    make("ui/slider_knob.png", 8, 12, 1, 1, [](Painter& p, int) {
+        frame_box(p, 0, 0, 8, 12, p("bark"), p("yellow"), p("yellow_pale"));
+    });
+    // Tab, 32 x 16: inactive and active (taller, lit, open at the bottom).
+    make("ui/tabs.png", 32, 16, 2, 1, [](Painter& p, int n) {
+        const int top = n ? 0 : 3;
+        frame_box(p, 0, top, 32, 18 - top, p("wood"), n ? p("sand_light") : p("wood_light"), p("cream"));
+    });
+    // Stamina ring, 32 x 32: frame 0 the empty ring, frame 1 the full fill (the game shows
+    // the part of frame 1 up to the stamina's angle over frame 0).
+    make("ui/stamina_ring.png", 32, 32, 2, 1, [](Painter& p, int n) {
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const double r = std::hypot(x + 0.5 - 16, y + 0.5 - 16);
+                if (r > 15.5 || r < 8.5) continue;
+                const bool rim = r > 14.5 || r < 9.5;
+                if (n == 0) p.pixel(x, y, rim ? p("outline") : p("shade"));
+                else if (!rim) p.pixel(x, y, r > 12.5 ? p("grass_light") : p("grass"));
+            }
+        if (n == 0) p.ball(16, 16, 6, 6, p("yellow"));
+    });
+    // Tool icons, 16 x 16, in the wheel's order: hoe, axe, pickaxe, watering can, rod.
+    auto tool = [](Painter& p, int n) {
+        const Rgba wood = p("wood"), metal = p("stone_light");
+        switch (n) {
+            case 0:
+                p.line(3, 14, 11, 4, wood, 1.5);
+                p.polygon({{9, 2}, {15, 4}, {14, 6}, {10, 5}}, metal);
+                break;
+            case 1:
+                p.line(3, 14, 10, 4, wood, 1.5);
+                p.polygon({{8, 2}, {14, 3}, {14, 9}, {10, 6}}, metal);
+                break;
+            case 2:
+                p.line(3, 14, 10, 5, wood, 1.5);
+                p.line(4, 4, 10, 3, metal, 1.6);
+                p.line(10, 3, 14, 8, metal, 1.6);
+                break;
+            case 3:
+                p.rect(3, 6, 8, 7, p("blue_light"));
+                p.line(11, 8, 15, 4, p("blue_light"), 1.5);
+                p.line(4, 6, 7, 3, p("blue"));
+                p.line(7, 3, 10, 6, p("blue"));
+                break;
+            default:
+                p.line(2, 14, 13, 2, wood, 1.2);
+                p.line(13, 2, 14, 9, p("cream"));
+                p.ball(14, 10, 1.4, 1.4, p("red"));
+                p.rect(3, 11, 3, 3, p("stone"));
+                break;
+        }
+        p.finish(16, 16);
+    };
+    make("ui/tools.png", 16, 16, TOOL_COUNT, 1, tool);
+    // Tool wheel, 96 x 96: frame 0 the wheel with a seat for each tool, frame 1 the
+    // highlight of the chosen seat (at the top; the game turns it).
+    make("ui/tool_wheel.png", WHEEL, WHEEL, 2, 1, [](Painter& p, int n) {
+        const double c = WHEEL / 2.0;
+        if (n == 0) {
+            p.ellipse(c, c, 46, 46, p("outline"));
+            p.ellipse(c, c, 45, 45, p("wood"));
+            p.ellipse(c, c, 42, 42, p("sand_light"));
+            p.ellipse(c, c, 14, 14, p("wood"));
+            p.ellipse(c, c, 12, 12, p("sand"));
+            for (int i = 0; i < TOOL_COUNT; ++i) {
+                const double a = -1.5708 + i * 6.28318 / TOOL_COUNT;
+                p.ellipse(c + std::cos(a) * 29, c + std::sin(a) * 29, 11, 11, p("wood_light"));
+                p.ellipse(c + std::cos(a) * 29, c + std::sin(a) * 29, 9, 9, p("cream"));
+            }
+        } else {
+            for (int y = 0; y < WHEEL; ++y)
+                for (int x = 0; x < WHEEL; ++x) {
+                    const double r = std::hypot(x + 0.5 - c, y + 0.5 - (c - 29));
+                    if (r <= 12.5 && r > 10.5) p.pixel(x, y, p("yellow"));
+                }
+        }
+    });
+    // Notice bar, 48 x 16, nine-slice margins 6: a dark ribbon with a gold edge.
+    make("ui/notice_bar.png", 48, 16, 1, 1, [](Painter& p, int) {
+        frame_box(p, 0, 0, 48, 16, p("yellow"), p("shade"), p("stone_dark"));
+    });
+    return out;
+}
+
+std::vector<Sheet> UiPainter::paint_cursors() const {
+    // 16 x 16 cursors, hot spot (8, 8) for the drag hand, (1, 1) for the arrow.
+    std::vector<Sheet> out;
+    auto cursor = [&](const char* path, int ax, int ay, const std::function<void(Painter&)>& draw) {
+        Sheet s = Sheet::blank(path, 16, 16, 1, 1);
+        s.anchored(ax, ay);
+        Image f(16, 16);
+        Painter p(f, palette_);
+        draw(p);
+        p.outline(16, 16);
+        s.paste(0, f);
+        out.push_back(std::move(s));
+    };
+    auto hand = [](Painter& p) {
+        p.rect(4, 6, 8, 7, p("cream"));
+        for (int i = 0; i < 4; ++i) p.rect(4 + i * 2, 4 - (i % 3 == 0 ? 0 : 1), 2, 3, p("cream"));
+        p.rect(2, 8, 2, 3, p("cream"));
+        for (int i = 1; i < 4; ++i) p.pixel(4 + i * 2, 6, p("stone_light"));
+        p.rect(5, 13, 6, 1, p("stone_light"));
+    };
+    cursor("Mouse_Drag.png", 8, 8, hand);
+    cursor("cursor.png", 1, 1, [](Painter& p) {
+        p.polygon({{1, 1}, {1, 13}, {4.5, 10}, {7, 15}, {9, 14}, {6.5, 9}, {11, 9}}, p("cream"));
+        p.line(2, 3, 2, 10, p("sand_light"));
+    });
+    cursor("cursor_can_drop.png", 8, 8, [&](Painter& p) {
+        hand(p);
+        p.rect(11, 0, 5, 5, p("grass"));
+        p.rect(13, 1, 1, 3, p("cream"));
+        p.rect(12, 2, 3, 1, p("cream"));
+    });
+    cursor("cursor_forbidden.png", 8, 8, [&](Painter& p) {
+        hand(p);
+        p.ellipse(12.5, 3.5, 3.5, 3.5, p("red"));
+        p.line(10.5, 1.5, 14.5, 5.5, p("cream"));
+    });
+    return out;
+}
+
+std::vector<Sheet> UiPainter::paint_effects() const {
+    std::vector<Sheet> out;
+    auto make = [&](const char* path, int size, int frames, const std::function<void(Painter&, int)>& draw) {
+        Sheet s = Sheet::blank(path, size, size, frames, 1, Sheet::Kind::Soft);
+        for (int n = 0; n < frames; ++n) {
+            Image f(size, size);
+            Painter p(f, palette_);
+            draw(p, n);
+            s.paste(n, f);
+        }
+        out.push_back(std::move(s));
+    };
+    // Dust: a puff that grows and thins, 8 x 8.
+    make("effects/dust.png", 8, 4, [](Painter& p, int n) {
+        const double r = 1.5 + n * 0.8;
+        p.ball(4, 4.5, r, r * 0.8, p("sand"), p("sand_light"), p("cream"));
+        for (int i = 0; i < n * 4; ++i) p.pixel(static_cast<int>(hash3(i, n, 1) % 8), static_cast<int>(hash3(i, n, 2) % 8), {});
+    });
+    // Smoke: rising, swelling, breaking up; 16 x 16, six frames.
+    make("effects/smoke.png", 16, 6, [](Painter& p, int n) {
+        const double r = 2.5 + n * 0.9;
+        const double y = 11 - n * 1.2;
+        p.ball(8, y, r, r * 0.85, p("stone"), p("stone_light"), p("cream"));
+        p.ball(8 - r * 0.7, y + 1.5, r * 0.6, r * 0.5, p("stone"), p("stone_light"), p("cream"));
+        p.ball(8 + r * 0.7, y + 1.5, r * 0.6, r * 0.5, p("stone"), p("stone_light"), p("cream"));
+        for (int i = 0; i < n * 10; ++i)
+            p.pixel(static_cast<int>(hash3(i, n, 3) % 16), static_cast<int>(hash3(i, n, 4) % 16), {});
+    });
+    // Crush: stone chips flying apart.
+    make("effects/crush.png", 16, 4, [](Painter& p, int n) {
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * 1.047 + 0.3;
+            const double d = 2 + n * 1.8;
+            const int x = static_cast<int>(8 + std::cos(a) * d), y = static_cast<int>(9 + std::sin(a) * d * 0.8 + n * n * 0.3);
+            p.rect(x, y, i % 2 ? 2 : 1, 2, i % 3 ? p("stone") : p("stone_dark"));
+            p.pixel(x, y, p("stone_light"));
+        }
+    });
+    // Exclamation over a head: pops in and settles.
+    make("effects/exclamation.png", 16, 2, [](Painter& p, int n) {
+        p.ball(8, 7 - n, 6, 6, p("yellow"), p("yellow"), p("yellow_pale"));
+        p.rect(7, 3 - n, 2, 6, p("red"));
+        p.rect(7, 10 - n, 2, 2, p("red"));
+        p.outline(16, 16);
+    });
+    // Hearts rising.
+    make("effects/hearts.png", 16, 4, [](Painter& p, int n) {
+        const double y = 10 - n * 2, s = 1.0 + (n == 1 ? 0.2 : 0.0);
+        p.ball(6, y - 1, 2.3 * s, 2.3 * s, p("red"));
+        p.ball(10, y - 1, 2.3 * s, 2.3 * s, p("red"));
+        p.polygon({{3.5, y}, {12.5, y}, {8, y + 5 * s}}, p("red"));
+        p.pixel(5, static_cast<int>(y - 2), p("pink"));
+        p.outline(16, 16);
+    });
+    // Splash: a ring of drops thrown up and out of the water.
+    make("effects/splash.png", 16, 4, [](Painter& p, int n) {
+        p.ellipse(8, 12, 3 + n * 1.3, 1.3 + n * 0.4, p("foam"));
+        p.ellipse(8, 12, 1.5 + n * 1.3, 0.6 + n * 0.4, {});
+        for (int i = 0; i < 5; ++i) {
+            const double x = 8 + (i - 2) * (1.5 + n);
+            const double y = 10 - (2.5 - std::abs(i - 2)) * (n < 2 ? n + 1 : 4 - n) * 1.2;
+            p.rect(static_cast<int>(x), static_cast<int>(y), 1, 2, i % 2 ? p("foam_teal") : p("foam"));
+        }
+    });
+    // Rain drop: falling streak, then the hit on the ground.
+    make("effects/rain_drop.png", 8, 4, [](Painter& p, int n) {
+        if (n < 2) {
+            p.rect(4, 1 + n, 1, 4, p("foam_teal"));
+            p.pixel(4, 5 + n, p("foam"));
+        } else {
+            const int w = n == 2 ? 1 : 3;
+            p.pixel(4 - w, 6, p("foam_teal"));
+            p.pixel(4 + w, 6, p("foam_teal"));
+            p.pixel(4, 5 - (n - 2), p("foam"));
+        }
+    });
+    // Star: a twinkle that swells and shrinks.
+    make("effects/star.png", 16, 4, [](Painter& p, int n) {
+        const double r = n == 2 ? 7 : (n == 1 || n == 3 ? 5 : 3);
+        std::vector<Painter::Point> star;
+        for (int i = 0; i < 8; ++i) {
+            const double d = i % 2 ? r * 0.3 : r, a = -1.5708 + i * 0.7854;
+            star.push_back({8 + std::cos(a) * d, 8 + std::sin(a) * d});
+        }
+        p.polygon(star, p("yellow"));
+        p.ellipse(8, 8, 1.2, 1.2, p("yellow_pale"));
+    });
+    return out;
+}
+
+}  // namespace qm::art
