@@ -145,7 +145,7 @@ void AudioMixer::mix_voice(Voice& voice, int frames) {
     if (voice.ended || voice.params.paused) return;
     const AudioStream& stream = *voice.stream;
     const double step = std::clamp(voice.params.pitch_scale, kMinPitch, kMaxPitch) * stream.get_mix_rate() / mix_rate_;
-    const auto gain = static_cast<float>(db_to_linear(voice.params.volume_db));
+    const auto gain = voice.stopping ? 0.0f : static_cast<float>(db_to_linear(voice.params.volume_db));
     const float target_left = gain * voice.params.gain_left;
     const float target_right = gain * voice.params.gain_right;
     if (voice.fresh) {
@@ -185,6 +185,7 @@ void AudioMixer::mix_voice(Voice& voice, int frames) {
     }
     voice.last_left = target_left;
     voice.last_right = target_right;
+    if (voice.stopping) voice.ended = true;
 }
 
 void AudioMixer::fill_window(Voice& voice, int64_t first, int64_t last) {
@@ -338,6 +339,7 @@ double AudioMixer::get_bus_low_pass(int bus) const {
 // --- voices ---
 
 AudioMixer::Voice* AudioMixer::find(VoiceId voice) {
+    if (voice == 0) return nullptr;
     for (Voice& v : voices_) {
         if (v.id == voice) return &v;
     }
@@ -345,6 +347,7 @@ AudioMixer::Voice* AudioMixer::find(VoiceId voice) {
 }
 
 const AudioMixer::Voice* AudioMixer::find(VoiceId voice) const {
+    if (voice == 0) return nullptr;
     for (const Voice& v : voices_) {
         if (v.id == voice) return &v;
     }
@@ -420,11 +423,18 @@ void AudioMixer::stop_voice(VoiceId voice) {
     std::shared_ptr<const AudioStream> released;
     std::lock_guard lock(mutex_);
     for (auto it = voices_.begin(); it != voices_.end(); ++it) {
-        if (it->id == voice) {
+        if (it->id != voice || voice == 0) continue;
+        if (it->fresh || it->ended || it->params.paused) {
+            // Not heard yet, or not sounding: it can go at once.
             released = std::move(it->stream);
             voices_.erase(it);
-            return;
+        } else {
+            // Cut off mid-wave, a sound clicks; it fades out over the next block instead.
+            it->stopping = true;
+            it->id = 0;
+            it->owner = nullptr;
         }
+        return;
     }
 }
 
@@ -444,7 +454,7 @@ std::vector<AudioVoiceInfo> AudioMixer::get_active_voices() const {
     std::lock_guard lock(mutex_);
     std::vector<AudioVoiceInfo> list;
     for (const Voice& v : voices_) {
-        if (!v.ended) list.push_back(info_of(v));
+        if (!v.ended && !v.stopping) list.push_back(info_of(v));
     }
     return list;
 }

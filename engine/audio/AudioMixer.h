@@ -145,6 +145,8 @@ private:
         float last_right = 0.0f;
         bool fresh = true;
         bool ended = false;
+        // Stopped: fades out over one block, then goes (it has no id or owner any more).
+        bool stopping = false;
     };
     struct Bus {
         std::string name;

@@ -138,6 +138,23 @@ TEST_F(AudioTest, VoicesStartWhereAskedAndStopCleanly) {
     EXPECT_EQ(level(render(512), 0), 0.0);
 }
 
+TEST_F(AudioTest, StoppingASoundingVoiceFadesItOutOverOneBlock) {
+    AudioMixer& mixer = AudioMixer::get();
+    const VoiceId voice = mixer.start_voice(steady(1.0), 0.0, {}, nullptr);
+    render(256);
+    mixer.stop_voice(voice);
+    EXPECT_FALSE(mixer.is_voice_playing(voice));
+    EXPECT_TRUE(mixer.get_active_voices().empty());
+    const auto fade = render(256);
+    EXPECT_NEAR(fade[0], 0.5, 0.01) << "no jump at the cut";
+    EXPECT_LT(fade[fade.size() - 2], 0.01);
+    EXPECT_EQ(level(render(256), 0), 0.0);
+    mixer.dispatch_finished();
+    const auto next = mixer.start_voice(steady(1.0), 0.0, {}, nullptr);
+    EXPECT_NE(next, voice);
+    EXPECT_EQ(mixer.get_active_voices().size(), 1u) << "the faded voice is gone";
+}
+
 TEST_F(AudioTest, OutputIsClippedNotWrapped) {
     AudioMixer& mixer = AudioMixer::get();
     AudioVoiceParams params;
