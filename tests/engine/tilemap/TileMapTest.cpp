@@ -5,6 +5,10 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneTree.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/KinematicBody.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Shape2D.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
 #include "engine/tilemap/TileMap.h"
@@ -235,4 +239,36 @@ TEST(TileMap, RowsDrawOneByOneForDepthSorting) {
     EXPECT_EQ(fences.get_last_drawn_count(), 2u);
     fences.clear();
     EXPECT_TRUE(fences.get_used_rows().empty());
+}
+
+// The physics world meets a map's solid cells as the map itself, on the map's layer.
+TEST(TileMap, BodiesStopAtSolidCellsWhileTheLayerIsOn) {
+    SceneTree tree;
+    auto set = plain_set();
+    set->set_collision(0, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
+    auto fences = std::make_unique<TileMap>("FencesTileMap");
+    fences->set_tileset(set);
+    fences->add_to_group("LandFences");
+    fences->set_cell({3, 0}, 0);
+    fences->set_collision_layer(0);  // laid out during generation: not solid yet
+    TileMap* map = tree.get_root()->add_child(std::move(fences));
+
+    auto body = std::make_unique<KinematicBody>("Player");
+    auto shape = std::make_unique<CollisionShape>();
+    shape->set_shape(Shape2D::rectangle({4, 4}));
+    body->add_child(std::move(shape));
+    body->set_position({8, 8});
+    KinematicBody* player = tree.get_root()->add_child(std::move(body));
+    PhysicsWorld& world = PhysicsWorld::of(tree);
+
+    EXPECT_FALSE(player->move_and_collide({80, 0}, true).has_value());
+    map->set_collision_layer(1);  // the island is finished
+    const auto hit = player->move_and_collide({80, 0}, true);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->get_collider(), map);
+    EXPECT_TRUE(hit->get_collider()->is_in_group("LandFences"));
+    EXPECT_NEAR(player->get_position().x + hit->travel.x, 44.0, 0.5);  // stops at the fence's west side (48) less 4
+    EXPECT_EQ(world.intersect_point({56, 8}), (std::vector<Node*>{map}));
+    map->set_cell({3, 0}, -1);  // cut down
+    EXPECT_FALSE(player->move_and_collide({80, 0}, true).has_value());
 }
