@@ -69,11 +69,15 @@ public:
 
     Value& record(int table, const char* key) { return db[static_cast<size_t>(table)][key]; }
 
-    std::vector<std::string> check(std::vector<ContentCheck::RequiredId> required = {}) {
+    // Writes the data folder; its path.
+    std::string write_all() {
         write(dir_ / "Quillmoor DB.json", raw_database.empty() ? Json::stringify(db) : raw_database);
         write(dir_ / "Far Reaches Crafts.json", Json::stringify(expansion));
         write(dir_ / "translations/en.po", english);
-        return ContentCheck(std::move(required)).run(dir_.string());
+        return dir_.string();
+    }
+    std::vector<std::string> check(std::vector<ContentCheck::RequiredId> required = {}) {
+        return ContentCheck(std::move(required)).run(write_all());
     }
 
 private:
@@ -86,7 +90,7 @@ constexpr int ITEMS = 0, PLANTS = 1, CRAFTS = 4;
 
 TEST(ContentCheckTest, ShippedDataPasses) {
     const auto faults =
-        ContentCheck(ContentReferences::game()).run(std::string(QUILLMOOR_SOURCE_DIR) + "/data");
+        ContentCheck(ContentReferences::game(), ContentReferences::texts()).run(std::string(QUILLMOOR_SOURCE_DIR) + "/data");
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
@@ -193,6 +197,14 @@ TEST(ContentCheckTest, IdsTheCodeNamesMustHaveRecords) {
     EXPECT_NE(all.find("\"nope1\" (the constant nope_id) has no record"), std::string::npos) << all;
     EXPECT_NE(all.find("\"plnt1\" (a crop item) has no record in items"), std::string::npos) << all;
     EXPECT_NE(all.find("\"crop1\" (a house style) has no record in houses"), std::string::npos) << all;
+}
+
+TEST(ContentCheckTest, TextsTheCodeShowsNeedEnglish) {
+    ContentFixture fixture;
+    fixture.english += "msgid \"UI_SHOWN\"\nmsgstr \"Shown\"\n";
+    const auto faults = ContentCheck({}, {"UI_SHOWN", "UI_MISSING"}).run(fixture.write_all());
+    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    EXPECT_EQ(faults[0], "translations/en.po: code: translation key \"UI_MISSING\" has no English text");
 }
 
 TEST(ContentCheckTest, ExpansionRecipesCountForById) {

@@ -161,7 +161,7 @@ public:
 
     std::vector<std::string> faults;
 
-    void check(const std::vector<ContentCheck::RequiredId>& required) {
+    void check(const std::vector<ContentCheck::RequiredId>& required, const std::vector<std::string>& texts) {
         if (!load_database()) return;
         load_expansion();
         load_english();
@@ -170,6 +170,9 @@ public:
         check_shadowing();
         check_economy();
         for (const auto& r : required) check_required(r);
+        for (const auto& key : texts) {
+            if (!has_english(key)) fault(ENGLISH_FILE, "code", "translation key " + quoted(key) + " has no English text");
+        }
     }
 
 private:
@@ -318,11 +321,14 @@ private:
         }
     }
 
+    // True also when the English file could not be read: that is reported once already.
+    bool has_english(const std::string& key) const {
+        if (!english_) return true;
+        const std::string* text = english_->find(key);
+        return text && !text->empty();
+    }
     void check_text_key(const std::string& file, int t, const std::string& key, const std::string& text_key) {
-        if (!english_) return;
-        const std::string* text = english_->find(text_key);
-        if (!text || text->empty())
-            fault(file, t, key, "translation key " + quoted(text_key) + " has no English text");
+        if (!has_english(text_key)) fault(file, t, key, "translation key " + quoted(text_key) + " has no English text");
     }
     void check_text_fields(const std::string& file, int t, const std::string& key, const Value& record) {
         for (const char* name : {"name", "description"})
@@ -642,11 +648,12 @@ private:
 
 }  // namespace
 
-ContentCheck::ContentCheck(std::vector<RequiredId> required) : required_(std::move(required)) {}
+ContentCheck::ContentCheck(std::vector<RequiredId> required, std::vector<std::string> texts)
+    : required_(std::move(required)), texts_(std::move(texts)) {}
 
 std::vector<std::string> ContentCheck::run(const std::string& data_dir) const {
     Run run(data_dir);
-    run.check(required_);
+    run.check(required_, texts_);
     return run.faults;
 }
 

@@ -20,13 +20,15 @@ public:
         std::string what;
     };
 
-    explicit ContentCheck(std::vector<RequiredId> required);
+    // `texts` are translation keys the code shows, each of which needs its English text.
+    explicit ContentCheck(std::vector<RequiredId> required, std::vector<std::string> texts = {});
 
     // The faults of the content in `data_dir`; empty when it is sound.
     std::vector<std::string> run(const std::string& data_dir) const;
 
 private:
     std::vector<RequiredId> required_;
+    std::vector<std::string> texts_;
 };
 
 }  // namespace qm

@@ -68,15 +68,36 @@ constexpr Group GROUPS[] = {
      "TXMcW hkEyo h_iFo zO2Fh LcBux V1BC2 EKwst PKRY6 ZxaCK B1bss nPnHO OhVjO 3O5an"},
 };
 
+constexpr const char* TEXT_KEYS =
+    "UI_LOADING UI_SAVING MENU_OK ABOUT_TEXT CREDITS_TEXT CREDITS_THANK_YOU SAVE_SLOT SAVE_DAYS "
+    "CUSTOM_LEVEL_NAME SETTINGS_TAB_GAMEPLAY SETTINGS_TAB_GRAPHICS SETTINGS_TAB_INTERFACE SETTINGS_TAB_SOUND "
+    "SETTINGS_EXIT_CONFIRM SETTINGS_REMOVE_SAVE_CONFIRM SETTINGS_RESCUE_CONFIRM CONTROLS_REMAP "
+    "ORDER_HOUSE_NOT_ENOUGH SHIPPING_TOTAL SHIPPING_DISCOUNT CALENDAR_YEAR DRESSER_HEAD_TOOLTIP "
+    "DRESSER_BODY_TOOLTIP DRESSER_PET_TOOLTIP CRAFTING_ALL CRAFTING_MATERIALS CRAFTING_ACCESSORIES "
+    "CRAFTING_PATHS CRAFTING_FURNITURE CRAFTING_DECORATIONS CRAFTING_LIGHTS CRAFTING_SIGNS ACHIEVEMENT_NEXT "
+    "ACHIEVEMENT_COMPLETED ACHIEVEMENT_NOT_AVAILABLE LEVEL_X_FARMING LEVEL_X_MINING LEVEL_X_FORAGING "
+    "LEVEL_X_CRAFTING LEVEL_X_FISHING BUFF_SPEED BUFF_ENERGY BUFF_LUCK BUFF_TRAVEL MINIGAME_DIFFICULTY_1 "
+    "MINIGAME_DIFFICULTY_2 MINIGAME_DIFFICULTY_3 MINIGAME_WAVE_AMOUNT MINIGAME_LEVEL_AMOUNT WELCOME_1 "
+    "WELCOME_2 WELCOME_4 WELCOME_6 WELCOME_8 WELCOME_10 NOTES_ARRIVE NOTES_MET_ZURI NOTES_RAINING NOTES_FOG "
+    "NOTES_CRAFTING NOTES_RESCUE NOTES_STARFALL NOTES_STARFALL_CALL NOTES_ZURO_MET NOTES_BASEMENT_SETUP";
+
+std::vector<std::string> words(const char* text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
 }  // namespace
+
+std::vector<std::string> ContentReferences::texts() { return words(TEXT_KEYS); }
 
 std::vector<ContentCheck::RequiredId> ContentReferences::game() {
     std::vector<ContentCheck::RequiredId> required;
     for (const auto& constant : ItemIds::all)
         required.push_back({std::string(constant.id), "", "the constant " + std::string(constant.name)});
     for (const Group& group : GROUPS) {
-        std::istringstream ids(group.ids);
-        for (std::string id; ids >> id;) required.push_back({id, group.table, group.what});
+        for (const std::string& id : words(group.ids)) required.push_back({id, group.table, group.what});
     }
     return required;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "tools/content_check/ContentCheck.h"
@@ -11,6 +12,8 @@ namespace qm {
 class ContentReferences {
 public:
     static std::vector<ContentCheck::RequiredId> game();
+    // The translation keys the game's screens, notices and notes show.
+    static std::vector<std::string> texts();
 };
 
 }  // namespace qm

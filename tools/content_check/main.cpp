@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     const std::string data_dir = argc > 1 ? argv[1] : QUILLMOOR_SOURCE_DIR "/data";
-    const auto faults = qm::ContentCheck(qm::ContentReferences::game()).run(data_dir);
+    const auto faults = qm::ContentCheck(qm::ContentReferences::game(), qm::ContentReferences::texts()).run(data_dir);
     for (const auto& line : faults) std::printf("%s\n", line.c_str());
     if (!faults.empty()) {
         std::printf("content check failed: %zu faults\n", faults.size());
