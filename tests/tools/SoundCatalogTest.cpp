@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "tools/sound/Mastering.h"
+#include "tools/sound/Sequencer.h"
+#include "tools/sound/SoundBuild.h"
+#include "tools/sound/SoundCatalog.h"
+#include "tools/sound/WavFile.h"
+
+namespace qm::sound {
+namespace {
+
+const std::string SCORES = std::string(QUILLMOOR_SOURCE_DIR) + "/assets/sound";
+
+// Whether the loop's last sample flows into its first like any other neighbour does: the
+// jump at the seam is no bigger than the largest step in the few milliseconds around it.
+bool seamless(const Clip& clip, int channel) {
+    constexpr size_t AROUND = 64;
+    const size_t n = clip.frames();
+    float largest = 0.0f;
+    for (size_t i = 1; i < AROUND; ++i) {
+        largest = std::max(largest, std::abs(clip.at(i, channel) - clip.at(i - 1, channel)));
+        largest = std::max(largest, std::abs(clip.at(n - i, channel) - clip.at(n - i - 1, channel)));
+    }
+    const float seam = std::abs(clip.at(0, channel) - clip.at(n - 1, channel));
+    return seam <= largest * 1.5f + 1e-4f;
+}
+
+class SoundCatalogTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        catalog_ = new SoundCatalog;
+        loaded_ = catalog_->load(SCORES);
+    }
+    static void TearDownTestSuite() { delete catalog_; }
+    static SoundCatalog* catalog_;
+    static bool loaded_;
+};
+SoundCatalog* SoundCatalogTest::catalog_ = nullptr;
+bool SoundCatalogTest::loaded_ = false;
+
+TEST_F(SoundCatalogTest, EveryNamedCueHasASound) {
+    ASSERT_TRUE(loaded_);
+    const char* cues[] = {"click",      "focus",      "notify",      "alert",         "loot",      "pop_message",
+                          "place",      "drop",       "pop_remove",  "book_open",     "book_close", "book_flip",
+                          "popup",      "popdown",    "suck",        "swoosh",        "axe_hit",   "axe_hit_fence",
+                          "stone_hit",  "stone_crush", "ground_hit", "water",         "error",     "door_open",
+                          "door_close", "upgrade",    "plant",       "switch",        "switch_small", "win",
+                          "buff_expire"};
+    EXPECT_EQ(std::size(cues), 31u);
+    for (const char* cue : cues) {
+        const auto& all = catalog_->entries();
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const SoundEntry& e) { return e.player == cue; })) << cue;
+    }
+    for (const char* step : {"grass", "dirt", "wood", "stone"})
+        EXPECT_TRUE(catalog_->find(std::string("sounds/footsteps/") + step + ".wav")) << step;
+    for (const char* loop : {"day", "night", "rain_light", "rain_heavy", "wind"}) {
+        const SoundEntry* e = catalog_->find(std::string("sounds/ambience/") + loop + ".wav");
+        ASSERT_TRUE(e) << loop;
+        EXPECT_TRUE(e->loop);
+        EXPECT_EQ(e->bus, Bus::Ambience);
+    }
+}
+
+TEST_F(SoundCatalogTest, MusicHasTheLengthsTheLevelPlaysItFor) {
+    ASSERT_TRUE(loaded_);
+    const std::map<std::string, double> lengths = {
+        {"music/Quillmoor - Happy Days.ogg", 238.0},
+        {"music/Quillmoor - Neighbor Dovedu.ogg", 146.0},
+        {"music/Quillmoor - Rain.ogg", 142.0},
+        {"music/Quillmoor - Foggy Day.ogg", 140.0},
+        {"music/Wind_Chimes.ogg", 40.0},  // the chimes play 20 to 40 seconds of their loop
+    };
+    for (const auto& [path, seconds] : lengths) {
+        const SoundEntry* e = catalog_->find(path);
+        ASSERT_TRUE(e) << path;
+        ASSERT_TRUE(e->score);
+        EXPECT_TRUE(e->loop);
+        EXPECT_EQ(e->bus, Bus::Music);
+        EXPECT_DOUBLE_EQ(e->score->seconds(), seconds) << path;
+        EXPECT_FALSE(e->score->events.empty());
+    }
+}
+
+TEST_F(SoundCatalogTest, EffectsAreCleanAndLevelled) {
+    ASSERT_TRUE(loaded_);
+    for (const auto& e : catalog_->entries()) {
+        if (e.score) continue;
+        const Clip clip = SoundBuild::make(e);
+        ASSERT_GT(clip.frames(), 0u) << e.path;
+        EXPECT_LE(clip.peak(), std::pow(10.0, Mastering::ONE_SHOT_PEAK_DB / 20.0) + 1e-4) << e.path;
+        EXPECT_LT(std::abs(clip.dc_offset()), 1e-3) << e.path;  // under -60 dB
+        const double level = 20.0 * std::log10(e.loop ? clip.rms() : clip.loudness());
+        // Each reaches its level unless its peak cap stopped it a little short.
+        EXPECT_LE(level, e.level_db + 0.01) << e.path;
+        EXPECT_GT(level, e.level_db - 10.0) << e.path;
+        if (e.loop) {
+            EXPECT_TRUE(seamless(clip, 0)) << e.path;
+        } else {
+            EXPECT_EQ(clip.at(0), 0.0f) << e.path;
+            EXPECT_EQ(clip.at(clip.frames() - 1), 0.0f) << e.path;
+        }
+    }
+}
+
+TEST_F(SoundCatalogTest, TheSameEntryAlwaysGivesTheSameBytes) {
+    ASSERT_TRUE(loaded_);
+    for (const char* path : {"sounds/actions/stone_crush.wav", "sounds/ambience/rain_light.wav", "sounds/ui/win.wav"}) {
+        const SoundEntry* e = catalog_->find(path);
+        ASSERT_TRUE(e) << path;
+        EXPECT_EQ(WavFile::encode(SoundBuild::make(*e)), WavFile::encode(SoundBuild::make(*e))) << path;
+    }
+}
+
+TEST_F(SoundCatalogTest, TheChimesLoopSeamlessly) {
+    ASSERT_TRUE(loaded_);
+    const SoundEntry* e = catalog_->find("music/Wind_Chimes.ogg");
+    ASSERT_TRUE(e);
+    const Clip clip = SoundBuild::make(*e);
+    EXPECT_EQ(clip.frames(), Clip::frames_of(40.0));
+    EXPECT_TRUE(seamless(clip, 0));
+    EXPECT_TRUE(seamless(clip, 1));
+    EXPECT_LE(clip.peak(), std::pow(10.0, e->score->master_db / 20.0) + 1e-4);
+}
+
+TEST_F(SoundCatalogTest, TheDocsListEveryFileWithItsLength) {
+    ASSERT_TRUE(loaded_);
+    std::ifstream file(std::string(QUILLMOOR_SOURCE_DIR) + "/docs/sound.md");
+    std::stringstream doc;
+    doc << file.rdbuf();
+    std::istringstream rows(SoundBuild::doc_table(*catalog_));
+    for (std::string row; std::getline(rows, row);) EXPECT_NE(doc.str().find(row), std::string::npos) << row;
+}
+
+TEST(SoundLoop, TailsOfTheLastBarRingIntoTheFirst) {
+    // A long note struck in the last bar: rendered as a loop its ring must be heard at the
+    // start, and the seam must be smooth; rendered flat, the cut would be a click.
+    std::string error;
+    auto score = Score::parse("title T\nfile t.ogg\nlength 2\nmeter 4\nbars 2\nroom 0.8\n"
+                              "instrument p pad reverb=0.5\n"
+                              "pattern quiet p 1\n  .\npattern late p 2\n  . C4\n"
+                              "section a 1 quiet\nsection b 1 late\nsong a b\n",
+                              "t.score", error);
+    ASSERT_TRUE(score) << error;
+    const Clip looped = Sequencer::render(*score);
+    EXPECT_GT(std::abs(looped.at(100, 0)) + std::abs(looped.at(200, 0)), 1e-4f);
+    EXPECT_TRUE(seamless(looped, 0));
+    score->loop = false;
+    score->tail = 0.0;
+    score->tempo = 240.0;  // the same two seconds
+    const Clip flat = Sequencer::render(*score);
+    ASSERT_EQ(flat.frames(), looped.frames());
+    EXPECT_FALSE(seamless(flat, 0));
+}
+
+TEST(SoundCatalog, ABadScoreStopsTheBuild) {
+    const auto dir = std::filesystem::temp_directory_path() / "quillmoor_sound_bad_score";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "bad.score") << "title Bad\nfile music/bad.ogg\nlength 4\n";
+    SoundCatalog catalog;
+    EXPECT_FALSE(catalog.load(dir.string()));
+    std::ofstream(dir / "bad.score") << "title T\nfile sounds/ui/click.wav\nlength 2\ninstrument a flute\n"
+                                        "pattern p a 1\n  C4\nsection s 1 p\nsong s\n";
+    EXPECT_FALSE(catalog.load(dir.string()));  // a second sound for the click's file
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace qm::sound
