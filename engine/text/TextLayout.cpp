@@ -81,9 +81,16 @@ TextLayout TextLayout::build(Font& font, const std::vector<TextSpan>& spans, con
     std::vector<Item> items;
     items.reserve(codes.size());
     for (const auto& [code, span] : codes) {
-        const FontFace* face = code == '\n' ? nullptr : font.face_for(code, variant);
-        if (!face && code != '\n') ++layout.missing_;
-        items.push_back({code, span, face, face ? static_cast<double>(face->get_advance(code)) : 0.0});
+        if (code == '\n') {
+            items.push_back({code, span, nullptr, 0.0});
+            continue;
+        }
+        // Fonts have no tab glyph: a tab is as wide as a few spaces.
+        const char32_t shape = code == '\t' ? U' ' : code;
+        const FontFace* face = font.face_for(shape, variant);
+        if (!face) ++layout.missing_;
+        const double advance = face ? face->get_advance(shape) * (code == '\t' ? kTabSpaces : 1) : 0.0;
+        items.push_back({code, span, face, advance});
     }
 
     double top = 0.0;

@@ -55,6 +55,8 @@ struct LayoutLine {
 // punctuation); a word wider than the line breaks where it must.
 class TextLayout {
 public:
+    static constexpr int kTabSpaces = 4;
+
     TextLayout() = default;
     static TextLayout build(Font& font, const std::vector<TextSpan>& spans, const TextLayoutOptions& options = {});
     static TextLayout build(Font& font, std::string_view text, const TextLayoutOptions& options = {});

@@ -45,6 +45,18 @@ TEST(TextLayout, WordsWrapAtSpacesWithinTheWidth) {
     EXPECT_DOUBLE_EQ(layout.get_size().y, lines.back().top + lines.back().height);
 }
 
+TEST(TextLayout, TabsAreFourSpacesAndEmptyTextIsOneEmptyLine) {
+    Font& font = *Font::get_default(16);
+    const auto tabbed = TextLayout::build(font, "a\tb", wrapped(0));
+    EXPECT_EQ(tabbed.get_missing_count(), 0u);
+    EXPECT_DOUBLE_EQ(tabbed.get_size().x, TextLayout::measure(font, "a    b").x);
+    const auto empty = TextLayout::build(font, "", wrapped(0));
+    ASSERT_EQ(empty.get_lines().size(), 1u);
+    EXPECT_EQ(empty.get_size().x, 0.0);
+    EXPECT_GT(empty.get_size().y, 0.0);
+    EXPECT_EQ(TextLayout::build(font, "x\n\ny", wrapped(0)).get_lines().size(), 3u);
+}
+
 TEST(TextLayout, AWordWiderThanTheLineBreaksWhereItMust) {
     Font& font = *Font::get_default(16);
     const double width = TextLayout::measure(font, "abcd").x;
