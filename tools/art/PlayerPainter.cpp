@@ -25,13 +25,14 @@ struct Animation {
     int frames;
     int fps;
     bool loop;
+    int hit;  // the frame where the tool strikes (the game's mid-action moment), -1 for none
 };
 const Animation ANIMATIONS[] = {
-    {"idle", 2, 2, true},         {"walk", 4, 8, true},          {"run", 4, 12, true},
-    {"hoe", 4, 10, false},        {"axe", 4, 10, false},         {"pickaxe", 4, 10, false},
-    {"watering", 4, 6, false},    {"fishing_cast", 4, 8, false}, {"fishing_idle", 2, 2, true},
-    {"fishing_pull", 4, 8, false}, {"hold", 4, 8, true},         {"item_got", 2, 4, false},
-    {"sleep", 2, 1, true},
+    {"idle", 2, 2, true, -1},          {"walk", 4, 8, true, -1},          {"run", 4, 12, true, -1},
+    {"hoe", 4, 10, false, 2},          {"axe", 4, 10, false, 2},          {"pickaxe", 4, 10, false, 2},
+    {"watering", 4, 6, false, 2},      {"fishing_cast", 4, 8, false, 3},  {"fishing_idle", 2, 2, true, -1},
+    {"fishing_pull", 4, 8, false, 3},  {"hold", 4, 8, true, -1},          {"item_got", 2, 4, false, -1},
+    {"sleep", 2, 1, true, -1},
 };
 enum Anim { IDLE, WALK, RUN, HOE, AXE, PICKAXE, WATERING, CAST, FISH_IDLE, PULL, HOLD, ITEM_GOT, SLEEP };
 constexpr int ANIMATION_COUNT = static_cast<int>(std::size(ANIMATIONS));
@@ -445,7 +446,8 @@ std::vector<Sheet> PlayerPainter::paint_player() const {
         const Animation& anim = ANIMATIONS[a];
         animations += std::string(a ? ",\n" : "") + "    \"" + anim.name + "\": { \"row\": " + std::to_string(a * FACINGS) +
                       ", \"frames\": " + std::to_string(anim.frames) + ", \"fps\": " + std::to_string(anim.fps) +
-                      ", \"loop\": " + (anim.loop ? "true" : "false") + " }";
+                      ", \"loop\": " + (anim.loop ? "true" : "false") +
+                      (anim.hit >= 0 ? ", \"hit\": " + std::to_string(anim.hit) : std::string()) + " }";
         for (int facing = 0; facing < FACINGS; ++facing) {
             const int row = a * FACINGS + facing;
             for (int frame = 0; frame < COLUMNS; ++frame) {
