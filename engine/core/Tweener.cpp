@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/TimeSlack.h"
 
 namespace qm {
 
 namespace {
-using PropertyOwners = std::map<std::pair<const Node*, std::string>, Tweener*>;
+// The runs that animate each (object, property) now: all of one tween, the latest last.
+using PropertyOwners = std::map<std::pair<const Node*, std::string>, std::vector<Tweener*>>;
 
-// Which tweener animates each (object, property) now. Never destroyed, so a tweener that
-// outlives the others at exit can still leave it.
+// Never destroyed, so a tweener that outlives the others at exit can still leave it.
 PropertyOwners& property_owners() {
     static auto* owners = new PropertyOwners();
     return *owners;
@@ -21,12 +22,17 @@ PropertyOwners& property_owners() {
 
 void Tweener::claim_property(const Node* object, const std::string& name) {
     release_property();
-    Tweener*& owner = property_owners()[{object, name}];
-    if (owner && owner->tween_ != tween_) {
-        owner->finished_ = true;
-        owner->claimed_object_ = nullptr;
+    std::vector<Tweener*>& owners = property_owners()[{object, name}];
+    if (!owners.empty() && owners.front()->tween_ != tween_) {
+        for (Tweener* taken_over : owners) {
+            taken_over->finished_ = true;
+            taken_over->claimed_object_ = nullptr;
+        }
+        owners.clear();
     }
-    owner = this;
+    // An earlier run of the same tween stays an owner: it goes on, and a later tween that
+    // takes the property over ends it too, also after this run has ended.
+    owners.push_back(this);
     claimed_object_ = object;
     claimed_name_ = name;
 }
@@ -35,7 +41,10 @@ void Tweener::release_property() {
     if (!claimed_object_) return;
     auto& owners = property_owners();
     auto it = owners.find({claimed_object_, claimed_name_});
-    if (it != owners.end() && it->second == this) owners.erase(it);
+    if (it != owners.end()) {
+        std::erase(it->second, this);
+        if (it->second.empty()) owners.erase(it);
+    }
     claimed_object_ = nullptr;
 }
 

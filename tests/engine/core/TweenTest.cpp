@@ -154,6 +154,19 @@ TEST(Tween, ADelayedStepOfTheSameTweenDoesNotCancelItsEarlierOne) {
     EXPECT_EQ(seen.back(), 1.0);
 }
 
+TEST(Tween, AnotherTweenStillTakesOverOnceTheDelayedStepHasEnded) {
+    SceneTree tree;
+    auto* s = tree.get_root()->add_child(std::make_unique<Slider>("S"));
+    auto first = Tween::create(s);
+    first->tween_property(s->prop(), 10.0, 1.0);
+    first->parallel().tween_property(s->prop(), -5.0, 0.1).set_delay(0.2);
+    run_frames(tree, 30);  // the delayed run is over, the long one goes on
+    auto second = Tween::create(s);
+    second->tween_property(s->prop(), -1.0, 0.1);
+    run_frames(tree, 60);
+    EXPECT_EQ(s->x, -1.0);
+}
+
 TEST(Tween, DiesWithItsNodeWithoutFinishedAndStandsStillWhilePaused) {
     SceneTree tree;
     auto* s = tree.get_root()->add_child(std::make_unique<Slider>("S"));
