@@ -3,6 +3,7 @@
 #include "PhysicsScene.h"
 #include "engine/physics/PhysicsServer.h"
 #include "engine/physics/RayCast.h"
+#include "engine/physics/TransformLog.h"
 
 using namespace qm;
 using namespace qm::test;
@@ -143,4 +144,16 @@ TEST(PhysicsServer, StepsTheWorldOfTheTree) {
     SceneTree empty;
     server.physics_step(empty, 0.5);
     EXPECT_EQ(PhysicsWorld::find(empty), nullptr) << "no world is made for a tree without physics";
+}
+
+TEST(PhysicsWorld, MoreMovesThanTheRecordHoldsStillLeaveEveryShapeInPlace) {
+    PhysicsScene s;
+    StaticBody* a = s.wall({0.0, 0.0}, {2.0, 2.0});
+    StaticBody* b = s.wall({50.0, 0.0}, {2.0, 2.0});
+    EXPECT_EQ(s.world().intersect_point({0.0, 0.0}), std::vector<Node*>{a});
+    for (uint64_t i = 0; i <= TransformLog::CAPACITY; ++i) a->set_position({static_cast<double>(i % 7), 100.0});
+    b->set_position({50.0, 100.0});
+    EXPECT_TRUE(s.world().intersect_point({0.0, 0.0}).empty());
+    EXPECT_EQ(s.world().intersect_point({static_cast<double>(TransformLog::CAPACITY % 7), 100.0}), std::vector<Node*>{a});
+    EXPECT_EQ(s.world().intersect_point({50.0, 100.0}), std::vector<Node*>{b});
 }
