@@ -1,6 +1,7 @@
 #include "Data/ItemsDb.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/FileAccess.h"
 #include "engine/core/Json.h"
@@ -225,18 +226,25 @@ void ItemsDb::index_tables() {
     }
 }
 
-Value* ItemsDb::find(Table t, std::string_view id) {
+const Value* ItemsDb::find(Table t, std::string_view id) const {
     if (id.empty()) return nullptr;
     const auto it = index_[t].find(std::string(id));
     return it == index_[t].end() ? nullptr : it->second;
 }
 
-Value* ItemsDb::by_id(std::string_view id) {
+const Value* ItemsDb::by_id(std::string_view id) const {
     for (Table t : BY_ID_ORDER) {
-        if (Value* record = find(t, id)) return record;
+        if (const Value* record = find(t, id)) return record;
     }
     return nullptr;
 }
+
+// The records belong to this database; handing them out for writing is what callers need.
+Value* ItemsDb::find(Table t, std::string_view id) {
+    return const_cast<Value*>(std::as_const(*this).find(t, id));
+}
+
+Value* ItemsDb::by_id(std::string_view id) { return const_cast<Value*>(std::as_const(*this).by_id(id)); }
 
 std::vector<std::string> ItemsDb::recipes_where(const std::array<int, 5>& asked, bool all_at_or_below) const {
     std::vector<std::string> ids;
@@ -263,9 +271,9 @@ std::vector<std::string> ItemsDb::by_proficiency_and_lower(int farming, int mini
 }
 
 std::optional<Value> ItemsDb::get_buff(std::string_view id) const {
-    const auto it = index_[BUFFS].find(std::string(id));
-    if (it == index_[BUFFS].end()) return std::nullopt;
-    const Value& record = *it->second;
+    const Value* found = find(BUFFS, id);
+    if (!found) return std::nullopt;
+    const Value& record = *found;
     const auto malformed = [&] {
         Log::error("buffs of '" + std::string(id) + "' are not a list of [buff, seconds] pairs, ignored");
         return std::nullopt;

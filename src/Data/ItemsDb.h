@@ -64,8 +64,10 @@ public:
     // The record of an item, plant, seedling, tree, bush or recipe, searched in that order;
     // null for an empty id or one found nowhere.
     Value* by_id(std::string_view id);
+    const Value* by_id(std::string_view id) const;
     // The record of one table, or null.
     Value* find(Table t, std::string_view id);
+    const Value* find(Table t, std::string_view id) const;
 
     // Ids of the recipes one of whose five required levels equals the argument of the same
     // skill (-1 asks nothing of a skill), in recipe order.

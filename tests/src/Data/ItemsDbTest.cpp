@@ -97,6 +97,8 @@ TEST_F(ItemsDbFixture, LookupsHandOutTheStoredRecord) {
     (*item)["tr"] = 3;
     EXPECT_EQ((*db.by_id("item1"))["id"], "item1");
     EXPECT_EQ(db.items_dict()["item1"]["tr"], 3);
+    const ItemsDb& reader = db;
+    EXPECT_EQ(reader.by_id("item1"), item) << "the reading lookup finds the same record";
     db.get_house("hous1")->erase("size");
     EXPECT_FALSE(db.houses_dict()["hous1"].contains("size"));
 }
