@@ -19,6 +19,8 @@ constexpr int kMaxHopsPerFrame = 16;
 
 AnimationTree::AnimationTree(std::string name) : Node(std::move(name)) {}
 
+AnimationTree::~AnimationTree() { set_active(false); }
+
 void AnimationTree::set_animation_player(AnimationPlayer* player) {
     if (active_) {
         if (AnimationPlayer* old = player_.get()) old->set_process_callback(player_callback_);

@@ -32,6 +32,8 @@ public:
     };
 
     explicit AnimationTree(std::string name = "AnimationTree");
+    // Hands the player its own updates back.
+    ~AnimationTree() override;
 
     void set_animation_player(AnimationPlayer* player);
     AnimationPlayer* get_animation_player() const { return player_.get(); }

@@ -151,8 +151,12 @@ TEST(AnimationTree, DrivesItsPlayerOnceAFrameInTheTree) {
     a.tree.step(0.1);
     EXPECT_NEAR(a.position(), 0.2, 1e-12);
     EXPECT_EQ(steps, 1);
-    // Inactive, the player runs by itself again.
+    // Inactive, or gone, the player runs by itself again.
     a.states->set_active(false);
     a.tree.step(0.1);
     EXPECT_NEAR(a.position(), 0.3, 1e-12);
+    a.states->set_active(true);
+    a.states->free();
+    a.tree.step(0.1);
+    EXPECT_NEAR(a.position(), 0.1, 1e-12);  // activation had started the state's clip over
 }
