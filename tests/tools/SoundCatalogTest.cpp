@@ -18,20 +18,6 @@ namespace {
 
 const std::string SCORES = std::string(QUILLMOOR_SOURCE_DIR) + "/assets/sound";
 
-// Whether the loop's last sample flows into its first like any other neighbour does: the
-// jump at the seam is no bigger than the largest step in the few milliseconds around it.
-bool seamless(const Clip& clip, int channel) {
-    constexpr size_t AROUND = 64;
-    const size_t n = clip.frames();
-    float largest = 0.0f;
-    for (size_t i = 1; i < AROUND; ++i) {
-        largest = std::max(largest, std::abs(clip.at(i, channel) - clip.at(i - 1, channel)));
-        largest = std::max(largest, std::abs(clip.at(n - i, channel) - clip.at(n - i - 1, channel)));
-    }
-    const float seam = std::abs(clip.at(0, channel) - clip.at(n - 1, channel));
-    return seam <= largest * 1.5f + 1e-4f;
-}
-
 class SoundCatalogTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -101,7 +87,7 @@ TEST_F(SoundCatalogTest, EffectsAreCleanAndLevelled) {
         EXPECT_LE(level, e.level_db + 0.01) << e.path;
         EXPECT_GT(level, e.level_db - 10.0) << e.path;
         if (e.loop) {
-            EXPECT_TRUE(seamless(clip, 0)) << e.path;
+            EXPECT_TRUE(clip.joins_smoothly(0)) << e.path;
         } else {
             EXPECT_EQ(clip.at(0), 0.0f) << e.path;
             EXPECT_EQ(clip.at(clip.frames() - 1), 0.0f) << e.path;
@@ -124,8 +110,8 @@ TEST_F(SoundCatalogTest, TheChimesLoopSeamlessly) {
     ASSERT_TRUE(e);
     const Clip clip = SoundBuild::make(*e);
     EXPECT_EQ(clip.frames(), Clip::frames_of(40.0));
-    EXPECT_TRUE(seamless(clip, 0));
-    EXPECT_TRUE(seamless(clip, 1));
+    EXPECT_TRUE(clip.joins_smoothly(0));
+    EXPECT_TRUE(clip.joins_smoothly(1));
     EXPECT_LE(clip.peak(), std::pow(10.0, e->score->master_db / 20.0) + 1e-4);
 }
 
@@ -150,13 +136,13 @@ TEST(SoundLoop, TailsOfTheLastBarRingIntoTheFirst) {
     ASSERT_TRUE(score) << error;
     const Clip looped = Sequencer::render(*score);
     EXPECT_GT(std::abs(looped.at(100, 0)) + std::abs(looped.at(200, 0)), 1e-4f);
-    EXPECT_TRUE(seamless(looped, 0));
+    EXPECT_TRUE(looped.joins_smoothly(0));
     score->loop = false;
     score->tail = 0.0;
     score->tempo = 240.0;  // the same two seconds
     const Clip flat = Sequencer::render(*score);
     ASSERT_EQ(flat.frames(), looped.frames());
-    EXPECT_FALSE(seamless(flat, 0));
+    EXPECT_FALSE(flat.joins_smoothly(0));
 }
 
 TEST(SoundCatalog, ABadScoreStopsTheBuild) {

@@ -86,9 +86,10 @@ TEST(SoundSynth, DroneJoinsItselfAtTheLoopSeam) {
     Clip c = Clip::mono(1.0);
     Synth s(c, 1, true);
     s.drone({.freq = 100.3, .gain = 0.5});  // 100.3 does not fit a second; 100 does
-    const float jump = std::abs(c.at(0) - c.at(c.frames() - 1));
-    const float step = std::abs(c.at(1) - c.at(0));
-    EXPECT_LE(jump, step * 1.5f);
+    EXPECT_TRUE(c.joins_smoothly(0));
+    Clip raw = Clip::mono(1.0);
+    raw.add(sine(100.25, 1.0), 0);  // ends a quarter wave short: a click at the seam
+    EXPECT_FALSE(raw.joins_smoothly(0));
 }
 
 TEST(SoundSynth, WrappedSoundsRingOnIntoTheStart) {

@@ -94,6 +94,17 @@ void Clip::normalize(double rms_db, double peak_db, double window) {
     scale(static_cast<float>(gain));
 }
 
+bool Clip::joins_smoothly(int channel, float slack) const {
+    constexpr size_t AROUND = 64;
+    if (frames_ < 2 * AROUND) return false;
+    float largest = 0.0f;
+    for (size_t i = 1; i < AROUND; ++i) {
+        largest = std::max(largest, std::abs(at(i, channel) - at(i - 1, channel)));
+        largest = std::max(largest, std::abs(at(frames_ - i, channel) - at(frames_ - i - 1, channel)));
+    }
+    return std::abs(at(0, channel) - at(frames_ - 1, channel)) <= largest * 1.5f + slack;
+}
+
 void Clip::fade_ends(double in_seconds, double out_seconds) {
     const size_t in = std::min(frames_, frames_of(in_seconds));
     const size_t out = std::min(frames_, frames_of(out_seconds));

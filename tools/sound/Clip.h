@@ -50,6 +50,10 @@ public:
     // dBFS, unless that would lift its peak above `peak_db`; then the peak lands on `peak_db`.
     // Silence is left alone.
     void normalize(double rms_db, double peak_db, double window);
+    // Whether, played as a loop, the last frame flows into the first like any other
+    // neighbours: the jump at the seam is no bigger than half again the largest step in the
+    // few milliseconds either side of it (plus `slack`, for coding noise).
+    bool joins_smoothly(int channel, float slack = 1e-4f) const;
     // Short fades at both ends so a one-shot starts and ends on silence, without a click.
     void fade_ends(double in_seconds, double out_seconds);
 

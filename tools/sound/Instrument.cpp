@@ -55,7 +55,7 @@ std::vector<float> Instrument::render(const ScoreInstrument& inst, int key, doub
         const double ring = std::clamp(2.2 * std::pow(220.0 / f, 0.3), 0.8, 3.0);
         out = synth.render_pluck(f, std::max(ring, held + 0.2), 0.5 * v, bright);
     } else if (inst.kind == "flute" || inst.kind == "whistle") {
-        // A breathy sine with a delayed vibrato; the whistle is purer and brighter.
+        // A breathy sine with a gentle vibrato; the whistle is purer, with less breath.
         const bool whistle = inst.kind == "whistle";
         const Envelope env = held_envelope(whistle ? 0.03 : 0.06, 0.1, 0.85, held, 0.12);
         out = synth.render(Tone{.freq = f, .env = env, .gain = 0.42 * v, .vibrato_rate = 5.0,

@@ -26,6 +26,8 @@ uint64_t SoundBuild::seed_of(const std::string& path) {
 Clip SoundBuild::make(const SoundEntry& entry) {
     Clip clip = entry.score ? Sequencer::render(*entry.score) : entry.recipe(seed_of(entry.path));
     Mastering::finish(clip, entry);
+    for (int c = 0; c < clip.channels() && entry.loop; ++c)
+        if (!clip.joins_smoothly(c)) Log::warning("sound: " + entry.path + " clicks where its loop joins");
     return clip;
 }
 

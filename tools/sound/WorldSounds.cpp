@@ -235,7 +235,7 @@ Clip day(uint64_t seed) {
 Clip night(uint64_t seed) {
     Clip c = Clip::mono(NIGHT_LOOP);
     Synth s(c, seed, true);
-    s.noise_bed({.color = NoiseColor::Brown, .gain = 0.12, .filter = {Type::LowPass, 400.0},
+    s.noise_bed({.color = NoiseColor::Brown, .gain = 0.05, .filter = {Type::LowPass, 400.0},
                  .am_rate = 3.0 / NIGHT_LOOP, .am_depth = 0.4});
     // Three crickets, each with its own pitch and its own pace; their periods divide the loop.
     const double pitches[] = {4300.0, 4750.0, 5200.0};

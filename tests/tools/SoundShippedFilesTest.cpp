@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "tools/sound/OggFile.h"
+#include "tools/sound/SoundCatalog.h"
+#include "tools/sound/WavFile.h"
+
+namespace qm::sound {
+namespace {
+
+// The files the build wrote into this build's game data, as the game will read them.
+TEST(SoundShippedFiles, DecodeWholeUnclippedAndLoopSeamlessly) {
+    const std::filesystem::path assets = std::filesystem::path(QUILLMOOR_BUILD_DIR) / "gamedata" / "assets";
+    if (!std::filesystem::exists(assets / ".sound_stamp")) {
+        GTEST_SKIP() << "the game's sounds are not built here";
+    }
+    SoundCatalog catalog;
+    ASSERT_TRUE(catalog.load(std::string(QUILLMOOR_SOURCE_DIR) + "/assets/sound"));
+    for (const auto& e : catalog.entries()) {
+        const std::string path = (assets / e.path).string();
+        const bool ogg = std::filesystem::path(path).extension() == ".ogg";
+        const std::optional<Clip> clip = ogg ? OggFile::read(path) : WavFile::read(path);
+        ASSERT_TRUE(clip) << path;
+        ASSERT_GT(clip->frames(), 0u) << path;
+        if (e.score) {
+            EXPECT_EQ(clip->frames(), Clip::frames_of(e.score->seconds())) << path;
+        }
+        EXPECT_LT(clip->peak(), 0.999f) << path;
+        EXPECT_LT(std::abs(clip->dc_offset()), 1e-3) << path;
+        if (!e.loop) continue;
+        for (int c = 0; c < clip->channels(); ++c) EXPECT_TRUE(clip->joins_smoothly(c, 1e-3f)) << path;
+    }
+}
+
+}  // namespace
+}  // namespace qm::sound
