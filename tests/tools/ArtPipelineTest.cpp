@@ -181,6 +181,8 @@ TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
         {"houses/house_vorelle.png", 112, 64},
         {"houses/house_default.png", 112, 64},
         {"Mouse_Drag.png", 16, 16},
+        {"plants.png", 128, 512},
+        {"constructions.png", 128, 384},
         {"ui/panel.png", 48, 48},
         {"ui/tool_wheel.png", 192, 96},
         {"effects/smoke.png", 96, 16},
@@ -232,6 +234,27 @@ TEST_F(ShippedArt, EveryItemOfTheDatabaseHasAnIcon) {
         const int frame = static_cast<int>(record["frame"].get<double>());
         EXPECT_FALSE(blank(*items, frame)) << id << " frame " << frame;
         EXPECT_TRUE(frames.insert(frame).second) << id << " shares frame " << frame;
+    }
+    // Every crop stage, bottom and (for tall crops) top, and every placed construction.
+    const Sheet* plants = build_->find("plants.png");
+    ASSERT_NE(plants, nullptr);
+    EXPECT_EQ(plants->columns, SheetLayout::PLANTS.columns);
+    EXPECT_EQ(plants->rows, SheetLayout::PLANTS.rows);
+    for (const auto& [id, record] : (*db)[1].items()) {
+        const int stages = static_cast<int>(record["stages"].get<double>());
+        const int bottom = static_cast<int>(record["frame_y"].get<double>()) * plants->columns +
+                           static_cast<int>(record["frame_x"].get<double>());
+        for (int s = 0; s < stages; ++s) EXPECT_FALSE(blank(*plants, bottom + s)) << id << " stage " << s;
+        if (record["top_frame_x"].is_null()) continue;
+        const int top = static_cast<int>(record["top_frame_y"].get<double>()) * plants->columns +
+                        static_cast<int>(record["top_frame_x"].get<double>());
+        EXPECT_FALSE(blank(*plants, top + stages - 1)) << id << " ripe top";
+    }
+    const Sheet* constructions = build_->find("constructions.png");
+    ASSERT_NE(constructions, nullptr);
+    for (const auto& [id, record] : (*db)[0].items()) {
+        if (!record.contains("construction_frame")) continue;
+        EXPECT_FALSE(blank(*constructions, static_cast<int>(record["construction_frame"].get<double>()))) << id;
     }
     EXPECT_FALSE(blank(*items, SheetLayout::UNKNOWN_ITEM_FRAME));
     EXPECT_TRUE(blank(*items, SheetLayout::EMPTY_ITEM_FRAME));

@@ -11,6 +11,7 @@
 #include "tools/art/HousePainter.h"
 #include "tools/art/IconPainter.h"
 #include "tools/art/PictureFile.h"
+#include "tools/art/PlantPainter.h"
 #include "tools/art/PlayerPainter.h"
 #include "tools/art/PixelMapParser.h"
 #include "tools/art/ProceduralArt.h"
@@ -79,6 +80,12 @@ bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) 
     Sheet items;
     if (!IconPainter(palette_).paint((*db)[0], items)) return false;
     sheets_.push_back(std::move(items));
+    Sheet constructions;
+    if (!IconPainter(palette_).paint_constructions((*db)[0], constructions)) return false;
+    sheets_.push_back(std::move(constructions));
+    Sheet plants;
+    if (db->size() < 2 || !PlantPainter(palette_).paint((*db)[0], (*db)[1], plants)) return false;
+    sheets_.push_back(std::move(plants));
     for (size_t i = 0; i < sheets_.size(); ++i)
         for (size_t j = i + 1; j < sheets_.size(); ++j)
             if (sheets_[i].path == sheets_[j].path) {

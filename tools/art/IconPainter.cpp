@@ -1,5 +1,6 @@
 #include "tools/art/IconPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -598,6 +599,14 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
     }
 }
 
+// Every item's "color" by its name key, for the seed packets that show their crop's colour.
+std::map<std::string, std::string> colors_by_name(const Value& items) {
+    std::map<std::string, std::string> out;
+    for (const auto& [id, record] : items.items())
+        if (record.is_object()) out[record.value("name", "")] = record.value("color", "");
+    return out;
+}
+
 }  // namespace
 
 bool IconPainter::paint(const Value& items, Sheet& out) const {
@@ -619,10 +628,7 @@ bool IconPainter::paint(const Value& items, Sheet& out) const {
         Log::error("art: the items table is not an object");
         return false;
     }
-    // Seed packets show the colour of their crop ("RADISH_SEEDS" -> "RADISH").
-    std::map<std::string, std::string> color_of;
-    for (const auto& [id, record] : items.items())
-        if (record.is_object()) color_of[record.value("name", "")] = record.value("color", "");
+    const auto color_of = colors_by_name(items);
     for (const auto& [id, record] : items.items()) {
         if (!record.is_object() || !record.contains("frame") || !record["frame"].is_number()) continue;
         const int frame = static_cast<int>(record["frame"].get<double>());
@@ -630,27 +636,94 @@ bool IconPainter::paint(const Value& items, Sheet& out) const {
             Log::error("art: item '" + id + "' has the frame " + std::to_string(frame) + ", outside the items sheet");
             return false;
         }
-        std::string key = record.value("name", "");
-        if (key.rfind("ITEM_", 0) == 0) key = key.substr(5);
-        std::string color = record.value("color", "");
-        for (const char* suffix : {"_SEEDS", "_BULBS"}) {
-            const auto at = key.find(suffix);
-            if (at != std::string::npos && color_of.count("ITEM_" + key.substr(0, at)))
-                color = color_of["ITEM_" + key.substr(0, at)];
+        out.paste(frame, icon_of(id, record, color_of));
+    }
+    return true;
+}
+
+Image IconPainter::icon_of(const std::string& id, const Value& record,
+                           const std::map<std::string, std::string>& color_of) const {
+    const int frame = static_cast<int>(record.value("frame", 0.0));
+    std::string key = record.value("name", "");
+    if (key.rfind("ITEM_", 0) == 0) key = key.substr(5);
+    std::string color = record.value("color", "");
+    for (const char* suffix : {"_SEEDS", "_BULBS"}) {
+        const auto at = key.find(suffix);
+        if (at != std::string::npos && color_of.count("ITEM_" + key.substr(0, at)))
+            color = color_of.at("ITEM_" + key.substr(0, at));
+    }
+    Rgba tint = nearest(palette_, color);
+    // Pets share few colours in the database; their portraits take turns through a set.
+    static const char* const PET_COLORS[] = {"apricot", "stone_light", "wood_light", "grass_light",
+                                             "blue_light", "pink", "yellow", "stone"};
+    if (key.rfind("PET_", 0) == 0) tint = palette_[PET_COLORS[frame % std::size(PET_COLORS)]];
+    Image icon(ICON, ICON);
+    Painter p(icon, palette_);
+    paint_icon(p, id, key, record, tint, frame);
+    // Hats come finished from their sheets.
+    bool hat = false;
+    for (const auto& h : PlayerPainter::hats()) hat = hat || id == h.id;
+    if (!hat) p.finish(ICON, ICON);
+    return icon;
+}
+
+bool IconPainter::paint_constructions(const Value& items, Sheet& out) const {
+    constexpr int COLS = 8, ROWS_OF_SHEET = 24;
+    out = Sheet::blank("constructions.png", ICON, ICON, COLS, ROWS_OF_SHEET);
+    out.anchored(ICON / 2, ICON / 2);
+    // The preview rectangles of the larger constructions (x, y, width, height on this sheet).
+    struct Region {
+        const char* id;
+        int x, y, w, h;
+    };
+    static const Region REGIONS[] = {
+        {"4F9GV", 64, 0, 16, 32},   {"staHt", 112, 80, 16, 32},  {"2aJgV", 80, 0, 32, 48},   {"vsNt7", 112, 0, 16, 32},
+        {"x5C6u", 0, 64, 16, 32},   {"E_7CF", 16, 64, 16, 32},   {"u83a7", 32, 64, 16, 32},  {"YRYDC", 96, 48, 32, 16},
+        {"BdJI0", 0, 96, 16, 32},   {"5jfgD", 16, 128, 16, 32},  {"TuF4w", 32, 128, 16, 32}, {"h7Hu1", 48, 128, 16, 32},
+        {"umIcM", 64, 128, 16, 32}, {"8NtPK", 80, 144, 32, 16},  {"wcKDz", 80, 112, 32, 32}, {"Nnx95", 112, 112, 16, 32},
+        {"GslQs", 32, 160, 32, 32}, {"0w_ft", 64, 176, 32, 32},  {"IeH96", 0, 192, 48, 48},  {"D7f0c", 96, 176, 16, 32},
+        {"Tqbxy", 112, 176, 16, 32}, {"gvW2n", 48, 224, 16, 32}, {"DtV7R", 0, 240, 32, 32},  {"QHN8f", 32, 240, 16, 32},
+        {"3H4fF", 64, 240, 16, 32}, {"W6oaA", 96, 224, 32, 32},  {"Oyk-I", 48, 256, 16, 32}, {"9ZNCD", 96, 256, 16, 32},
+        {"mL3ic", 0, 272, 32, 32},  {"ZeC_0", 32, 272, 16, 32},  {"LbMzM", 80, 272, 16, 32}, {"4EUDB", 0, 304, 32, 32},
+        {"rC3BP", 48, 304, 32, 32}, {"jCkaZ", 80, 304, 32, 48},  {"MBdE9", 0, 336, 48, 48},  {"IQQyJ", 112, 288, 16, 32},
+    };
+    if (!items.is_object()) return false;
+    const auto color_of = colors_by_name(items);
+    for (const auto& [id, record] : items.items()) {
+        if (!record.is_object()) continue;
+        const Image icon = icon_of(id, record, color_of);
+        if (record.contains("construction_frame") && record["construction_frame"].is_number()) {
+            const int frame = static_cast<int>(record["construction_frame"].get<double>());
+            if (frame < 0 || frame >= COLS * ROWS_OF_SHEET) {
+                Log::error("art: item '" + id + "' has the construction frame " + std::to_string(frame) +
+                           ", outside the construction sheet");
+                return false;
+            }
+            out.paste(frame, icon);
         }
-        Rgba tint = nearest(palette_, color);
-        // Pets share few colours in the database; their portraits take turns through a set.
-        static const char* const PET_COLORS[] = {"apricot", "stone_light", "wood_light", "grass_light",
-                                                 "blue_light", "pink", "yellow", "stone"};
-        if (key.rfind("PET_", 0) == 0) tint = palette_[PET_COLORS[frame % std::size(PET_COLORS)]];
-        Image icon(ICON, ICON);
-        Painter p(icon, palette_);
-        paint_icon(p, id, key, record, tint, frame);
-        // Hats come finished from their sheets.
-        bool hat = false;
-        for (const auto& h : PlayerPainter::hats()) hat = hat || id == h.id;
-        if (!hat) p.finish(ICON, ICON);
-        out.paste(frame, icon);
+        for (const auto& r : REGIONS) {
+            if (id != r.id) continue;
+            // Enlarged by a whole factor and stood on the rectangle's bottom edge.
+            const int f = std::max(1, std::min(r.w, r.h) / ICON);
+            out.image.blit_scaled(icon, r.x + (r.w - ICON * f) / 2, r.y + r.h - ICON * f, f);
+        }
+    }
+    // Saplings: a tree's in the first and the second half of its growth, and a bush's.
+    struct Sapling {
+        int frame;
+        double height, spread;
+    };
+    const Sapling saplings[] = {{53, 4, 2}, {54, 8, 3.5}, {36, 3, 4.5}};
+    for (const auto& s : saplings) {
+        Image f(ICON, ICON);
+        Painter p(f, palette_);
+        p.ellipse(8, 13, 4, 1.5, p("soil_dark"));
+        p.line(8, 13, 8, 13 - s.height, p("bark"));
+        p.lump(8 - s.spread * 0.6, 13 - s.height, s.spread, s.spread * 0.7, 0, s.frame, p("leaf"), p("grass"), p("grass_light"));
+        p.lump(8 + s.spread * 0.6, 12.5 - s.height, s.spread, s.spread * 0.7, 0, s.frame + 1, p("leaf"), p("grass"),
+               p("grass_light"));
+        p.finish(ICON, ICON);
+        out.paste(s.frame, f);
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 
 #include "engine/core/Value.h"
@@ -21,8 +22,14 @@ public:
     // `items` is the items table (the database's first table). False with a logged line when
     // a frame lies outside the sheet.
     bool paint(const Value& items, Sheet& out) const;
+    // The construction sheet (8 x 24 frames of 16 x 16): every construction at its record's
+    // "construction_frame", the larger ones enlarged into their preview rectangles, and the
+    // saplings' growth frames.
+    bool paint_constructions(const Value& items, Sheet& out) const;
 
 private:
+    // The icon of one item; `color_of` maps name keys to "color", for the seed packets.
+    Image icon_of(const std::string& id, const Value& record, const std::map<std::string, std::string>& color_of) const;
     const Palette& palette_;
 };
 

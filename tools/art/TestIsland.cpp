@@ -24,15 +24,15 @@ const char* const MAP[] = {
     "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
     "~~~o~~~~~~~~~~~~~~~~~~~~~o~~~~",
     "~~~~~~~T..T...~~~~~~~~~~~~~~~~",
-    "~~~~~.T....g....~~~~~~..~~~~~~",
+    "~~~~~.T....g..T.~~~~~~..~~~~~~",
     "~~~~..g.B...........~~.b...~~~",
-    "~o~...F.fffff..s.........c..~~",
-    "~~~.T..f.....f..d..T...RRRR..~",
-    "~~..B..f.tttwf...S..m..RRRR.o~",
-    "~~..s..f.twww....P.....HHHH..~",
-    "~~~.d......ww..Q.g...F.......~",
-    "~~~~..F.T.......B....W....T.~~",
-    "~~~~~..g....T.........s.....~~",
+    "~o~...F.fffffff..s.......c..~~",
+    "~~~.T..f.......f.d.T...RRRR..~",
+    "~~..B..f.ttttw.f..S.m..RRRR.o~",
+    "~~..s..f.ttwww.f.P.....HHHH..~",
+    "~~~.d..f.ttwww.fQ.g..F.......~",
+    "~~~~..F...........B..W....T.~~",
+    "~~~~~..g..............s.....~~",
     "~~~~~~~......~~~~..L.......~~~",
     "~~~~~~~~....~~~~~~~~~~~..~~~~~",
     "~~~o~~~~~~~~~~~o~~~~~~~~~~~~~~",
@@ -43,6 +43,9 @@ const char* const TREES[] = {"trees/leaves_apple.png", "trees/leaves_plain.png",
                              "trees/leaves_pear.png", "trees/leaves_peach.png"};
 const char* const BUSHES[] = {"bushes/bush_blueberries.png", "bushes/bush_plain.png", "bushes/bush_strawberries.png",
                               "bushes/bush_blackberries.png"};
+// Crops on the tilled cells, in turn: [bottom row, column, top row or -1] of the plants sheet.
+constexpr int CROPS[][3] = {{6, 4, 19}, {2, 3, -1}, {9, 4, -1}, {7, 4, 20}, {13, 5, -1}, {8, 4, 21},
+                            {4, 3, -1}, {3, 1, -1}, {12, 5, -1}, {0, 3, -1}};
 constexpr int TREE_RIPE_FRAME = 12;
 constexpr int BUSH_RIPE_FRAME = 20;
 
@@ -131,6 +134,18 @@ Image TestIsland::paint() const {
                                tile(T::PLANK_PATH, x + 1, y + 1);
                            }});
     };
+    int crop = 0;
+    if (const Sheet* plants = build_.find("plants.png"))
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < cols; ++x) {
+                if (!soil(x, y)) continue;
+                const auto& c = CROPS[crop++ % std::size(CROPS)];
+                const int px = x * TILE + TILE / 2, py = y * TILE + TILE / 2;
+                objects.push_back({py, [=, &sprite] {
+                                       sprite(*plants, c[0] * plants->columns + c[1], px, py);
+                                       if (c[2] >= 0) sprite(*plants, c[2] * plants->columns + c[1], px, py - TILE);
+                                   }});
+            }
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < cols; ++x) {
             const int px = x * TILE + TILE / 2, py = y * TILE + TILE / 2;
