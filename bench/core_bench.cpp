@@ -1,6 +1,6 @@
 // The scene tree with an island's worth of saved objects: 20,000 named nodes in one group.
 // Targets: adding them under one parent below 20 ms, a call on every member below 1 ms,
-// their save records as one JSON text below 30 ms.
+// their save records as one JSON text below 30 ms. Freeing them all in one frame is shown too.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -79,6 +79,24 @@ void BM_AddNamedNodesUnderOneParent(benchmark::State& state) {
     state.counters["nodes"] = kNodes;
 }
 BENCHMARK(BM_AddNamedNodesUnderOneParent)->Unit(benchmark::kMillisecond);
+
+// Clearing the whole field at once: every node queued for freeing, freed at the end of the frame.
+void BM_FreeQueuedSiblings(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto level = std::make_unique<Level>();
+        level->fill();
+        for (qm::Node* n : level->objects->get_children()) n->queue_free();
+        state.ResumeTiming();
+        level->tree.end_frame();
+        benchmark::DoNotOptimize(level->objects->get_child_count());
+        state.PauseTiming();
+        level.reset();
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = kNodes;
+}
+BENCHMARK(BM_FreeQueuedSiblings)->Unit(benchmark::kMillisecond);
 
 void BM_CallEveryGroupMember(benchmark::State& state) {
     Level level;

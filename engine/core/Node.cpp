@@ -36,8 +36,7 @@ Node::~Node() {
     if (tree_) tree_->on_node_destroyed(this);
     // Children go last-first, as they came.
     while (!children_.empty()) {
-        std::unique_ptr<Node> child = std::move(children_.back());
-        children_.pop_back();
+        std::unique_ptr<Node> child = children_.take(children_.size() - 1);
         child->parent_ = nullptr;
         child.reset();
     }
@@ -161,10 +160,9 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     if (!child || child->parent_ != this) return nullptr;
     const bool was_inside = child->tree_ != nullptr;
     if (was_inside) child->propagate_exit_tree();
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
-    if (it == children_.end()) return nullptr;
-    std::unique_ptr<Node> owned = std::move(*it);
-    children_.erase(it);
+    const size_t index = children_.index_of(child);
+    if (index == children_.size()) return nullptr;
+    std::unique_ptr<Node> owned = children_.take(index);
     unlink_child(child);
     if (was_inside) owned->tree_exited.emit();
     return owned;
@@ -186,20 +184,13 @@ std::vector<Node*> Node::get_children() const {
 
 int Node::get_index() const {
     if (!parent_) return -1;
-    const auto& siblings = parent_->children_;
-    for (size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) return static_cast<int>(i);
-    }
-    return -1;
+    const size_t index = parent_->children_.index_of(this);
+    return index == parent_->children_.size() ? -1 : static_cast<int>(index);
 }
 
 void Node::move_child(Node* child, size_t to_index) {
     if (!child || child->parent_ != this) return;
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
-    std::unique_ptr<Node> owned = std::move(*it);
-    children_.erase(it);
-    to_index = std::min(to_index, children_.size());
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(to_index), std::move(owned));
+    children_.insert(to_index, children_.take(children_.index_of(child)));
     if (tree_) tree_->on_structure_changed();
 }
 

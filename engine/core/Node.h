@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/ChildList.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Value.h"
 
@@ -140,7 +141,7 @@ private:
     std::string name_;
     Node* parent_ = nullptr;
     SceneTree* tree_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
+    ChildList children_;
     std::unordered_map<std::string, Node*> child_names_;
     std::unordered_set<std::string> groups_;
     Value meta_ = Value::object();

@@ -252,3 +252,28 @@ TEST(SceneTree, GroupOrderFollowsReparentingAndStaysFastToQuery) {
     EXPECT_EQ(tree.get_first_node_in_group("Persist"), made[3]);
     EXPECT_EQ(tree.get_first_node_in_group("Nothing"), nullptr);
 }
+
+TEST(Node, FreeingSiblingsFromTheFrontKeepsTheOthersInOrder) {
+    SceneTree tree;
+    Node* parent = tree.get_root()->add_child(std::make_unique<Node>("Objects"));
+    std::vector<Node*> made;
+    for (int i = 0; i < 100; ++i) made.push_back(parent->add_child(std::make_unique<Node>("N" + std::to_string(i))));
+    for (int i = 0; i < 70; ++i) made[static_cast<size_t>(i)]->queue_free();
+    made[80]->queue_free();
+    tree.end_frame();
+    ASSERT_EQ(parent->get_child_count(), 29u);
+    EXPECT_EQ(parent->get_child(0), made[70]);
+    EXPECT_EQ(parent->get_child(10), made[81]);
+    EXPECT_EQ(made[99]->get_index(), 28);
+    EXPECT_EQ(parent->get_node("N75"), made[75]);
+    EXPECT_EQ(parent->get_node("N5"), nullptr);
+    // Moving, adding and taking off the front go on working on what is left.
+    parent->move_child(made[99], 0);
+    Node* added = parent->add_child(std::make_unique<Node>("Added"));
+    std::unique_ptr<Node> first = parent->remove_child(parent->get_child(0));
+    EXPECT_EQ(first.get(), made[99]);
+    std::vector<Node*> expected(made.begin() + 70, made.begin() + 99);
+    expected.erase(expected.begin() + 10);
+    expected.push_back(added);
+    EXPECT_EQ(parent->get_children(), expected);
+}
