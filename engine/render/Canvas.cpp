@@ -82,10 +82,17 @@ void Canvas::draw_texture_rect_region(const Texture& texture, const Rect2& rect,
     }
     const SDL_Rect dst{snap(a.x), snap(a.y), snap(b.x) - snap(a.x), snap(b.y) - snap(a.y)};
     if (dst.w <= 0 || dst.h <= 0) return;
+    // Off the output (or outside the clip): not worth a command.
+    const Rect2 clip = get_clip_rect();
+    if (dst.x >= clip.end().x || dst.y >= clip.end().y || dst.x + dst.w <= clip.position.x ||
+        dst.y + dst.h <= clip.position.y) {
+        return;
+    }
     const SDL_Rect s{snap(src.position.x), snap(src.position.y), snap(src.size.x), snap(src.size.y)};
     SDL_SetTextureColorMod(t, c.r8(), c.g8(), c.b8());
     SDL_SetTextureAlphaMod(t, c.a8());
-    SDL_SetTextureBlendMode(t, to_sdl(blend_));
+    const bool opaque = blend_ == BlendMode::Mix && c.a8() == 255 && texture.is_opaque();
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : to_sdl(blend_));
     const int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) {
         SDL_RenderCopy(r, t, &s, &dst);

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +26,52 @@ namespace qm {
 
 namespace {
 Transform2D translation(const Vector2& v) { return {{1.0, 0.0}, {0.0, 1.0}, v}; }
+
+// x * y / 255, rounded, for bytes.
+inline uint8_t mul255(uint32_t x, uint32_t y) {
+    const uint32_t p = x * y + 128;
+    return static_cast<uint8_t>((p + (p >> 8)) >> 8);
+}
+
+// Multiplies each byte of a row by the byte at the same place of `by`.
+void multiply_row(uint8_t* __restrict row, const uint8_t* __restrict by, int bytes) {
+    int i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time in 16-bit lanes: the same rounding as mul255.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    auto lanes = [&](__m128i a, __m128i b) {
+        const __m128i p = _mm_add_epi16(_mm_mullo_epi16(a, b), half);
+        return _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_epi16(p, 8)), 8);
+    };
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(by + i));
+        const __m128i lo = lanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i hi = lanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < bytes; ++i) row[i] = mul255(row[i], by[i]);
+}
+
+// Multiplies the colour channels of an ARGB8888 picture by a light picture `divisor` times
+// smaller, or without one by `tint`; alpha is kept (multiplied by 255).
+void multiply_pixels(SDL_Surface* out, const uint32_t* light, int light_w, int divisor, const Color& tint,
+                     std::vector<uint32_t>& factors) {
+    factors.resize(static_cast<size_t>(out->w));
+    const uint32_t flat = 0xFF000000u | (static_cast<uint32_t>(tint.r8()) << 16) | (static_cast<uint32_t>(tint.g8()) << 8) | tint.b8();
+    if (!light) std::fill(factors.begin(), factors.end(), flat);
+    for (int y = 0; y < out->h; ++y) {
+        if (light && y % divisor == 0) {
+            // One row of the light, widened to the output.
+            const uint32_t* lrow = light + static_cast<ptrdiff_t>(y / divisor) * light_w;
+            for (int x = 0; x < out->w; ++x) factors[x] = lrow[x / divisor] | 0xFF000000u;
+        }
+        multiply_row(static_cast<uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * out->pitch,
+                     reinterpret_cast<const uint8_t*>(factors.data()), out->w * 4);
+    }
+}
 
 Rect2 output_box(const Transform2D& t, const Rect2& r) {
     const Vector2 a = t.xform(r.position), b = t.xform({r.end().x, r.position.y});
@@ -185,9 +235,13 @@ void CanvasRenderer::collect_sorted(CanvasItem* ysort, Layer& layer, const Conte
 void CanvasRenderer::draw_layer(Layer& layer) {
     std::stable_sort(layer.items.begin(), layer.items.end(), [](const DrawItem& a, const DrawItem& b) { return a.z < b.z; });
     canvas_.set_blend_mode(BlendMode::Mix);
+    // A white tint changes nothing, with or without lights (they cannot brighten past white).
+    if (layer.tint && layer.tint->r8() == 255 && layer.tint->g8() == 255 && layer.tint->b8() == 255) layer.tint.reset();
     // Without lights, multiplying the picture by the tint is the same as multiplying each item's
-    // colour by it; per item it leaves the layers below alone and saves a pass over the output.
-    const bool tint_items = layer.tint && layer.lights.empty();
+    // colour by it. Per item leaves what lower layers drew alone; over the whole output in one
+    // pass is faster, so that is used when nothing lies below.
+    const bool drew_below = stats_.items > 0;
+    const bool tint_items = layer.tint && layer.lights.empty() && drew_below;
     const Color item_tint = tint_items ? layer.tint->with_alpha(1.0) : Color{};
     int clip = -1;
     const Transform2D view = stretch_ * layer.view;
@@ -215,23 +269,51 @@ void CanvasRenderer::draw_layer(Layer& layer) {
 void CanvasRenderer::apply_tint(const Layer& layer) {
     const Color tint = layer.tint->with_alpha(1.0);
     SDL_Renderer* r = renderer_ ? renderer_->get_sdl_renderer() : nullptr;
-    const Vector2i out = renderer_ ? renderer_->get_output_size() : Vector2i{};
-    const Rect2 whole(0, 0, out.x, out.y);
-    canvas_.set_transform({});
-    canvas_.set_blend_mode(BlendMode::Multiply);
+    if (!r) return;
+    const Vector2i out = renderer_->get_output_size();
     SDL_Texture* buffer = nullptr;
     int divisor = 1;
-    if (r && !layer.lights.empty()) {
+    if (!layer.lights.empty()) {
         // Output pixels per layer unit decide how coarse the soft light may be.
         const double scale = (stretch_ * layer.view).get_scale().x;
-        divisor = std::clamp(static_cast<int>(std::floor(scale)), 1, kMaxLightBufferDivisor);
+        divisor = std::clamp(static_cast<int>(std::floor(scale)), kMinLightBufferDivisor, kMaxLightBufferDivisor);
         buffer = light_buffer((out.x + divisor - 1) / divisor, (out.y + divisor - 1) / divisor);
     }
-    if (!buffer) {
-        canvas_.draw_rect(whole, tint);
-        canvas_.set_blend_mode(BlendMode::Mix);
+    if (buffer) draw_lights(layer, buffer, divisor, tint);
+    SDL_Surface* pixels = renderer_->get_output_surface();
+    if (pixels && pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // Offscreen, the CPU multiplies several times faster than the software renderer blends.
+        if (buffer) {
+            SDL_SetRenderTarget(r, buffer);
+            light_pixels_.resize(static_cast<size_t>(light_w_) * light_h_);
+            const bool read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, light_pixels_.data(), light_w_ * 4) == 0;
+            SDL_SetRenderTarget(r, nullptr);
+            if (!read) buffer = nullptr;
+        }
+        SDL_RenderFlush(r);
+        SDL_LockSurface(pixels);
+        multiply_pixels(pixels, buffer ? light_pixels_.data() : nullptr, light_w_, divisor, tint, row_factors_);
+        SDL_UnlockSurface(pixels);
         return;
     }
+    if (buffer) {
+        // The buffer is opaque, so this is a plain multiply of the picture by the light.
+        SDL_SetTextureBlendMode(buffer, SDL_BLENDMODE_MOD);
+        const SDL_Rect src{0, 0, light_w_, light_h_};
+        const SDL_Rect dst{0, 0, light_w_ * divisor, light_h_ * divisor};
+        SDL_RenderCopy(r, buffer, &src, &dst);
+        return;
+    }
+    // The tint is opaque, so the plain modulate blend is the multiply (and faster than SDL's
+    // general multiply).
+    const SDL_Rect all{0, 0, out.x, out.y};
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_MOD);
+    SDL_SetRenderDrawColor(r, tint.r8(), tint.g8(), tint.b8(), 255);
+    SDL_RenderFillRect(r, &all);
+}
+
+void CanvasRenderer::draw_lights(const Layer& layer, SDL_Texture* buffer, int divisor, const Color& tint) {
+    SDL_Renderer* r = renderer_->get_sdl_renderer();
     SDL_SetRenderTarget(r, buffer);
     SDL_SetRenderDrawColor(r, tint.r8(), tint.g8(), tint.b8(), 255);
     SDL_RenderClear(r);
@@ -243,11 +325,6 @@ void CanvasRenderer::apply_tint(const Layer& layer) {
         l.light->draw_light(canvas_, l.modulate);
     }
     SDL_SetRenderTarget(r, nullptr);
-    // The buffer is opaque, so this is a plain multiply of the picture by the light.
-    SDL_SetTextureBlendMode(buffer, SDL_BLENDMODE_MOD);
-    const SDL_Rect src{0, 0, light_w_, light_h_};
-    const SDL_Rect dst{0, 0, light_w_ * divisor, light_h_ * divisor};
-    SDL_RenderCopy(r, buffer, &src, &dst);
     canvas_.set_transform({});
     canvas_.set_blend_mode(BlendMode::Mix);
 }
@@ -265,7 +342,8 @@ SDL_Texture* CanvasRenderer::light_buffer(int width, int height) {
         light_buffer_failed_ = true;
         return nullptr;
     }
-    SDL_SetTextureScaleMode(light_buffer_, SDL_ScaleModeLinear);
+    // Nearest is a good deal faster in software and shows no steps in the soft light.
+    SDL_SetTextureScaleMode(light_buffer_, SDL_ScaleModeNearest);
     light_renderer_id_ = renderer_->get_id();
     light_w_ = width;
     light_h_ = height;

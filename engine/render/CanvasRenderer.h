@@ -22,15 +22,19 @@ class SceneTree;
 
 // Draws a scene tree's canvas items onto a renderer's output. Layers go in order of their layer
 // number (the world is 0), within a layer items go by z index and then in tree order, a
-// YSort's children by their y. Visibility and modulate come down the tree. A layer's tint
-// multiplies the colour of each of its items. A tinted layer with lights is instead multiplied
-// after its items are drawn by a light buffer: cleared to the tint colour, with the lights added
-// into it, laid over the output (so what lower layers drew under it is tinted too).
+// YSort's children by their y. Visibility and modulate come down the tree. A layer with a tint
+// is multiplied by it after its items are drawn, brightened first where its lights shine: the
+// lights are added into a light buffer cleared to the tint colour, which is then multiplied
+// over the output. When lower layers drew something, a tint without lights multiplies each
+// item's colour instead, so those layers keep their colours (with lights they are tinted too).
 class CanvasRenderer {
 public:
     // The light buffer has one texel per this many output pixels at most (lights are soft, so
     // a coarser buffer looks the same and costs far less to fill and lay over the picture).
     static constexpr int kMaxLightBufferDivisor = 4;
+    // And at least this many: half the resolution looks the same for soft lights and halves
+    // the cost of the light pass in the software renderer.
+    static constexpr int kMinLightBufferDivisor = 2;
     // Z indices are held within this range.
     static constexpr int kMaxZ = 4096;
 
@@ -90,6 +94,8 @@ private:
     int add_clip(const Rect2& local, const Transform2D& to_output, int parent);
     void draw_layer(Layer& layer);
     void apply_tint(const Layer& layer);
+    // Clears the light buffer to the tint and adds the layer's lights into it.
+    void draw_lights(const Layer& layer, SDL_Texture* buffer, int divisor, const Color& tint);
     SDL_Texture* light_buffer(int width, int height);
     void release_light_buffer();
 
@@ -104,6 +110,9 @@ private:
     Transform2D world_view_{};
     Vector2 visible_size_{};
     Stats stats_{};
+    // The light buffer read back for an offscreen output, multiplied over it on the CPU.
+    std::vector<uint32_t> light_pixels_;
+    std::vector<uint32_t> row_factors_;
     SDL_Texture* light_buffer_ = nullptr;
     uint64_t light_renderer_id_ = 0;
     int light_w_ = 0;

@@ -28,6 +28,12 @@ bool ensure_video() {
 SDL_Surface* make_rgba_surface(int width, int height) {
     return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
 }
+
+// The offscreen picture is ARGB8888: SDL's software blitters are several times faster onto it
+// than onto other layouts for tinted, added and scaled drawing.
+SDL_Surface* make_output_surface(int width, int height) {
+    return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+}
 }  // namespace
 
 Renderer::Renderer(Kind kind, Vector2i size) : kind_(kind), id_(g_next_id++), size_(size) { live_ids().insert(id_); }
@@ -71,7 +77,7 @@ std::unique_ptr<Renderer> Renderer::create_window(const WindowOptions& options) 
 
 std::unique_ptr<Renderer> Renderer::create_offscreen(int width, int height) {
     if (width < 1 || height < 1) return nullptr;
-    SDL_Surface* surface = make_rgba_surface(width, height);
+    SDL_Surface* surface = make_output_surface(width, height);
     if (!surface) {
         Log::error(std::string("Could not make the offscreen picture: ") + SDL_GetError());
         return nullptr;
@@ -105,7 +111,7 @@ Vector2i Renderer::get_output_size() const {
 void Renderer::set_output_size(int width, int height) {
     if (kind_ == Kind::Window || width < 1 || height < 1) return;
     if (kind_ == Kind::Offscreen) {
-        SDL_Surface* surface = make_rgba_surface(width, height);
+        SDL_Surface* surface = make_output_surface(width, height);
         if (!surface) return;
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
         if (!renderer) {

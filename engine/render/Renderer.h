@@ -41,6 +41,9 @@ public:
     static bool is_live(uint64_t id);
     SDL_Renderer* get_sdl_renderer() const { return renderer_; }
     SDL_Window* get_window() const { return window_; }
+    // The pixels of an offscreen output (ARGB8888), for passes the CPU does faster than the
+    // software renderer; null for a window or no output. Flush the renderer before touching them.
+    SDL_Surface* get_output_surface() const { return kind_ == Kind::Offscreen ? surface_ : nullptr; }
 
     // The size of the output in pixels (the window's drawable area, or the offscreen picture).
     Vector2i get_output_size() const;

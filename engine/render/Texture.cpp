@@ -11,6 +11,18 @@
 
 namespace qm {
 
+namespace {
+bool all_opaque(const SDL_Surface* rgba) {
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[x * 4 + 3] != 255) return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
 Texture::~Texture() {
     release_device_texture();
     if (surface_) SDL_FreeSurface(surface_);
@@ -129,6 +141,7 @@ SDL_Texture* Texture::device_texture(const Renderer& owner) const {
     if (device_version_ != version_) {
         SDL_UpdateTexture(device_, nullptr, surface_->pixels, surface_->pitch);
         device_version_ = version_;
+        opaque_ = all_opaque(surface_);
     }
     return device_;
 }

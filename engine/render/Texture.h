@@ -55,6 +55,9 @@ public:
     // The renderer's copy of the pixels, uploaded when missing or stale; null for a renderer
     // that draws nothing.
     SDL_Texture* device_texture(const Renderer& renderer) const;
+    // Every pixel fully opaque, as of the last upload: drawn without blending where nothing
+    // else makes it see-through (ground tiles), which the software renderer does much faster.
+    bool is_opaque() const { return opaque_; }
 
 private:
     void adopt(SDL_Surface* rgba);
@@ -69,6 +72,7 @@ private:
     mutable SDL_Texture* device_ = nullptr;
     mutable uint64_t device_renderer_ = 0;
     mutable uint64_t device_version_ = 0;
+    mutable bool opaque_ = false;
 };
 
 }  // namespace qm

@@ -196,5 +196,25 @@ TEST_F(LightTest, LightFollowsTheNodeAndItsFadingModulate) {
     EXPECT_GT(px->brightness(198, 88, 4, 4), px->brightness(98, 88, 4, 4) + 0.4);
 }
 
+TEST_F(LightTest, WindowDrawsTheSameLightAndTintAsTheOffscreenPicture) {
+    Renderer::WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.vsync = false;
+    auto window = Renderer::create_window(options);
+    if (!window) GTEST_SKIP() << "no window can be opened here";
+    const Vector2i size = window->get_output_size();
+    ASSERT_EQ(size, Vector2i(kWidth, kHeight));
+    auto offscreen = render();
+    CanvasRenderer window_canvas(window.get());
+    window->clear({0, 0, 0, 1});
+    window_canvas.draw(*tree_);
+    Pixels shown(window->read_pixels());
+    ASSERT_TRUE(shown.valid());
+    for (const Vector2i& p : {Vector2i{100, 90}, Vector2i{120, 100}, Vector2i{150, 90}, Vector2i{250, 20}}) {
+        EXPECT_TRUE(Pixels::near(shown.at(p.x, p.y), offscreen->at(p.x, p.y), 3.5 / 255.0)) << p.to_string();
+    }
+}
+
 }  // namespace
 }  // namespace qm::test

@@ -1,0 +1,118 @@
+// Frame time of drawing a busy island in the software renderer at 1280 x 720: a 60 x 60 tile
+// map, 2,000 sprites in a y-sorted group, the night tint and 50 lights. Target: under 8 ms.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/SceneTree.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/CanvasModulate.h"
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/PointLight2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/ViewportStretch.h"
+#include "engine/render/YSort.h"
+#include "engine/tilemap/TileMap.h"
+
+namespace {
+
+using namespace qm;
+
+constexpr int kMapCells = 60;
+constexpr int kTile = 16;
+constexpr int kSprites = 2000;
+constexpr int kLights = 50;
+constexpr Color kNight{0.22, 0.25, 0.45};
+
+std::shared_ptr<Texture> painted(int w, int h, const Color& base) {
+    auto t = Texture::create(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const double k = 0.85 + 0.15 * ((x * 7 + y * 13) % 5) / 4.0;
+            t->set_pixel(x, y, {base.r * k, base.g * k, base.b * k, (x + y) % 11 == 0 ? 0.0 : 1.0});
+        }
+    }
+    return t;
+}
+
+struct Island {
+    std::unique_ptr<SceneTree> tree = std::make_unique<SceneTree>();
+    Camera2D* camera = nullptr;
+};
+
+Island build_island(double zoom) {
+    Island island;
+    Node* root = island.tree->get_root();
+    // A sheet of 16 ground tiles, all in use.
+    auto sheet = Texture::create(4 * kTile, 4 * kTile);
+    for (int y = 0; y < 4 * kTile; ++y) {
+        for (int x = 0; x < 4 * kTile; ++x) {
+            const int tile = (y / kTile) * 4 + x / kTile;
+            sheet->set_pixel(x, y, {0.5 + tile * 0.02, 0.7, 0.3 + ((x ^ y) & 3) * 0.05});
+        }
+    }
+    auto set = std::make_shared<TileSet>();
+    for (int id = 0; id < 16; ++id) set->create_tile(id, sheet, {(id % 4) * 16.0, (id / 4) * 16.0, 16, 16});
+    auto map = std::make_unique<TileMap>("Ground");
+    map->set_tileset(set);
+    for (int y = 0; y < kMapCells; ++y) {
+        for (int x = 0; x < kMapCells; ++x) map->set_cell(x, y, (x * 3 + y * 5) % 16);
+    }
+    root->add_child(std::move(map));
+
+    auto* objects = root->add_child(std::make_unique<YSort>("YSort"));
+    const auto crate = painted(16, 16, {0.6, 0.45, 0.3});
+    const auto bush = painted(16, 16, {0.3, 0.6, 0.3});
+    const double extent = kMapCells * kTile;
+    for (int i = 0; i < kSprites; ++i) {
+        auto s = std::make_unique<Sprite>("Object" + std::to_string(i));
+        s->set_texture(i % 2 ? crate : bush);
+        s->set_position({(i * 7919 % 9973) / 9973.0 * extent, (i * 104729 % 9973) / 9973.0 * extent});
+        objects->add_child(std::move(s));
+    }
+    auto tint = std::make_unique<CanvasModulate>();
+    tint->set_color(kNight);
+    root->add_child(std::move(tint));
+    for (int i = 0; i < kLights; ++i) {
+        auto light = std::make_unique<PointLight2D>();
+        light->set_position({(i * 37 % 50) / 50.0 * extent, (i * 23 % 50) / 50.0 * extent});
+        light->set_color({1.0, 0.8, 0.5});
+        root->add_child(std::move(light));
+    }
+    auto camera = std::make_unique<Camera2D>();
+    camera->set_zoom({zoom, zoom});
+    camera->set_position({extent / 2, extent / 2});
+    camera->make_current();
+    island.camera = root->add_child(std::move(camera));
+    return island;
+}
+
+// Arg: the camera zoom in hundredths (100: one world pixel per screen pixel, the whole width of
+// the map in view; 16: the game's default view).
+void BM_SoftwareFrame(benchmark::State& state) {
+    ViewportStretch::main().set_base_size(ViewportStretch::kBaseSize);
+    ViewportStretch::main().set_shrink(1.0);
+    auto renderer = Renderer::create_offscreen(ViewportStretch::kBaseSize.x, ViewportStretch::kBaseSize.y);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    CanvasRenderer canvas(renderer.get());
+    Island island = build_island(state.range(0) / 100.0);
+    for (auto _ : state) {
+        renderer->clear({0.1, 0.3, 0.5});
+        canvas.draw(*island.tree);
+        // Everything queued must reach the pixels inside the timing.
+        SDL_RenderFlush(renderer->get_sdl_renderer());
+    }
+    state.counters["items"] = canvas.get_stats().items;
+    state.counters["lights"] = canvas.get_stats().lights;
+    state.counters["draw_calls"] = static_cast<double>(canvas.get_stats().draw_calls);
+}
+BENCHMARK(BM_SoftwareFrame)->Arg(100)->Arg(16)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
