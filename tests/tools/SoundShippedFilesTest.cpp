@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/audio/AudioStream.h"
 #include "tools/sound/OggFile.h"
 #include "tools/sound/SoundCatalog.h"
 #include "tools/sound/WavFile.h"
@@ -29,6 +30,12 @@ TEST(SoundShippedFiles, DecodeWholeUnclippedAndLoopSeamlessly) {
         }
         EXPECT_LT(clip->peak(), 0.999f) << path;
         EXPECT_LT(std::abs(clip->dc_offset()), 1e-3) << path;
+        // The game's own loader takes them as they are.
+        const auto stream = AudioStream::load(path);
+        ASSERT_TRUE(stream) << path;
+        EXPECT_EQ(stream->get_channels(), clip->channels()) << path;
+        EXPECT_EQ(stream->get_mix_rate(), Clip::RATE) << path;
+        EXPECT_EQ(stream->get_frame_count(), clip->frames()) << path;
         if (!e.loop) continue;
         for (int c = 0; c < clip->channels(); ++c) EXPECT_TRUE(clip->joins_smoothly(c, 1e-3f)) << path;
     }

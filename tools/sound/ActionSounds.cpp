@@ -28,9 +28,11 @@ Clip swoosh(uint64_t seed) {
 Clip axe_hit(uint64_t seed) {
     Clip c = Clip::mono(0.45);
     Synth s(c, seed);
+    // The blade's bite (a bright, short crack), the trunk's thock, and splinters.
     Foley::knock(s, 0.0, 210.0, 0.22, 0.9);
-    s.noise({.env = Envelope::percussive(0.0005, 0.09), .gain = 0.5, .filter = {Type::BandPass, 1300.0, 700.0, 1.2}});
-    Foley::crackle(s, 0.01, 0.08, 8, 2500.0, 0.15, 0.01);
+    Foley::knock(s, 0.0, 640.0, 0.07, 0.5);
+    s.noise({.env = Envelope::percussive(0.0005, 0.07), .gain = 0.9, .filter = {Type::BandPass, 1600.0, 900.0, 1.2}});
+    Foley::crackle(s, 0.01, 0.1, 10, 2800.0, 0.2, 0.01);
     return c;
 }
 

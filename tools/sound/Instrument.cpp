@@ -78,7 +78,7 @@ std::vector<float> Instrument::render(const ScoreInstrument& inst, int key, doub
         mix(out, synth.render(Tone{.shape = Shape::Triangle, .freq = f * 0.5, .env = env, .gain = 0.09 * v}));
     } else if (inst.kind == "bell") {
         out = synth.render(Tone{.freq = f, .env = Envelope::percussive(0.001, 2.6), .gain = 0.3 * v,
-                                .fm_ratio = 3.5, .fm_index = 1.2 + 1.5 * bright, .fm_decay = 0.6});
+                                .fm_ratio = 3.5, .fm_index = 1.2 + 1.5 * bright, .fm_decay = 0.3});
         mix(out, synth.render(Tone{.freq = f * 2.0, .env = Envelope::percussive(0.001, 1.2), .gain = 0.06 * v}));
     } else if (inst.kind == "chime") {
         // A hanging tube: inharmonic partials, each dying faster than the one below, and a
