@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/SceneTree.h"
+#include "engine/render/RenderServer.h"
 #include "engine/render/ViewportStretch.h"
 
 namespace qm {
@@ -107,6 +108,13 @@ Transform2D Camera2D::get_canvas_transform() const {
     const Vector2 scale{1.0 / zoom_.x, 1.0 / zoom_.y};
     const Vector2 origin = ViewportStretch::main().get_visible_size() * 0.5 - get_camera_screen_center() * scale;
     return {{scale.x, 0.0}, {0.0, scale.y}, origin};
+}
+
+Vector2 Camera2D::window_to_world(const Vector2& window_point) const {
+    const RenderServer* server = RenderServer::instance();
+    const Vector2 canvas =
+        server ? server->window_to_canvas(window_point) : ViewportStretch::main().output_to_canvas(window_point);
+    return screen_to_world(canvas);
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 
 #include "RenderFixture.h"
 #include "engine/render/CanvasLayer.h"
+#include "engine/render/RenderServer.h"
 #include "engine/render/Sprite.h"
 
 namespace qm::test {
@@ -53,6 +54,16 @@ TEST_F(Camera2DTest, WorldAndScreenTransformsAreInverse) {
     const Vector2 corner = camera_->screen_to_world({0, 0});
     EXPECT_NEAR(corner.x, camera_->get_visible_world_rect().position.x, 1e-9);
     EXPECT_NEAR(corner.y, camera_->get_visible_world_rect().position.y, 1e-9);
+}
+
+TEST_F(Camera2DTest, PointerInTheWindowMapsToTheWorldThroughStretchAndCamera) {
+    // A window twice the base size: two window pixels per canvas unit.
+    RenderServer server(Renderer::create_offscreen(kWidth * 2, kHeight * 2));
+    camera_->set_position({100, 100});
+    camera_->set_zoom({0.5, 0.5});
+    EXPECT_EQ(camera_->window_to_world({kWidth * 1.0, kHeight * 1.0}), Vector2(100, 100));
+    EXPECT_EQ(camera_->window_to_world({0, 0}), Vector2(100 - kWidth / 4.0, 100 - kHeight / 4.0));
+    EXPECT_EQ(camera_->window_to_world({kWidth * 2.0, 0}), Vector2(100 + kWidth / 4.0, 100 - kHeight / 4.0));
 }
 
 TEST_F(Camera2DTest, LimitsKeepTheViewInsideAndAViewWiderThanTheLimitsKeepsTheTopLeft) {
