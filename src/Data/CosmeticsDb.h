@@ -23,11 +23,24 @@ public:
         const char* name;
         const char* id;
     };
+    // By hat name, the name of its picture.
     static constexpr std::array<Hat, 16> kHats = {{
-        {"wizard_hat", ItemIds::wizard_hat_id}, {"beanie", "IpA58"},         {"beret", "QcxN7"},         {"bowler_hat", "TYef0"},
-        {"cap", "pYd3t"},         {"cap_with_visor", "Ppnfz"}, {"cat_headphones", "aB5II"}, {"chef_hat", "dJupK"},
-        {"crown", "oEkZr"},       {"helicopter_hat", "dMdCj"}, {"jester_hat", "AvNOo"},    {"top_hat", "jPdsw"},
-        {"viking_hat", "bZWHA"},  {"pirate_hat", "6krR3"},     {"red_beret", "8hQyw"},     {"romantic_hat", "FQ15M"},
+        {"wizard_hat", ItemIds::wizard_hat_id},
+        {"beanie", "IpA58"},
+        {"beret", "QcxN7"},
+        {"bowler_hat", "TYef0"},
+        {"cap", "pYd3t"},
+        {"cap_with_visor", "Ppnfz"},
+        {"cat_headphones", "aB5II"},
+        {"chef_hat", "dJupK"},
+        {"crown", "oEkZr"},
+        {"helicopter_hat", "dMdCj"},
+        {"jester_hat", "AvNOo"},
+        {"top_hat", "jPdsw"},
+        {"viking_hat", "bZWHA"},
+        {"pirate_hat", "6krR3"},
+        {"red_beret", "8hQyw"},
+        {"romantic_hat", "FQ15M"},
     }};
 
     CosmeticsDb() : Node(kName) {}
