@@ -276,6 +276,21 @@ TEST_F(ShippedArt, AnimatedSheetsHaveNoBlankFrames) {
     EXPECT_EQ(build_->find("bushes/bush_plain.png")->columns * build_->find("bushes/bush_plain.png")->rows, 21);
 }
 
+TEST_F(ShippedArt, EveryBorderPictureOfTheGroundShowsGround) {
+    ASSERT_TRUE(ok_);
+    // A lone cell or a one-cell strip of land must still draw as land, not vanish.
+    for (const char* path : {"tileset_land.png", "tileset_land_dark.png", "tileset_land_sand.png", "tileset_land_stone.png",
+                             "tileset_sand.png", "tileset_sand_watered.png"}) {
+        const Sheet* s = build_->find(path);
+        ASSERT_NE(s, nullptr) << path;
+        for (const int m : AutotileLayout::blob_masks()) {
+            if (m < 0) continue;
+            const auto [col, row] = AutotileLayout::blob_cell(m);
+            EXPECT_FALSE(blank(*s, row * s->columns + col)) << path << " mask " << m;
+        }
+    }
+}
+
 TEST_F(ShippedArt, EveryHatOfTheCosmeticsHasItsFourFacings) {
     ASSERT_TRUE(ok_);
     const char* names[] = {"wizard_hat", "beanie",     "beret",   "bowler_hat", "cap",         "cap_with_visor",

@@ -15,6 +15,9 @@ constexpr int LABEL = 9;
 constexpr int ENLARGE_BELOW = 200;
 // Transition masks are shown this much smaller; they are big and plain.
 constexpr int MASK_SHRINK = 4;
+// Sheets taller than this are shown in strips, STRIP_GAP apart.
+constexpr int TALL = 420;
+constexpr int STRIP_GAP = 6;
 
 int factor_of(const Sheet& s) {
     return std::max(s.image.width(), s.image.height()) < ENLARGE_BELOW ? 2 : 1;
@@ -36,6 +39,14 @@ Image ContactSheet::paint() const {
             shown = Image(sheet.image.width() / MASK_SHRINK, sheet.image.height() / MASK_SHRINK);
             for (int j = 0; j < shown.height(); ++j)
                 for (int i = 0; i < shown.width(); ++i) shown.set(i, j, sheet.image.get(i * MASK_SHRINK, j * MASK_SHRINK));
+        } else if (sheet.image.height() > TALL && sheet.frame_height > 0 && sheet.frame_height <= TALL) {
+            // Tall sheets (the player) are cut into strips of whole frame rows, side by side.
+            const int strip = TALL / sheet.frame_height * sheet.frame_height;
+            const int strips = (sheet.image.height() + strip - 1) / strip;
+            const int w = sheet.image.width();
+            shown = Image(strips * (w + STRIP_GAP) - STRIP_GAP, strip);
+            for (int i = 0; i < strips; ++i)
+                shown.blit(sheet.image, 0, i * strip, w, strip, i * (w + STRIP_GAP), 0);
         } else {
             const int f = factor_of(sheet);
             shown = Image(sheet.image.width() * f, sheet.image.height() * f);

@@ -80,12 +80,12 @@ void paint_plant(Painter& p, const Look& look, double t, bool ripe) {
             if (ripe && look.shape == Look::Root) p.ball(8, GROUND - 0.5, 2.6, 2, fruit);
             break;
         case Look::Grain:
-            // A sheaf: stalks close together fanning out, ears at their tips.
-            for (int i = 0; i < 5; ++i) {
-                const double foot = 6.5 + i * 0.8, tip = 3.5 + i * 2.3;
-                p.line(foot, GROUND, tip, GROUND - h, ripe ? p("wood_light") : leafc);
-                if (t > 0.6) p.ellipse(tip, GROUND - h - 1, 1.1, 2.4, ripe ? fruit : p("grass_pale"));
-            }
+            // A tuft of stalks fanning out, ears along its top.
+            p.polygon({{6, double(GROUND)}, {10, double(GROUND)}, {13, GROUND - h}, {3, GROUND - h}},
+                      ripe ? p("wood_light") : leafc);
+            for (int i = 0; i < 3; ++i) p.line(7 + i, GROUND, 5 + i * 3, GROUND - h + 1, ripe ? p("apricot") : p("leaf"));
+            if (t > 0.6)
+                for (int i = 0; i < 5; ++i) p.ellipse(4 + i * 2, GROUND - h - 1 + (i % 2), 1.1, 2.2, ripe ? fruit : p("grass_pale"));
             break;
         case Look::Vine:
         case Look::Stalk:

@@ -153,7 +153,7 @@ Pose pose(int anim, int frame, int facing) {
 }
 
 struct Colors {
-    Rgba skin, hair, shirt, shirt_shade, pants, pants_shade, shoes, eye, blush;
+    Rgba skin, hair, hair_light, shirt, shirt_shade, pants, pants_shade, shoes, eye, blush;
 };
 
 void arm(Painter& p, const Colors& c, double sx, double sy, double hx, double hy) {
@@ -196,13 +196,20 @@ void paint_body(Painter& p, const Colors& c, const Pose& pose, int f) {
         p.rect(12, 21 + b, 8, 2, c.pants);
         if (f == DOWN) p.rect(15, 16 + b, 2, 1, c.skin);  // the collar's opening
     }
+    // Shirt shading: the side away from the light, and the hem.
+    for (int y = 16 + b; y < 21 + b; ++y) p.pixel(f == LEFT ? 18 : 19, y, c.shirt_shade);
+    p.rect(f == LEFT ? 13 : 12, 20 + b, f == LEFT ? 6 : 8, 1, c.shirt_shade);
     // The head, with the face and hair by facing.
     p.ellipse(16, 11 + b, 5.2, 4.8, c.skin);
     if (f == DOWN) {
-        p.ellipse(16, 8.6 + b, 5.6, 3.4, c.hair);
-        p.rect(11, 8 + b, 1, 5, c.hair);
+        p.ellipse(16, 8.6 + b, 5.7, 3.5, c.hair);
+        p.rect(10, 8 + b, 2, 5, c.hair);
         p.rect(21, 8 + b, 1, 5, c.hair);
+        // A jagged fringe and a shine across the crown.
+        for (int x : {12, 15, 16, 19}) p.pixel(x, 11 + b, c.hair);
         p.rect(13, 10 + b, 2, 1, c.hair);
+        p.line(13, 6 + b, 17, 6 + b, c.hair_light);
+        p.pixel(12, 7 + b, c.hair_light);
         if (pose.happy) {
             p.pixel(13, 12 + b, c.eye);
             p.pixel(14, 11 + b, c.eye);
@@ -215,9 +222,12 @@ void paint_body(Painter& p, const Colors& c, const Pose& pose, int f) {
         p.pixel(12, 14 + b, c.blush);
         p.pixel(20, 14 + b, c.blush);
     } else if (f == LEFT) {
-        p.ellipse(17, 9 + b, 5, 3.6, c.hair);
+        p.ellipse(17, 9 + b, 5.2, 3.7, c.hair);
         p.rect(17, 9 + b, 5, 5, c.hair);
+        p.pixel(12, 10 + b, c.hair);
+        p.pixel(13, 11 + b, c.hair);
         p.pixel(17, 12 + b, c.skin);
+        p.line(14, 6 + b, 18, 6 + b, c.hair_light);
         if (pose.happy) {
             p.pixel(12, 12 + b, c.eye);
             p.pixel(13, 11 + b, c.eye);
@@ -226,7 +236,9 @@ void paint_body(Painter& p, const Colors& c, const Pose& pose, int f) {
         }
         p.pixel(12, 14 + b, c.blush);
     } else {
-        p.ellipse(16, 10.5 + b, 5.4, 4.9, c.hair);
+        p.ellipse(16, 10.5 + b, 5.5, 5, c.hair);
+        p.line(13, 7 + b, 18, 7 + b, c.hair_light);
+        p.pixel(16, 14 + b, c.hair_light);
     }
     if (f != LEFT) arm(p, c, 12, 17 + b, pose.hand[1][0], pose.hand[1][1] + b);
     // The tool hand is drawn with the tool on the overhead layer.
@@ -439,7 +451,7 @@ std::vector<Sheet> PlayerPainter::paint_player() const {
     Sheet over = Sheet::blank("player/overhead.png", FRAME, FRAME, COLUMNS, rows);
     body.anchored(AX, AY);
     over.anchored(AX, AY);
-    const Colors c{palette_["sand"], palette_["bark"], palette_["red"], palette_["red_dark"], palette_["blue"],
+    const Colors c{palette_["sand"], palette_["bark"], palette_["wood"], palette_["red"], palette_["red_dark"], palette_["blue"],
                    palette_["shade"], palette_["bark_dark"], palette_["outline"], palette_["pink"]};
     std::string animations, hat_keys;
     for (int a = 0; a < ANIMATION_COUNT; ++a) {

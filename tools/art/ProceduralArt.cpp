@@ -51,13 +51,14 @@ TerrainPainter::Style soil_style(bool wet) {
     s.open_edge = 0.6;
     s.foam_edge = 0.6;
     s.rim_edge = 1.7;
-    s.rim = wet ? "bark_dark" : "soil_dark";
-    s.top = wet ? "soil_dark" : "soil";
+    // Wet earth is a clear step darker, with a cool cast in its furrows.
+    s.rim = wet ? "shade" : "soil_dark";
+    s.top = wet ? "bark_dark" : "soil";
     s.top_edge = "";
-    s.top_light = wet ? "bark" : "wood";
+    s.top_light = wet ? "soil_dark" : "wood";
     s.furrows = 4;
-    s.furrow = wet ? "bark_dark" : "soil_dark";
-    s.ridge = wet ? "bark" : "bark";
+    s.furrow = wet ? "shade" : "soil_dark";
+    s.ridge = wet ? "soil_dark" : "bark";
     s.speckle_seed = wet ? 7 : 5;
     return s;
 }

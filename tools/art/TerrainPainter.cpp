@@ -42,7 +42,9 @@ public:
                     for (int i = std::max(0, x - reach); i <= std::min(WINDOW - 1, x + reach); ++i)
                         if (open[j * WINDOW + i] >= radius)
                             best = std::min(best, std::hypot(double(i - x), double(j - y)));
-                depth_[y * WINDOW + x] = best >= FAR ? d - radius : radius - best;
+                // Where the land is too narrow to hold a core (a lone cell, a one-cell strip)
+                // there is nothing to round: the plain distance keeps it land.
+                depth_[y * WINDOW + x] = best >= FAR ? d : radius - best;
             }
     }
 
