@@ -1,6 +1,6 @@
 // A small night on the island, built in code and drawn the way a headless run draws it: tile
 // maps with borders, a y-sorted group of trees, rocks and the player, a night tint with one
-// lantern light, rain, and a HUD layer. The picture is written to the build folder
+// lantern light, rain, and a HUD layer with a text line in Latin, Cyrillic and Japanese. The picture is written to the build folder
 // ("render_scene.png") so it can be looked at; the tests check what the pixels show.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "engine/render/PointLight2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/YSort.h"
+#include "engine/text/Label.h"
 #include "engine/tilemap/TileMap.h"
 
 namespace qm::test {
@@ -41,6 +42,11 @@ constexpr int kRainAmount = 200;
 constexpr Color kHudPanel{0.36, 0.24, 0.16};
 constexpr Color kStaminaBar{0.3, 0.8, 0.35};
 constexpr Rect2 kStaminaRect{28, 40, 180, 14};
+// The greeting panel at the bottom of the screen, one line per script.
+constexpr Rect2 kGreetingPanel{16, 600, 420, 104};
+constexpr int kGreetingSize = 22;
+constexpr Color kGreetingText{1.0, 0.95, 0.8};
+const char* const kGreetings[] = {"Welcome to Quillmoor", "Добро пожаловать", "キルモア島へようこそ"};
 
 double hash01(int x, int y) {
     uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
@@ -150,6 +156,7 @@ struct NightScene {
     CanvasModulate* tint = nullptr;
     PointLight2D* light = nullptr;
     CanvasLayer* hud = nullptr;
+    std::vector<Label*> greetings;
 };
 
 NightScene build_night_scene(Node* root) {
@@ -235,6 +242,22 @@ NightScene build_night_scene(Node* root) {
     bar->set_size(kStaminaRect.size);
     bar->set_color(kStaminaBar);
     hud->add_child(std::move(bar));
+    auto greeting = std::make_unique<NinePatch>("GreetingPanel");
+    greeting->set_texture(panel_texture());
+    greeting->set_margins({2, 2, 2, 2});
+    greeting->set_position(kGreetingPanel.position);
+    greeting->set_size(kGreetingPanel.size);
+    hud->add_child(std::move(greeting));
+    for (int i = 0; i < 3; ++i) {
+        auto line = std::make_unique<Label>("Greeting" + std::to_string(i));
+        line->set_translate(false);
+        line->set_font_size(kGreetingSize);
+        line->set_color(kGreetingText);
+        line->set_shadow({1, 1}, {0, 0, 0, 0.6});
+        line->set_text(kGreetings[i]);
+        line->set_position(kGreetingPanel.position + Vector2{12.0, 8.0 + i * (kGreetingSize + 8.0)});
+        s.greetings.push_back(hud->add_child(std::move(line)));
+    }
     s.hud = root->add_child(std::move(hud));
     return s;
 }
@@ -306,6 +329,26 @@ TEST_F(VisualSceneTest, HudLayerIsNotTinted) {
     const Vector2i bar{static_cast<int>(kStaminaRect.position.x) + 10, static_cast<int>(kStaminaRect.position.y) + 5};
     EXPECT_TRUE(Pixels::near(px->at(bar.x, bar.y), kStaminaBar));
     EXPECT_TRUE(Pixels::near(px->at(20, 30), kHudPanel));
+}
+
+TEST_F(VisualSceneTest, TextLinesInLatinCyrillicAndJapaneseAreDrawn) {
+    auto px = render();
+    for (const Label* line : scene_.greetings) {
+        const Vector2 at = line->get_position();
+        const Vector2 size = line->get_size();
+        ASSERT_GT(size.x, kGreetingSize * 4.0) << line->get_text();
+        // Glyph pixels stand out from the panel across the line, untinted.
+        const int lit = px->count_not(kHudPanel, static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(size.x),
+                                      static_cast<int>(size.y));
+        EXPECT_GT(lit, static_cast<int>(size.x * size.y * 0.08)) << line->get_text();
+        bool text_colour = false;
+        for (int y = static_cast<int>(at.y); y < at.y + size.y && !text_colour; ++y) {
+            for (int x = static_cast<int>(at.x); x < at.x + size.x && !text_colour; ++x) {
+                text_colour = Pixels::near(px->at(x, y), kGreetingText, 4.0 / 255.0);
+            }
+        }
+        EXPECT_TRUE(text_colour) << line->get_text();
+    }
 }
 
 TEST_F(VisualSceneTest, PlayerInFrontOfTheTreeCoversItAndBehindItIsCovered) {
