@@ -63,12 +63,17 @@ std::string Node::unique_child_name(const std::string& wanted) const {
 }
 
 std::string Node::get_path() const {
-    std::vector<const std::string*> names;
-    for (const Node* n = this; n; n = n->parent_) names.push_back(&n->name_);
-    std::string path = is_inside_tree() ? "/" : "";
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        if (it != names.rbegin()) path += '/';
-        path += **it;
+    // Sized in one walk up and filled from its end in a second: one allocation, as saves
+    // ask it of every saved node.
+    const size_t lead = is_inside_tree() ? 1 : 0;
+    size_t length = lead;
+    for (const Node* n = this; n; n = n->parent_) length += n->name_.size() + (n->parent_ ? 1 : 0);
+    std::string path(length, '/');
+    size_t end = length;
+    for (const Node* n = this; n; n = n->parent_) {
+        end -= n->name_.size();
+        path.replace(end, n->name_.size(), n->name_);
+        if (n->parent_) --end;  // the slash before it is there already
     }
     return path;
 }

@@ -28,6 +28,12 @@ TEST(Node, PathsAndLookup) {
     EXPECT_EQ(game->get_node("/nothere/Game"), nullptr);
     EXPECT_EQ(player->get_path_to(game), "../..");
     EXPECT_EQ(game->get_path_to(player), "LevelGenerator/Player");
+    EXPECT_EQ(tree.get_root()->get_path(), "/root");
+    // Outside the tree a path starts at the topmost ancestor.
+    auto loose = std::make_unique<Node>("Loose");
+    Node* inner = loose->add_child(std::make_unique<Node>("Inner"));
+    EXPECT_EQ(inner->get_path(), "Loose/Inner");
+    EXPECT_EQ(loose->get_path(), "Loose");
 }
 
 TEST(Node, DuplicateNamesAreMadeUniqueIncludingQueuedSiblings) {
