@@ -306,7 +306,111 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
         return;
     }
     if (construction) {
-        if (has(key, "CHAIR") || has(key, "BENCH")) {
+        // Pieces with a look of their own first, then families by their name's last word.
+        if (has(key, "HAY")) {
+            p.rect(2, 5, 12, 9, c("yellow"));
+            for (int y = 7; y < 14; y += 3) p.line(2, y, 13, y, c("apricot"));
+            p.rect(2, 5, 12, 1, c("yellow_pale"));
+        } else if (has(key, "WAGON")) {
+            p.rect(2, 5, 12, 5, c("wood"));
+            p.rect(2, 5, 12, 1, c("wood_light"));
+            p.ball(5, 12, 2.5, 2.5, c("bark"));
+            p.ball(11, 12, 2.5, 2.5, c("bark"));
+            p.line(13, 7, 15, 3, c("bark"));
+            p.ball(6, 4, 1.6, 1.6, c("red"));
+            p.ball(9, 4, 1.6, 1.6, c("grass"));
+        } else if (has(key, "ANT_FARM") || has(key, "HAMSTER") || has(key, "TRAP")) {
+            p.rect(2, 3, 12, 11, has(key, "TRAP") ? c("wood") : c("foam"));
+            p.rect(3, 8, 10, 5, has(key, "HAMSTER") ? c("wood_light") : c("sand"));
+            for (int x = 4; x < 13; x += 3) p.line(x, 3, x, 13, has(key, "TRAP") ? c("bark") : c("stone_light"));
+            if (has(key, "ANT")) p.line(4, 10, 11, 12, c("bark"));
+        } else if (has(key, "TOOLBOX")) {
+            p.rect(2, 6, 12, 8, c("red"));
+            p.rect(2, 9, 12, 1, c("red_dark"));
+            p.rect(5, 3, 6, 3, c("stone_dark"));
+            p.rect(6, 4, 4, 2, {});
+        } else if (key == "SAFE") {
+            p.rect(2, 2, 12, 12, c("stone"));
+            p.ball(8, 8, 3, 3, c("stone_light"));
+            p.line(8, 8, 10, 6, c("outline"));
+            p.rect(3, 14, 2, 1, c("stone_dark"));
+            p.rect(11, 14, 2, 1, c("stone_dark"));
+        } else if (has(key, "COOLER")) {
+            p.rect(2, 6, 12, 8, c("blue_light"));
+            p.rect(1, 4, 14, 3, c("cream"));
+            p.rect(6, 8, 4, 1, c("blue"));
+        } else if (has(key, "MOP") || has(key, "BROOM")) {
+            p.line(4, 1, 11, 11, c("wood"), 1.3);
+            p.polygon({{9, 10}, {14, 9}, {15, 15}, {8, 15}}, has(key, "MOP") ? c("cream") : c("yellow"));
+            if (has(key, "BROOM")) p.line(6, 6, 9, 3, c("violet"));
+        } else if (has(key, "CLOTHESLINE")) {
+            p.rect(1, 3, 2, 12, c("wood"));
+            p.rect(13, 3, 2, 12, c("wood"));
+            p.line(2, 4, 14, 4, c("cream"));
+            p.rect(4, 5, 4, 5, c("blue_light"));
+            p.rect(9, 5, 3, 6, c("red"));
+        } else if (has(key, "CARP") || has(key, "ANCHOVY_MODEL") || has(key, "DRYING") || has(key, "FISH_CONTAINERS")) {
+            if (has(key, "CONTAINERS")) {
+                p.rect(1, 8, 14, 7, c("wood"));
+                p.rect(1, 8, 14, 1, c("wood_light"));
+            } else {
+                p.line(3, 15, 3, 1, c("wood"), 1.5);
+            }
+            Icon f{p, has(key, "CARP") ? c("red") : c("water_shallow")};
+            Image fish_image(ICON, ICON);
+            Painter fp(fish_image, pal);
+            Icon fi{fp, f.tint};
+            fi.fish(f.tint, 1);
+            p.image().blit(fish_image, 0, 0, ICON, ICON, 2, has(key, "CONTAINERS") ? 0 : -2);
+        } else if (has(key, "BIRDHOUSE") || has(key, "BEE_HOUSE")) {
+            p.rect(7, 9, 2, 6, c("wood"));
+            p.polygon({{2, 5}, {8, 0}, {14, 5}}, c("red"));
+            p.rect(4, 5, 8, 6, has(key, "BEE") ? c("yellow") : c("wood_light"));
+            p.ball(8, 8, 1.5, 1.5, c("bark_dark"));
+        } else if (has(key, "HOURGLASS")) {
+            p.rect(3, 1, 10, 2, c("wood"));
+            p.rect(3, 13, 10, 2, c("wood"));
+            p.polygon({{4, 3}, {12, 3}, {8.5, 8}, {12, 13}, {4, 13}, {7.5, 8}}, c("foam"));
+            p.polygon({{6, 10}, {10, 10}, {11, 13}, {5, 13}}, c("sand"));
+        } else if (has(key, "DISPLAY_CASE") || has(key, "LIBRARY")) {
+            p.rect(2, 1, 12, 14, c("wood"));
+            p.rect(3, 2, 10, 5, has(key, "LIBRARY") ? c("red") : c("foam"));
+            p.rect(3, 8, 10, 5, has(key, "LIBRARY") ? c("blue_light") : c("foam"));
+            if (has(key, "LIBRARY"))
+                for (int x = 4; x < 13; x += 2) {
+                    p.line(x, 2, x, 6, c("yellow"));
+                    p.line(x, 8, x, 12, c("grass"));
+                }
+            else
+                p.ball(8, 10, 1.8, 1.8, c("yellow"));
+        } else if (has(key, "FOUNTAIN")) {
+            p.ellipse(8, 12, 7, 3, c("stone"));
+            p.ellipse(8, 11.5, 5.5, 2, c("water_shallow"));
+            p.rect(7, 4, 2, 7, c("stone_light"));
+            p.ball(8, 4, 3, 2, c("pink"));
+            p.pixel(5, 6, c("foam"));
+            p.pixel(11, 6, c("foam"));
+        } else if (has(key, "ROD_STAND") || has(key, "UMBRELLA_STAND")) {
+            p.rect(4, 10, 8, 5, c("wood"));
+            for (int i = 0; i < 3; ++i)
+                p.line(5 + i * 3, 10, 4 + i * 4, 1, has(key, "ROD") ? c("bark") : (i == 1 ? c("red") : c("blue_light")), 1.2);
+        } else if (has(key, "SANDBOX")) {
+            p.rect(1, 5, 14, 9, c("wood"));
+            p.rect(2, 6, 12, 7, c("sand"));
+            p.ball(11, 9, 2, 1.5, c("red"));
+        } else if (has(key, "ZOMBIE")) {
+            p.ellipse(8, 14, 5, 1.5, c("soil"));
+            p.rect(6, 6, 5, 8, c("grass_light"));
+            for (int i = 0; i < 4; ++i) p.rect(6 + i, 2 + (i % 2), 1, 4, c("grass_light"));
+        } else if (has(key, "HALLOWEEN")) {
+            p.polygon({{2, 8}, {14, 8}, {12, 14}, {4, 14}}, c("orange"));
+            for (int i = 0; i < 4; ++i) p.ball(4.5 + i * 2.5, 7, 1.5, 1.5, i % 2 ? c("violet") : c("yellow"));
+        } else if (key == "LAND_TILE" || key == "WATER_TILE") {
+            const bool water = key == "WATER_TILE";
+            p.rect(1, 1, 14, 14, water ? c("water") : c("grass"));
+            for (int i = 0; i < 4; ++i)
+                p.line(3 + i * 3, 4 + (i % 2) * 5, 5 + i * 3, 4 + (i % 2) * 5, water ? c("water_shallow") : c("grass_light"));
+        } else if (has(key, "CHAIR") || has(key, "BENCH")) {
             p.rect(4, 2, 8, 7, tint);
             p.rect(3, 8, 10, 2, ic.light());
             p.rect(4, 10, 2, 5, ic.dark());
