@@ -2,7 +2,16 @@
 
 #include "Data/CosmeticsDb.h"
 #include "Data/ItemsDb.h"
+#include "Effects/BuffNumber.h"
 #include "Game.h"
+#include "GlobalModifiers.h"
+#include "Level/DayCycle.h"
+#include "Objects/PickableObject.h"
+#include "TimedEvents.h"
+#include "UI/Settings.h"
+#include "Utils/Dlcs.h"
+#include "Utils/Expansions.h"
+#include "Utils/GameUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneRegistry.h"
@@ -30,9 +39,22 @@ void declare_project_settings() {
 
 void boot_game(Application& app) {
     SceneRegistry::add(Game::kSceneName, [] { return std::make_unique<Game>(); });
+    Expansions::register_scene();
+    Dlcs::register_scene();
+    GlobalModifiers::register_scene();
+    PickableObject::register_scene();
+    BuffNumber::register_scene();
+    app.tree().add_singleton(std::make_unique<GameUtils>());
+    app.tree().add_singleton(std::make_unique<TimedEvents>());
+    app.tree().add_singleton(SceneRegistry::instance(Expansions::kSceneName));
+    app.tree().add_singleton(SceneRegistry::instance(Dlcs::kSceneName));
     // The content database comes after TimedEvents and Expansions and before DebugConsole.
     app.tree().add_singleton(std::make_unique<ItemsDb>());
     app.tree().add_singleton(std::make_unique<CosmeticsDb>());
+    // Settings reads the platform flags of GameUtils.
+    app.tree().add_singleton(std::make_unique<Settings>());
+    app.tree().add_singleton(std::make_unique<DayCycle>());
+    app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
     app.tree().set_current_scene(SceneRegistry::instance(Game::kSceneName));
 }
 

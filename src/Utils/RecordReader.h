@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Value.h"
+
+namespace qm {
+
+// Typed reads of save records and other stored dictionaries. A key that is missing, holds
+// the wrong kind of value or a number outside the allowed range counts as missing and gives
+// the fallback, so one bad value never drops a whole record. Numbers may come as reals
+// (JSON) or whole numbers (in-memory snapshots); booleans must be booleans.
+namespace record {
+
+bool get_bool(const Value& record, const std::string& key, bool fallback);
+// A finite real within [low, high].
+double get_real(const Value& record, const std::string& key, double fallback, double low, double high);
+// A whole number within [low, high]; a real with a fraction is not one.
+int64_t get_int(const Value& record, const std::string& key, int64_t fallback, int64_t low, int64_t high);
+std::string get_string(const Value& record, const std::string& key, const std::string& fallback);
+
+// The keys every saved node's record begins with: "filename" (its registered scene),
+// "parent" and "path" (absolute node paths).
+Value header(const Node& node);
+
+}  // namespace record
+}  // namespace qm
