@@ -184,11 +184,27 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
         return;
     }
     if (has(key, "_SAPLING")) {
+        // A tree sapling is a stem with two leaves, a bush sapling a low round tuft; the fruit
+        // it will bear hangs on it.
+        static const std::pair<const char*, const char*> FRUIT[] = {
+            {"PEAR", "grass_pale"}, {"PEACH", "apricot"},       {"ORANGE", "orange"}, {"APPLE", "red"},
+            {"BLACK", "violet"},    {"BLUEBERRY", "blue_light"}, {"STRAW", "red"},
+        };
+        const bool bush = has(key, "BERRY") || has(key, "HEDGE");
         p.ellipse(8, 13, 5, 2, c("soil"));
-        p.line(8, 13, 8, 5, c("bark"));
-        p.lump(5, 6, 3, 2, 0, 1, c("leaf"), c("grass"), c("grass_light"));
-        p.lump(11, 5, 3, 2, 0, 2, c("leaf"), c("grass"), c("grass_light"));
-        if (!has(key, "OAK") && !has(key, "HEDGE")) p.ball(8, 4, 1.6, 1.6, tint);
+        if (bush) {
+            p.lump(8, 9, 5, 3.5, 0.15, frame, c("leaf"), c("grass"), c("grass_light"));
+        } else {
+            p.line(8, 13, 8, 5, c("bark"));
+            p.lump(5, 6, 3, 2, 0, 1, c("leaf"), c("grass"), c("grass_light"));
+            p.lump(11, 5, 3, 2, 0, 2, c("leaf"), c("grass"), c("grass_light"));
+        }
+        for (const auto& [word, color] : FRUIT)
+            if (has(key, word)) {
+                p.ball(bush ? 6 : 5, bush ? 9 : 9, 1.6, 1.6, c(color));
+                p.ball(bush ? 10.5 : 11, bush ? 8 : 8, 1.6, 1.6, c(color));
+                break;
+            }
         return;
     }
     const auto& hats = PlayerPainter::hats();
