@@ -83,7 +83,8 @@ Sheet HousePainter::paint_style(const char* path, const Style& st) const {
                 else if (y % 4 == 0) p.pixel(x, y, p(st.roof_light));
             }
         if (north) {
-            p.rect(0, 0, 16, 3, p(st.ridge));
+            p.rect(0, 0, 16, 1, p("outline"));
+            p.rect(0, 1, 16, 2, p(st.ridge));
             p.rect(0, 3, 16, 1, p(st.roof_shade));
         }
         if (south) {
@@ -91,8 +92,9 @@ Sheet HousePainter::paint_style(const char* path, const Style& st) const {
             p.rect(0, 14, 16, 2, p("outline"));
         }
         if (west) {
-            p.rect(0, 0, 2, 16, p(st.ridge));
-            p.rect(2, 0, 1, 16, p(st.roof_shade));
+            p.rect(0, north ? 1 : 0, 1, 16, p("outline"));
+            p.rect(1, north ? 1 : 0, 1, 16, p(st.ridge));
+            p.rect(2, north ? 1 : 0, 1, 16, p(st.roof_shade));
         }
         if (east) {
             p.rect(14, 0, 2, 16, p(st.roof_shade));
