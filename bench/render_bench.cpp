@@ -1,5 +1,8 @@
 // Frame time of drawing a busy island in the software renderer at 1280 x 720: a 60 x 60 tile
 // map, 2,000 sprites in a y-sorted group, the night tint and 50 lights. Target: under 8 ms.
+// Also a rainy night on a 30 x 30 island in the game's close view (zoom 0.16), where every
+// sprite is drawn six times larger: in software that is bound by the blitters' fill rate (the
+// window's hardware renderer is what plays at 60 fps); the figure shows the headless cost.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -7,6 +10,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/CPUParticles2D.h"
 #include "engine/render/CanvasModulate.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/PointLight2D.h"
@@ -88,6 +92,81 @@ Island build_island(double zoom) {
     island.camera = root->add_child(std::move(camera));
     return island;
 }
+
+constexpr int kIslandCells = 30;
+constexpr int kIslandObjects = 300;
+constexpr int kIslandLights = 6;
+constexpr int kHeavyRain = 500;
+constexpr double kGameZoom = 0.16;
+
+// A rainy night on a 30 x 30 island: ground tiles, trees and rocks, a few lamps, heavy rain.
+Island build_rainy_night() {
+    Island island;
+    Node* root = island.tree->get_root();
+    auto set = std::make_shared<TileSet>();
+    set->create_tile(0, painted(kTile, kTile, {0.8, 0.7, 0.5}), {0, 0, kTile, kTile});
+    auto map = std::make_unique<TileMap>("Sand");
+    map->set_tileset(set);
+    for (int y = 0; y < kIslandCells; ++y) {
+        for (int x = 0; x < kIslandCells; ++x) map->set_cell(x, y, 0);
+    }
+    root->add_child(std::move(map));
+    auto* objects = root->add_child(std::make_unique<YSort>("YSort"));
+    const auto tree = painted(32, 48, {0.2, 0.5, 0.25});
+    const double extent = kIslandCells * kTile;
+    for (int i = 0; i < kIslandObjects; ++i) {
+        auto s = std::make_unique<Sprite>("Object" + std::to_string(i));
+        s->set_texture(tree);
+        if (i % 3 == 0) s->set_sway(2.0, 0.8);
+        s->set_position({(i * 7919 % 9973) / 9973.0 * extent, (i * 104729 % 9973) / 9973.0 * extent});
+        objects->add_child(std::move(s));
+    }
+    auto tint = std::make_unique<CanvasModulate>();
+    tint->set_color(kNight);
+    root->add_child(std::move(tint));
+    for (int i = 0; i < kIslandLights; ++i) {
+        auto light = std::make_unique<PointLight2D>();
+        light->set_position({extent / 2 + (i - 3) * 24.0, extent / 2 + (i % 2) * 30.0});
+        root->add_child(std::move(light));
+    }
+    auto rain = std::make_unique<CPUParticles2D>("Rain");
+    rain->set_amount(kHeavyRain);
+    rain->set_preprocess(1.0);
+    rain->set_emission_shape(CPUParticles2D::EmissionShape::Rect);
+    rain->set_emission_rect_extents({150, 4});
+    rain->set_position({extent / 2, extent / 2 - 80});
+    rain->set_direction({0.2, 1});
+    rain->set_initial_velocity(260);
+    rain->set_texture(painted(1, 4, {0.7, 0.8, 1.0}));
+    root->add_child(std::move(rain));
+    auto camera = std::make_unique<Camera2D>();
+    camera->set_zoom({kGameZoom, kGameZoom});
+    camera->set_position({extent / 2, extent / 2});
+    camera->make_current();
+    island.camera = root->add_child(std::move(camera));
+    return island;
+}
+
+void BM_RainyNightIsland(benchmark::State& state) {
+    ViewportStretch::main().set_base_size(ViewportStretch::kBaseSize);
+    ViewportStretch::main().set_shrink(1.0);
+    auto renderer = Renderer::create_offscreen(ViewportStretch::kBaseSize.x, ViewportStretch::kBaseSize.y);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    CanvasRenderer canvas(renderer.get());
+    Island island = build_rainy_night();
+    for (auto _ : state) {
+        // The rain moves on as it does each frame of the game.
+        island.tree->process_frame(1.0 / 60.0);
+        renderer->clear({0.1, 0.3, 0.5});
+        canvas.draw(*island.tree);
+        SDL_RenderFlush(renderer->get_sdl_renderer());
+    }
+    state.counters["items"] = canvas.get_stats().items;
+}
+BENCHMARK(BM_RainyNightIsland)->Unit(benchmark::kMillisecond);
 
 // Arg: the camera zoom in hundredths (100: one world pixel per screen pixel, the whole width of
 // the map in view; 16: the game's default view).
