@@ -68,13 +68,23 @@ Sheet StructurePainter::paint_boat() const {
         p.polygon(hull, p("wood_light"));
         // Inside the gunwale: the floor boards.
         const std::vector<Painter::Point> inner = {{6, 27}, {11, 21}, {40, 20.5}, {48, 23}, {51, 27}, {46, 32}, {10, 32}, {6, 29}};
-        p.polygon(inner, p("wood"));
-        for (int y = 22; y < 32; y += 3)
+        p.polygon(inner, p("bark"));
+        // The floor boards in the hull's shade, the gunwale's inner lip catching the light.
+        for (int y = 23; y < 32; y += 3)
             for (int x = 6; x < 52; ++x)
-                if (p.at(x, y) == p("wood")) p.pixel(x, y, p("bark"));
+                if (p.at(x, y) == p("bark")) p.pixel(x, y, p("bark_dark"));
+        for (int x = 6; x < 52; ++x)
+            for (int y = 19; y < 33; ++y)
+                if (p.at(x, y) == p("bark") && p.at(x, y - 1) == p("wood_light")) {
+                    p.pixel(x, y, p("bark_dark"));
+                    break;
+                }
+        for (int x = 8; x < 48; ++x)
+            if (p.at(x, 19) == p("wood_light")) p.pixel(x, 19, p("sand"));
         for (int x : {17, 33}) {
-            p.rect(x, 20, 4, 13, p("wood_light"));
-            p.rect(x, 32, 4, 1, p("bark"));
+            p.rect(x, 21, 4, 11, p("wood"));
+            p.rect(x, 21, 4, 1, p("wood_light"));
+            p.rect(x, 32, 4, 1, p("bark_dark"));
         }
         // The hull's side toward the viewer.
         for (int x = 5; x < 52; ++x) {
@@ -85,9 +95,10 @@ Sheet StructurePainter::paint_boat() const {
             p.pixel(x, bottom + 2, p("bark"));
             p.pixel(x, bottom + 3, p("bark_dark"));
         }
-        // Oars resting across the benches.
-        p.line(14, 24, 28, 22, p("wood_light"));
-        p.rect(27, 21, 3, 2, p("wood_light"));
+        // An oar resting across the benches, and the mooring rope at the bow.
+        p.line(12, 26, 30, 24, p("wood_light"), 1.2);
+        p.polygon({{28, 22.5}, {33, 22}, {33, 25}, {28, 25.5}}, p("wood_light"));
+        p.line(4, 26, 1, 21, p("sand"));
         p.outline(64, 48);
     }
     Image foam(64, 48);
