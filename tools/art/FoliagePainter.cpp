@@ -204,7 +204,7 @@ std::vector<Sheet> FoliagePainter::paint_bushes() const {
             if (!b.base) return frame;
             Painter p(frame, palette_);
             for (const auto& spot : spots) {
-                p.ellipse(spot.x + 0.5, spot.y + 0.7, b.rx + 0.8, b.ry + 0.8, p("outline"));
+                p.ellipse(spot.x + 0.5, spot.y + drop + 0.7, b.rx + 0.8, b.ry + 0.8, p("outline"));
                 p.ball(spot.x, spot.y + drop, b.rx, b.ry, p(b.shade), p(b.base), p(b.light));
                 if (std::string(b.path).find("straw") != std::string::npos) {
                     p.pixel(static_cast<int>(spot.x), static_cast<int>(spot.y + drop - b.ry), p("leaf"));

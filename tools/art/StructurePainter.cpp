@@ -147,9 +147,12 @@ Sheet StructurePainter::paint_water_objects() const {
                 break;
             case 4: p.lump(8, 8, 4.5, 3.5, 0.15, 4, p("stone_dark"), p("stone"), p("stone_light")); break;
             case 5:
+                // Seaweed: three strands swaying up out of the water.
                 for (int i = 0; i < 3; ++i)
-                    for (int y = 3; y < 12; ++y)
-                        p.pixel(5 + i * 3 + ((y / 2) % 2), y + (i == 1 ? -1 : 0), i == 1 ? p("leaf") : p("leaf_dark"));
+                    for (int y = 3 + (i % 2) * 2; y < 12; ++y) {
+                        const int x = 4 + i * 3 + static_cast<int>(std::lround(std::sin(y * 0.8 + i) * 1.0));
+                        p.rect(x, y, 2, 1, i == 1 ? p("grass") : p("leaf"));
+                    }
                 break;
             case 6:
                 p.ball(8, 8, 4, 4, p("red_dark"), p("red"), p("pink"));
