@@ -37,6 +37,7 @@ TEST(SoundScore, RejectsMalformedScoresWithTheLine) {
          "a one-shot needs a tempo"},
         {HEAD + "tempo fast\n", "bad value for tempo"},
         {HEAD + "wobble 3\n", "cannot read \"wobble\" here"},
+        {HEAD + "pattern p lead 4\n  C4 - - -\nsection s 4 p@tuba\n", "t.score:10: no instrument tuba"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -77,6 +78,16 @@ TEST(SoundScore, FlattensPatternsIntoTimedEvents) {
     EXPECT_FLOAT_EQ(tune[3].velocity, 0.55f);
     EXPECT_DOUBLE_EQ(tune[4].beat, 8.0);
     for (size_t i = 1; i < score->events.size(); ++i) EXPECT_LE(score->events[i - 1].beat, score->events[i].beat);
+}
+
+TEST(SoundScore, ASectionCanPlayAPatternOnAnotherInstrument) {
+    std::string error;
+    const auto score = parse(HEAD + "instrument bells bell\npattern p lead 4\n  C4 - E4 -\n"
+                                    "section s 2 p\nsection t 2 p@bells\nsong s t\n",
+                             error);
+    ASSERT_TRUE(score) << error;
+    ASSERT_EQ(score->events.size(), 8u);
+    for (const auto& e : score->events) EXPECT_EQ(e.instrument, e.beat < 8.0 ? 0u : 2u) << e.beat;
 }
 
 TEST(SoundScore, SwingDelaysOnlyTheOffbeatEighths) {

@@ -21,7 +21,7 @@ Envelope held_envelope(double attack, double decay, double sustain, double held,
 
 const std::vector<std::string>& Instrument::kinds() {
     static const std::vector<std::string> all = {"marimba", "pluck",  "flute", "epiano", "pad", "bell",
-                                                 "chime",   "bass",   "kit",   "musicbox", "whistle"};
+                                                 "chime",   "bass",   "kit",   "musicbox", "whistle", "chip"};
     return all;
 }
 
@@ -95,6 +95,11 @@ std::vector<float> Instrument::render(const ScoreInstrument& inst, int key, doub
         // A round upright-style bass: a dark plucked string over a sine body.
         out = synth.render_pluck(f, std::max(1.2, held + 0.3), 0.45 * v, 0.15 * bright);
         mix(out, synth.render(Tone{.freq = f, .env = held_envelope(0.005, 0.25, 0.5, held, 0.12), .gain = 0.35 * v}));
+    } else if (inst.kind == "chip") {
+        // The square-wave lead of the arcade games, softened by a filter.
+        out = synth.render(Tone{.shape = Shape::Square, .freq = f, .env = held_envelope(0.003, 0.12, 0.6, held, 0.06),
+                                .gain = 0.2 * v, .vibrato_rate = 5.5, .vibrato_depth = 0.08,
+                                .filter = {Biquad::Type::LowPass, 1800.0 + 5000.0 * bright, 0.0, 0.8}});
     } else if (inst.kind == "musicbox") {
         out = synth.render(Tone{.freq = f, .env = Envelope::percussive(0.001, 2.2), .gain = 0.35 * v});
         mix(out, synth.render(Tone{.freq = f * 3.0, .env = Envelope::percussive(0.001, 0.5), .gain = 0.08 * v}));

@@ -23,9 +23,15 @@ struct Pattern {
     int line = 0;
 };
 
+// A pattern as a section plays it: on its own instrument, or on another ("tune@flute").
+struct Part {
+    std::string pattern;
+    size_t instrument = 0;
+};
+
 struct Section {
     int bars = 0;
-    std::vector<std::string> patterns;
+    std::vector<Part> parts;
 };
 
 std::vector<std::string> words(std::string_view line) {
@@ -184,9 +190,18 @@ std::optional<Score> Score::parse(std::string_view text, std::string_view source
         } else if (key == "section" && need(3)) {
             Section s;
             if (!number(w[2], s.bars) || s.bars <= 0) return fail(line_no, "a section needs a number of bars");
-            s.patterns.assign(w.begin() + 3, w.end());
-            for (const auto& name : s.patterns)
+            for (size_t i = 3; i < w.size(); ++i) {
+                const size_t at = w[i].find('@');
+                const std::string name = w[i].substr(0, at);
                 if (!patterns.count(name)) return fail(line_no, "no pattern " + name);
+                Part part{name, patterns[name].instrument};
+                if (at != std::string::npos) {
+                    const auto inst = instrument_index(w[i].substr(at + 1));
+                    if (!inst) return fail(line_no, "no instrument " + w[i].substr(at + 1));
+                    part.instrument = *inst;
+                }
+                s.parts.push_back(part);
+            }
             if (sections.count(w[1])) return fail(line_no, "section " + w[1] + " is given twice");
             sections[w[1]] = s;
         } else if (key == "song" && need(2)) {
@@ -211,9 +226,10 @@ std::optional<Score> Score::parse(std::string_view text, std::string_view source
     int bar = 0;
     for (const auto& name : song) {
         const Section& section = sections[name];
-        for (const auto& pattern_name : section.patterns) {
+        for (const auto& part : section.parts) {
+            const std::string& pattern_name = part.pattern;
             const Pattern& p = patterns[pattern_name];
-            const bool kit = score.instruments[p.instrument].kind == "kit";
+            const bool kit = score.instruments[part.instrument].kind == "kit";
             const double step_beats = double(score.meter) / p.steps;
             constexpr size_t NONE = SIZE_MAX;
             size_t sounding = NONE;  // the event a "-" holds on
@@ -227,7 +243,7 @@ std::optional<Score> Score::parse(std::string_view text, std::string_view source
                     }
                     sounding = NONE;
                     if (token == ".") continue;
-                    ScoreEvent e{.instrument = p.instrument, .beat = (bar + b) * score.meter + s * step_beats,
+                    ScoreEvent e{.instrument = part.instrument, .beat = (bar + b) * score.meter + s * step_beats,
                                  .beats = step_beats};
                     std::string body = token;
                     if (body.back() == '^') e.velocity = VELOCITY_ACCENT;
