@@ -13,7 +13,7 @@ constexpr int AX = 16, AY = 28;  // the player's position: between the feet
 constexpr int COLUMNS = 6;
 constexpr int FACINGS = 4;  // rows of an animation: down, left, up, right
 enum Facing { DOWN = 0, LEFT = 1, UP = 2, RIGHT = 3 };
-enum class Tool { None, Hoe, Axe, Pickaxe, Can, Rod };
+enum class Tool { None, Hoe, Axe, Pickaxe, Can, Rod, Hammer, Chisel, Needle };
 // Hats: 16 x 16 frames whose anchor (8, 13) sits on the hat position of the player's frame.
 constexpr int HAT = 16;
 constexpr int HAT_AX = 8, HAT_AY = 13;
@@ -32,9 +32,14 @@ const Animation ANIMATIONS[] = {
     {"hoe", 4, 10, false, 2},          {"axe", 4, 10, false, 2},          {"pickaxe", 4, 10, false, 2},
     {"watering", 4, 6, false, 2},      {"fishing_cast", 4, 8, false, 3},  {"fishing_idle", 2, 2, true, -1},
     {"fishing_pull", 4, 8, false, 3},  {"hold", 4, 8, true, -1},          {"item_got", 2, 4, false, -1},
-    {"sleep", 2, 1, true, -1},
+    {"sleep", 2, 1, true, -1},         {"fishing_throw_error", 2, 4, false, -1},
+    {"fishing_pull_win", 4, 8, false, 2}, {"craft_hammer", 4, 8, true, 2}, {"craft_chisel", 4, 10, true, 1},
+    {"craft_needle", 4, 6, true, -1},
 };
-enum Anim { IDLE, WALK, RUN, HOE, AXE, PICKAXE, WATERING, CAST, FISH_IDLE, PULL, HOLD, ITEM_GOT, SLEEP };
+enum Anim {
+    IDLE, WALK, RUN, HOE, AXE, PICKAXE, WATERING, CAST, FISH_IDLE, PULL, HOLD, ITEM_GOT, SLEEP,
+    CAST_ERROR, PULL_WIN, CRAFT_HAMMER, CRAFT_CHISEL, CRAFT_NEEDLE
+};
 constexpr int ANIMATION_COUNT = static_cast<int>(std::size(ANIMATIONS));
 
 struct Pose {
@@ -134,6 +139,37 @@ Pose pose(int anim, int frame, int facing) {
                       low.angle + (high.angle - low.angle) * t * (f == LEFT ? -1 : 1), low.length},
                      Tool::Rod);
             p.line = true;
+            break;
+        }
+        case CAST_ERROR: {
+            // The cast fails: the rod droops and shakes.
+            const Key& k = CAST_KEYS[f][3];
+            tool_key({k.x, k.y + 1, k.angle + (f == LEFT ? -25 : 25) * (frame + 1) * 0.5, k.length - 2}, Tool::Rod);
+            p.bob = frame;
+            break;
+        }
+        case PULL_WIN: {
+            // The catch comes up: the rod swings high and the player cheers on the last frames.
+            const Key& high = CAST_KEYS[f][1];
+            tool_key({high.x, high.y - (frame >= 2 ? 1 : 0), high.angle, high.length}, Tool::Rod);
+            p.line = true;
+            p.happy = frame >= 2;
+            p.bob = frame == 3 ? -1 : 0;
+            break;
+        }
+        case CRAFT_HAMMER: {
+            const Key& k = SWING[f][frame < 2 ? 1 : 2];
+            tool_key({k.x, k.y + (frame % 2), k.angle, 5}, Tool::Hammer);
+            break;
+        }
+        case CRAFT_CHISEL:
+        case CRAFT_NEEDLE: {
+            // Both hands at work in front of the body.
+            const double fx = f == LEFT ? 11 : (f == UP ? 16 : 17), fy = f == UP ? 16 : 20;
+            tool_key({fx, fy + (frame % 2) * (anim == CRAFT_CHISEL ? 1 : 0), f == LEFT ? 150.0 : 45.0 + frame * 10, 4},
+                     anim == CRAFT_CHISEL ? Tool::Chisel : Tool::Needle);
+            p.hand[1][0] = fx + (f == LEFT ? 2 : -3);
+            p.hand[1][1] = fy + (anim == CRAFT_NEEDLE ? (frame % 2) : 0);
             break;
         }
         case ITEM_GOT:
@@ -287,6 +323,20 @@ void paint_tool(Painter& p, const Colors& c, const Pose& pose) {
             p.line(hx - dx * 2, hy - dy * 2, hx + dx * 5, hy + dy * 5, p("bark"), 1.5);
             p.line(hx + dx * 5, hy + dy * 5, tx, ty, wood);
             if (pose.line) p.line(tx, ty, tx + 0.5, ty + 6, p("cream"));
+            break;
+        case Tool::Hammer:
+            p.line(hx - dx, hy - dy, tx, ty, wood, 1.3);
+            p.polygon({{tx + px * 2.5, ty + py * 2.5}, {tx - px * 2.5, ty - py * 2.5},
+                       {tx - px * 2.5 + dx * 2.5, ty - py * 2.5 + dy * 2.5}, {tx + px * 2.5 + dx * 2.5, ty + py * 2.5 + dy * 2.5}},
+                      metal_dark);
+            break;
+        case Tool::Chisel:
+            p.line(hx, hy, tx, ty, metal, 1.2);
+            p.line(hx - dx, hy - dy, hx + dx, hy + dy, wood, 1.5);
+            break;
+        case Tool::Needle:
+            p.line(hx, hy, tx, ty, p("cream"));
+            p.line(tx, ty, tx - 2, ty + 3, p("red"));
             break;
         case Tool::None: break;
     }
