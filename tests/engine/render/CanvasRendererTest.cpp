@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/render/Camera2D.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/CanvasModulate.h"
 #include "engine/render/FillRect.h"
@@ -141,6 +142,38 @@ TEST_F(CanvasRendererTest, TintInsideALayerTintsOnlyThatLayer) {
     auto px = render();
     EXPECT_TRUE(Pixels::near(px->at(10, 10), {1, 1, 1}));
     EXPECT_NEAR(px->at(50, 10).r, 0.5, 0.01);
+}
+
+TEST_F(CanvasRendererTest, LayerThatFollowsTheViewportMovesWithTheCamera) {
+    auto* camera = add(std::make_unique<Camera2D>());
+    camera->set_position({kWidth / 2.0 + 30, kHeight / 2.0});
+    camera->make_current();
+    auto* still = add(std::make_unique<CanvasLayer>("Still"));
+    auto* follow = add(std::make_unique<CanvasLayer>("Follow"));
+    follow->set_follow_viewport(true);
+    square(still, {100, 20}, 10, {1, 0, 0}, "StillSquare");
+    square(follow, {100, 60}, 10, {0, 1, 0}, "FollowSquare");
+    auto px = render();
+    EXPECT_TRUE(Pixels::near(px->at(105, 25), {1, 0, 0}));
+    EXPECT_TRUE(Pixels::near(px->at(75, 65), {0, 1, 0}));  // 30 to the left, as the world
+    EXPECT_TRUE(Pixels::near(px->at(105, 65), {0, 0, 0}));
+}
+
+TEST(CanvasRendererNullTest, LogicOnlyRunsCountWhatWouldBeDrawn) {
+    auto renderer = Renderer::create_null(64, 64);
+    CanvasRenderer canvas(renderer.get());
+    SceneTree tree;
+    auto* tint = tree.get_root()->add_child(std::make_unique<CanvasModulate>());
+    tint->set_color({0.5, 0.5, 0.5});
+    tree.get_root()->add_child(std::make_unique<PointLight2D>());
+    auto sprite = std::make_unique<Sprite>();
+    sprite->set_texture(solid_texture(4, 4, {1, 1, 1}));
+    tree.get_root()->add_child(std::move(sprite));
+    canvas.draw(tree);
+    EXPECT_EQ(canvas.get_stats().items, 1);  // the tint and the light are not drawn as items
+    EXPECT_EQ(canvas.get_stats().lights, 1);
+    EXPECT_GE(canvas.get_stats().draw_calls, 1u);
+    EXPECT_EQ(renderer->read_pixels(), nullptr);
 }
 
 class LightTest : public CanvasRendererTest {
