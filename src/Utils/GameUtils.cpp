@@ -5,6 +5,7 @@
 #include "Level/DayCycle.h"
 #include "Level/LevelInfo.h"
 #include "Objects/PickableObject.h"
+#include "Utils/RecordReader.h"
 #include "Utils/Singleton.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioStreamCache.h"
@@ -241,14 +242,14 @@ Value GameUtils::tile_map_serialize(const TileMap& tile_map) {
 void GameUtils::tile_map_deserialize(TileMap& tile_map, const Value& data) {
     if (!data.is_array()) return;
     for (const Value& pair : data) {
-        if (!pair.is_array() || pair.size() != 2 || !pair[1].is_number()) continue;
+        if (!pair.is_array() || pair.size() != 2) continue;
         const std::optional<Vector2> cell = ValueText::to_vector2(pair[0]);
-        const std::optional<int> tile = math::to_int(pair[1].get<double>());
-        if (!cell || !tile) continue;
+        const std::optional<int64_t> tile = record::to_whole(pair[1]);
+        if (!cell || !tile || *tile < INT32_MIN || *tile > INT32_MAX) continue;
         const std::optional<int> x = math::to_int(cell->x);
         const std::optional<int> y = math::to_int(cell->y);
         if (!x || !y) continue;
-        tile_map.set_cell(*x, *y, *tile);
+        tile_map.set_cell(*x, *y, static_cast<int>(*tile));
     }
 }
 

@@ -29,18 +29,21 @@ double get_real(const Value& record, const std::string& key, double fallback, do
     return std::isfinite(d) && d >= low && d <= high ? d : fallback;
 }
 
+std::optional<int64_t> to_whole(const Value& v) {
+    if (!v.is_number()) return std::nullopt;
+    if (v.is_number_integer()) {
+        // Unsigned values past the signed range are refused rather than wrapped.
+        if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
+        return v.get<int64_t>();
+    }
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d != std::floor(d)) return std::nullopt;
+    return math::to_int64(d);
+}
+
 int64_t get_int(const Value& record, const std::string& key, int64_t fallback, int64_t low, int64_t high) {
     const Value* v = find(record, key);
-    if (!v || !v->is_number()) return fallback;
-    if (v->is_number_integer()) {
-        // Unsigned values past the signed range are refused rather than wrapped.
-        if (v->is_number_unsigned() && v->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return fallback;
-        const int64_t i = v->get<int64_t>();
-        return i >= low && i <= high ? i : fallback;
-    }
-    const double d = v->get<double>();
-    if (!std::isfinite(d) || d != std::floor(d)) return fallback;
-    const std::optional<int64_t> i = math::to_int64(d);
+    const std::optional<int64_t> i = v ? to_whole(*v) : std::nullopt;
     return i && *i >= low && *i <= high ? *i : fallback;
 }
 

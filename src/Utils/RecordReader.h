@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -18,6 +19,8 @@ bool get_bool(const Value& record, const std::string& key, bool fallback);
 double get_real(const Value& record, const std::string& key, double fallback, double low, double high);
 // A whole number within [low, high]; a real with a fraction is not one.
 int64_t get_int(const Value& record, const std::string& key, int64_t fallback, int64_t low, int64_t high);
+// A whole number held by a value (a whole real or an integer), or empty.
+std::optional<int64_t> to_whole(const Value& value);
 std::string get_string(const Value& record, const std::string& key, const std::string& fallback);
 
 // The keys every saved node's record begins with: "filename" (its registered scene),
