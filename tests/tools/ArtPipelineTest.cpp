@@ -182,6 +182,8 @@ TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
         {"houses/house_default.png", 112, 64},
         {"Mouse_Drag.png", 16, 16},
         {"plants.png", 128, 512},
+        {"objects/fixtures.png", 192, 64},
+        {"objects/fishing.png", 128, 16},
         {"constructions.png", 128, 384},
         {"ui/panel.png", 48, 48},
         {"ui/tool_wheel.png", 192, 96},

@@ -9,10 +9,18 @@ namespace qm::art {
 namespace {
 
 constexpr int WATER_OBJECT_LOOKS = 10;
+constexpr int FIXTURE = 32;
+enum Fixture {
+    CHEST, CHEST_OPEN, MAILBOX, MAILBOX_FULL, BED, DRESSER, TABLE, ORDER_DESK, CRAFTING_BENCH, ARCADE, HATCH, HATCH_OPEN,
+    FIXTURE_COUNT
+};
+constexpr int FIXTURE_COLUMNS = 6;
 
 }  // namespace
 
-std::vector<Sheet> StructurePainter::paint_all() const { return {paint_well(), paint_boat(), paint_water_objects()}; }
+std::vector<Sheet> StructurePainter::paint_all() const {
+    return {paint_well(), paint_boat(), paint_water_objects(), paint_fixtures(), paint_fishing()};
+}
 
 Sheet StructurePainter::paint_well() const {
     // 48 x 48, anchor (24, 36): a stone ring under a little gabled roof, three cells wide.
@@ -186,6 +194,161 @@ Sheet StructurePainter::paint_water_objects() const {
         s.paste(n, ring);
         s.paste(n, frame);
     }
+    return s;
+}
+
+Sheet StructurePainter::paint_fixtures() const {
+    // 32 x 32 frames, anchor (16, 24): the centre of a one-cell object's cell, or the middle of
+    // the bottom edge between the cells of a two-cell-wide one.
+    Sheet s = Sheet::blank("objects/fixtures.png", FIXTURE, FIXTURE, FIXTURE_COLUMNS,
+                           (FIXTURE_COUNT + FIXTURE_COLUMNS - 1) / FIXTURE_COLUMNS);
+    s.anchored(16, 24);
+    for (int n = 0; n < FIXTURE_COUNT; ++n) {
+        Image frame(FIXTURE, FIXTURE);
+        Painter p(frame, palette_);
+        switch (n) {
+            case CHEST:
+            case CHEST_OPEN: {
+                // A wooden chest with iron bands and a gold lock, 1 cell.
+                const bool open = n == CHEST_OPEN;
+                p.rect(9, 20, 14, 10, p("wood"));
+                p.rect(9, 20, 14, 1, p("wood_light"));
+                p.rect(9, 29, 14, 1, p("bark"));
+                if (open) {
+                    p.rect(10, 12, 12, 8, p("bark"));
+                    p.rect(11, 13, 10, 6, p("bark_dark"));
+                    p.rect(11, 18, 10, 2, p("yellow"));
+                } else {
+                    p.polygon({{9, 20}, {9, 16}, {11, 13}, {21, 13}, {23, 16}, {23, 20}}, p("wood_light"));
+                    p.rect(9, 19, 14, 1, p("bark"));
+                }
+                for (int x : {11, 20}) p.rect(x, open ? 12 : 13, 1, open ? 18 : 17, p("stone"));
+                p.rect(15, open ? 20 : 18, 2, 3, p("yellow"));
+                break;
+            }
+            case MAILBOX:
+            case MAILBOX_FULL:
+                // A post with a rounded box; the red flag is up while it holds something to sell.
+                p.rect(15, 17, 3, 13, p("wood"));
+                p.rect(10, 9, 12, 8, p("blue_light"));
+                p.ellipse(16, 9.5, 6, 3, p("blue_light"));
+                p.rect(10, 16, 12, 1, p("blue"));
+                p.rect(11, 11, 2, 4, p("outline"));
+                if (n == MAILBOX_FULL) {
+                    p.rect(22, 4, 1, 10, p("stone_dark"));
+                    p.rect(23, 4, 4, 3, p("red"));
+                } else {
+                    p.rect(22, 12, 6, 1, p("stone_dark"));
+                    p.rect(26, 11, 2, 3, p("red"));
+                }
+                break;
+            case BED:
+                // Seen from above, head at the top, one cell wide and two long.
+                p.rect(9, 0, 14, 31, p("wood"));
+                p.rect(10, 2, 12, 27, p("cream"));
+                p.rect(11, 3, 10, 5, p("stone_light"));
+                p.rect(10, 10, 12, 19, p("blue_light"));
+                p.rect(10, 10, 12, 2, p("cream"));
+                for (int y = 14; y < 29; y += 4) p.rect(10, y, 12, 1, p("blue"));
+                break;
+            case DRESSER:
+                p.rect(2, 8, 28, 22, p("wood"));
+                p.rect(2, 8, 28, 2, p("wood_light"));
+                for (int y = 12; y < 28; y += 6) {
+                    p.rect(4, y, 24, 4, p("bark"));
+                    p.rect(14, y + 1, 4, 1, p("yellow"));
+                }
+                break;
+            case TABLE:
+                p.rect(2, 12, 28, 10, p("wood_light"));
+                p.rect(2, 21, 28, 3, p("wood"));
+                p.rect(4, 24, 3, 6, p("bark"));
+                p.rect(25, 24, 3, 6, p("bark"));
+                p.ball(10, 15, 2.5, 1.8, p("cream"));
+                p.ball(21, 15, 2, 2, p("red"));
+                break;
+            case ORDER_DESK:
+                p.rect(1, 12, 30, 18, p("wood"));
+                p.rect(1, 12, 30, 3, p("wood_light"));
+                p.rect(4, 17, 24, 10, p("bark"));
+                p.rect(6, 6, 9, 7, p("cream"));
+                for (int y = 8; y < 12; y += 2) p.rect(7, y, 7, 1, p("stone"));
+                p.rect(20, 7, 7, 6, p("shade"));
+                p.rect(21, 8, 5, 3, p("water_shallow"));
+                break;
+            case CRAFTING_BENCH:
+                p.rect(1, 13, 30, 6, p("wood_light"));
+                p.rect(1, 18, 30, 2, p("wood"));
+                p.rect(3, 20, 3, 10, p("bark"));
+                p.rect(26, 20, 3, 10, p("bark"));
+                p.rect(6, 24, 20, 2, p("bark"));
+                p.line(6, 12, 13, 9, p("wood"), 1.3);
+                p.rect(12, 7, 4, 3, p("stone"));
+                p.rect(19, 10, 7, 3, p("stone_light"));
+                break;
+            case ARCADE:
+                // The minigames' cabinet, one cell wide, two tall.
+                p.rect(8, 1, 16, 29, p("violet"));
+                p.rect(8, 1, 16, 5, p("blue"));
+                p.rect(10, 2, 12, 3, p("yellow"));
+                p.rect(10, 8, 12, 9, p("outline"));
+                p.rect(11, 9, 10, 7, p("water"));
+                p.rect(13, 11, 2, 2, p("yellow"));
+                p.rect(17, 13, 2, 2, p("red"));
+                p.rect(9, 18, 14, 4, p("shade"));
+                p.rect(11, 19, 2, 2, p("red"));
+                p.rect(16, 19, 2, 2, p("blue_light"));
+                p.rect(19, 19, 2, 2, p("grass_light"));
+                break;
+            default: {
+                // The hatch down to the basement, closed and open.
+                p.rect(8, 16, 16, 14, p("stone_dark"));
+                if (n == HATCH_OPEN) {
+                    p.rect(9, 17, 14, 12, p("outline"));
+                    for (int y = 19; y < 29; y += 3) p.rect(11, y, 10, 1, p("bark"));
+                    p.rect(8, 8, 16, 8, p("wood"));
+                } else {
+                    p.rect(9, 17, 14, 12, p("wood"));
+                    for (int x = 12; x < 23; x += 4) p.rect(x, 17, 1, 12, p("bark"));
+                    p.rect(14, 22, 4, 2, p("stone"));
+                }
+                break;
+            }
+        }
+        p.finish(FIXTURE, FIXTURE);
+        s.paste(n, frame);
+    }
+    return s;
+}
+
+Sheet StructurePainter::paint_fishing() const {
+    // 16 x 16 frames, anchor (8, 8): 0 the bobber floating, 1 the bobber pulled under; then
+    // the fish shadows by "fish_shadow" 1 to 3 (small, medium, large), two swimming frames each
+    // at 2 + (shadow - 1) x 2.
+    Sheet s = Sheet::blank("objects/fishing.png", 16, 16, 8, 1, Sheet::Kind::Soft);
+    s.anchored(8, 8);
+    for (int n = 0; n < 2; ++n) {
+        Image frame(16, 16);
+        Painter p(frame, palette_);
+        p.ellipse(8, 11, 5, 2, p("foam_teal").with_alpha(140));
+        p.ellipse(8, 11, 3.5, 1.2, {});
+        const int dip = n * 3;
+        p.ball(8, 8 + dip, 2.6, 2.6, p("red_dark"), p("red"), p("pink"));
+        if (n == 0) p.rect(6, 8, 5, 2, p("cream"));
+        p.rect(8, 3 + dip, 1, 3, p("stone_dark"));
+        p.outline(16, 16);
+        s.paste(n, frame);
+    }
+    for (int size = 1; size <= 3; ++size)
+        for (int f = 0; f < 2; ++f) {
+            Image frame(16, 16);
+            Painter p(frame, palette_);
+            const Rgba shade = p("water_deep").with_alpha(170);
+            const double len = 2.5 + size * 1.5, tail = f ? 1.0 : -1.0;
+            p.ellipse(8, 8, len, 1.2 + size * 0.5, shade);
+            p.polygon({{8 + len - 0.5, 8}, {8 + len + 3, 8 - 2 + tail}, {8 + len + 3, 8 + 2 + tail}}, shade);
+            s.paste(2 + (size - 1) * 2 + f, frame);
+        }
     return s;
 }
 
