@@ -21,7 +21,8 @@ TEST(SoundScore, RejectsMalformedScoresWithTheLine) {
         std::string text;
         std::string fault;
     } cases[] = {
-        {HEAD + "pattern p lead 4\n  C4 D4 E4\nsection s 4 p\nsong s\n", "t.score:9: the bar has 3 steps, the pattern has 4"},
+        {HEAD + "pattern p lead 4\n  C4 D4 E4\nsection s 4 p\nsong s\n",
+         "t.score:9: the bar has 3 steps, the pattern has 4"},
         {HEAD + "instrument x tuba\n", "t.score:8: no instrument kind tuba"},
         {HEAD + "pattern p nobody 4\n", "t.score:8: no instrument nobody"},
         {HEAD + "pattern p lead 4\n  C4 - - -\nsection s 4 q\n", "t.score:10: no pattern q"},

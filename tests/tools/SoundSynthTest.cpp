@@ -183,7 +183,8 @@ TEST_F(SoundFiles, WavRoundTripKeepsEverySampleTo16Bits) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->channels(), 2);
     ASSERT_EQ(back->frames(), clip_.frames());
-    for (size_t i = 0; i < clip_.samples().size(); ++i) ASSERT_NEAR(back->samples()[i], clip_.samples()[i], 1.0 / 32767);
+    for (size_t i = 0; i < clip_.samples().size(); ++i)
+        ASSERT_NEAR(back->samples()[i], clip_.samples()[i], 1.0 / 32767);
     EXPECT_EQ(std::filesystem::file_size(path), 44 + clip_.samples().size() * 2);
 }
 

@@ -12,10 +12,6 @@ constexpr double ACTION_LEVEL = -18.0;
 // Every ground's steps are made equally loud; the footsteps node sets their volumes.
 constexpr double STEP_LEVEL = -18.0;
 
-SoundEntry sound(const char* player, std::string path, const char* about, double level, auto recipe) {
-    return {.player = player, .path = "sounds/" + path, .bus = Bus::Sfx, .about = about, .level_db = level,
-            .recipe = recipe};
-}
 
 Clip swoosh(uint64_t seed) {
     Clip c = Clip::mono(0.32);
@@ -308,50 +304,69 @@ Clip reel(uint64_t seed) {
 }  // namespace
 
 void ActionSounds::add(std::vector<SoundEntry>& into) {
-    into.push_back(sound("swoosh", "actions/swoosh.wav", "the axe or pickaxe swung", ACTION_LEVEL, swoosh));
-    into.push_back(sound("axe_hit", "actions/axe_hit.wav", "the axe strikes a tree, bamboo or cactus", ACTION_LEVEL,
-                         axe_hit));
-    into.push_back(sound("axe_hit_fence", "actions/axe_hit_fence.wav", "the axe strikes a fence or a construction",
-                         ACTION_LEVEL, axe_hit_fence));
-    into.push_back(sound("stone_hit", "actions/stone_hit.wav", "the pickaxe strikes a stone", ACTION_LEVEL, stone_hit));
-    into.push_back(sound("stone_crush", "actions/stone_crush.wav", "a stone breaks", ACTION_LEVEL + 1.0, stone_crush));
-    into.push_back(sound("ground_hit", "actions/ground_hit.wav", "the hoe strikes the ground", ACTION_LEVEL, ground_hit));
-    into.push_back(sound("water", "actions/water.wav", "the watering can pours", ACTION_LEVEL - 2.0, water));
-    into.push_back(sound("suck", "actions/suck.wav", "the watering can is refilled", ACTION_LEVEL - 2.0, suck));
-    into.push_back(sound("drop", "actions/drop.wav", "an item falls out of something", ACTION_LEVEL - 2.0, drop));
-    into.push_back(sound("place", "actions/place.wav", "a construction placed or turned, a part fitted", ACTION_LEVEL,
-                         place));
-    into.push_back(sound("plant", "actions/plant.wav", "a seed or seedling planted", ACTION_LEVEL - 2.0, plant));
-    into.push_back(sound("door_open", "actions/door_open.wav", "a door opens", ACTION_LEVEL - 2.0, door_open));
-    into.push_back(sound("door_close", "actions/door_close.wav", "a door closes", ACTION_LEVEL - 2.0, door_close));
+    into.push_back(
+        SoundEntry::effect("swoosh", "sounds/actions/swoosh.wav", "the axe or pickaxe swung", ACTION_LEVEL, swoosh));
+    into.push_back(SoundEntry::effect("axe_hit", "sounds/actions/axe_hit.wav",
+                                      "the axe strikes a tree, bamboo or cactus", ACTION_LEVEL, axe_hit));
+    into.push_back(SoundEntry::effect("axe_hit_fence", "sounds/actions/axe_hit_fence.wav",
+                                      "the axe strikes a fence or a construction", ACTION_LEVEL, axe_hit_fence));
+    into.push_back(SoundEntry::effect("stone_hit", "sounds/actions/stone_hit.wav", "the pickaxe strikes a stone",
+                                      ACTION_LEVEL, stone_hit));
+    into.push_back(SoundEntry::effect("stone_crush", "sounds/actions/stone_crush.wav", "a stone breaks",
+                                      ACTION_LEVEL + 1.0, stone_crush));
+    into.push_back(SoundEntry::effect("ground_hit", "sounds/actions/ground_hit.wav", "the hoe strikes the ground",
+                                      ACTION_LEVEL, ground_hit));
+    into.push_back(
+        SoundEntry::effect("water", "sounds/actions/water.wav", "the watering can pours", ACTION_LEVEL - 2.0, water));
+    into.push_back(SoundEntry::effect("suck", "sounds/actions/suck.wav", "the watering can is refilled",
+                                      ACTION_LEVEL - 2.0, suck));
+    into.push_back(SoundEntry::effect("drop", "sounds/actions/drop.wav", "an item falls out of something",
+                                      ACTION_LEVEL - 2.0, drop));
+    into.push_back(SoundEntry::effect("place", "sounds/actions/place.wav",
+                                      "a construction placed or turned, a part fitted", ACTION_LEVEL, place));
+    into.push_back(SoundEntry::effect("plant", "sounds/actions/plant.wav", "a seed or seedling planted",
+                                      ACTION_LEVEL - 2.0, plant));
+    into.push_back(
+        SoundEntry::effect("door_open", "sounds/actions/door_open.wav", "a door opens", ACTION_LEVEL - 2.0, door_open));
+    into.push_back(SoundEntry::effect("door_close", "sounds/actions/door_close.wav", "a door closes",
+                                      ACTION_LEVEL - 2.0, door_close));
 
-    into.push_back(sound("FootstepsSound grass", "footsteps/grass.wav", "a step on grass", STEP_LEVEL, step_grass));
-    into.push_back(sound("FootstepsSound dirt", "footsteps/dirt.wav", "a step on sand or soil", STEP_LEVEL, step_dirt));
-    into.push_back(sound("FootstepsSound wood", "footsteps/wood.wav", "a step on boards, a bridge, the boat",
-                         STEP_LEVEL, step_wood));
-    into.push_back(sound("FootstepsSound stone", "footsteps/stone.wav", "a step on stone", STEP_LEVEL, step_stone));
+    into.push_back(SoundEntry::effect("FootstepsSound grass", "sounds/footsteps/grass.wav", "a step on grass",
+                                      STEP_LEVEL, step_grass));
+    into.push_back(SoundEntry::effect("FootstepsSound dirt", "sounds/footsteps/dirt.wav", "a step on sand or soil",
+                                      STEP_LEVEL, step_dirt));
+    into.push_back(SoundEntry::effect("FootstepsSound wood", "sounds/footsteps/wood.wav",
+                                      "a step on boards, a bridge, the boat", STEP_LEVEL, step_wood));
+    into.push_back(SoundEntry::effect("FootstepsSound stone", "sounds/footsteps/stone.wav", "a step on stone",
+                                      STEP_LEVEL, step_stone));
 
-    into.push_back(sound("DashSound", "player/dash.wav", "the player starts to run", ACTION_LEVEL - 3.0, dash));
-    into.push_back(sound("CraftingSound", "player/crafting.wav", "the player crafts something", ACTION_LEVEL, crafting));
-    into.push_back(sound("EatingSound", "player/eating.wav", "the player eats", ACTION_LEVEL, eating));
-    into.push_back(sound("OpenSound", "player/open.wav", "a package or expansion unwrapped", ACTION_LEVEL, unwrap));
-    into.push_back(sound("SwitchOnSound", "player/lantern_on.wav", "the lantern lights", ACTION_LEVEL - 3.0,
-                         lantern_on));
-    into.push_back(sound("SwitchOffSound", "player/lantern_off.wav", "the lantern goes out", ACTION_LEVEL - 3.0,
-                         lantern_off));
-    into.push_back(sound("WalkieTalkie", "player/walkie_ring.wav", "the walkie-talkie rings (played again and again)",
-                         ACTION_LEVEL - 2.0, walkie_ring));
-    into.push_back(sound("CameraSnapshotSound", "player/camera_snapshot.wav", "a screenshot is taken", ACTION_LEVEL,
-                         camera_snapshot));
-    into.push_back(sound("BobberSound", "player/fishing_cast.wav", "the rod is cast", ACTION_LEVEL - 2.0,
-                         fishing_cast));
-    into.push_back(sound("FishingRod splash", "player/bobber_splash.wav", "the bobber lands in the water",
-                         ACTION_LEVEL - 2.0, bobber_splash));
-    into.push_back(sound("BiteSound", "player/fish_bite.wav", "a fish nibbles the bait", ACTION_LEVEL - 4.0, fish_bite));
-    SoundEntry fight = sound("FightingSound", "player/fish_fight.wav", "a fish fights on the line", -24.0, fish_fight);
-    fight.loop = true;
-    into.push_back(fight);
-    into.push_back(sound("FishingRod pull", "player/reel.wav", "the line is reeled in", ACTION_LEVEL - 2.0, reel));
+    into.push_back(SoundEntry::effect("DashSound", "sounds/player/dash.wav", "the player starts to run",
+                                      ACTION_LEVEL - 3.0, dash));
+    into.push_back(SoundEntry::effect("CraftingSound", "sounds/player/crafting.wav", "the player crafts something",
+                                      ACTION_LEVEL, crafting));
+    into.push_back(
+        SoundEntry::effect("EatingSound", "sounds/player/eating.wav", "the player eats", ACTION_LEVEL, eating));
+    into.push_back(SoundEntry::effect("OpenSound", "sounds/player/open.wav", "a package or expansion unwrapped",
+                                      ACTION_LEVEL, unwrap));
+    into.push_back(SoundEntry::effect("SwitchOnSound", "sounds/player/lantern_on.wav", "the lantern lights",
+                                      ACTION_LEVEL - 3.0, lantern_on));
+    into.push_back(SoundEntry::effect("SwitchOffSound", "sounds/player/lantern_off.wav", "the lantern goes out",
+                                      ACTION_LEVEL - 3.0, lantern_off));
+    into.push_back(SoundEntry::effect("WalkieTalkie", "sounds/player/walkie_ring.wav",
+                                      "the walkie-talkie rings (played again and again)", ACTION_LEVEL - 2.0,
+                                      walkie_ring));
+    into.push_back(SoundEntry::effect("CameraSnapshotSound", "sounds/player/camera_snapshot.wav",
+                                      "a screenshot is taken", ACTION_LEVEL, camera_snapshot));
+    into.push_back(SoundEntry::effect("BobberSound", "sounds/player/fishing_cast.wav", "the rod is cast",
+                                      ACTION_LEVEL - 2.0, fishing_cast));
+    into.push_back(SoundEntry::effect("FishingRod splash", "sounds/player/bobber_splash.wav",
+                                      "the bobber lands in the water", ACTION_LEVEL - 2.0, bobber_splash));
+    into.push_back(SoundEntry::effect("BiteSound", "sounds/player/fish_bite.wav", "a fish nibbles the bait",
+                                      ACTION_LEVEL - 4.0, fish_bite));
+    into.push_back(SoundEntry::effect("FightingSound", "sounds/player/fish_fight.wav", "a fish fights on the line",
+                                      -24.0, fish_fight, true));
+    into.push_back(SoundEntry::effect("FishingRod pull", "sounds/player/reel.wav", "the line is reeled in",
+                                      ACTION_LEVEL - 2.0, reel));
 }
 
 }  // namespace qm::sound

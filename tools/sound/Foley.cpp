@@ -11,7 +11,8 @@ using Type = Biquad::Type;
 void Foley::knock(Synth& s, double start, double freq, double decay, double gain) {
     s.tone({.freq = freq * 1.08, .freq_end = freq, .glide = 0.01, .start = start,
             .env = Envelope::percussive(0.0008, decay), .gain = 0.6 * gain});
-    s.tone({.freq = freq * 2.31, .start = start, .env = Envelope::percussive(0.0005, decay * 0.45), .gain = 0.25 * gain});
+    s.tone(
+        {.freq = freq * 2.31, .start = start, .env = Envelope::percussive(0.0005, decay * 0.45), .gain = 0.25 * gain});
     s.noise({.start = start, .env = Envelope::percussive(0.0005, 0.025), .gain = 0.5 * gain,
              .filter = {Type::BandPass, freq * 3.2, 0.0, 1.4}});
 }

@@ -142,7 +142,10 @@ std::vector<float> Instrument::drum(int number, float velocity, Synth& synth) {
                                  .filter = {Biquad::Type::BandPass, 6500.0, 0.0, 1.2}});
         break;
     case 't':
-        out = synth.render(Tone{.freq = 120.0, .freq_end = 92.0, .glide = 0.15, .env = Envelope::percussive(0.001, 0.45),
+        out = synth.render(Tone{.freq = 120.0,
+                                .freq_end = 92.0,
+                                .glide = 0.15,
+                                .env = Envelope::percussive(0.001, 0.45),
                                 .gain = 0.55 * v});
         break;
     case 'b':

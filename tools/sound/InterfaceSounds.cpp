@@ -16,10 +16,6 @@ constexpr double JINGLE_LEVEL = -20.0;
 constexpr int C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81, B5 = 83, C6 = 84, E6 = 88, G6 = 91;
 constexpr int A4 = 69, F4 = 65, D4 = 62;
 
-SoundEntry cue(const char* player, const char* file, const char* about, double level, auto recipe) {
-    return {.player = player, .path = std::string("sounds/ui/") + file, .bus = Bus::Sfx, .about = about,
-            .level_db = level, .recipe = recipe};
-}
 
 Clip click(uint64_t seed) {
     Clip c = Clip::mono(0.07);
@@ -103,7 +99,8 @@ Clip sweep(uint64_t seed, double from, double to) {
     Synth s(c, seed);
     s.tone({.shape = Shape::Triangle, .freq = from, .freq_end = to, .glide = 0.1,
             .env = Envelope::percussive(0.004, 0.17), .gain = 0.4});
-    s.tone({.freq = from * 2.0, .freq_end = to * 2.0, .glide = 0.1, .env = Envelope::percussive(0.004, 0.1), .gain = 0.1});
+    s.tone(
+        {.freq = from * 2.0, .freq_end = to * 2.0, .glide = 0.1, .env = Envelope::percussive(0.004, 0.1), .gain = 0.1});
     Foley::whoosh(s, 0.0, 0.14, from * 3.0, to * 3.0, 0.12);
     return c;
 }
@@ -162,25 +159,37 @@ Clip buff_expire(uint64_t seed) {
 }  // namespace
 
 void InterfaceSounds::add(std::vector<SoundEntry>& into) {
-    into.push_back(cue("click", "click.wav", "a button pressed down", UI_LEVEL - 2.0, click));
-    into.push_back(cue("focus", "focus.wav", "focus moved, a slider moved", UI_LEVEL - 4.0, focus));
-    into.push_back(cue("notify", "notify.wav", "the mailbox shows its notice", JINGLE_LEVEL, notify));
-    into.push_back(cue("alert", "alert.wav", "a fish struggles on the line", UI_LEVEL + 2.0, alert));
-    into.push_back(cue("loot", "loot.wav", "a pickup reaches the player", UI_LEVEL, loot));
-    into.push_back(cue("pop_message", "pop_message.wav", "a character or the mailbox has a message", UI_LEVEL,
-                       pop_message));
-    into.push_back(cue("pop_remove", "pop_remove.wav", "something removed", UI_LEVEL, pop_remove));
-    into.push_back(cue("book_open", "book_open.wav", "the order book opens", UI_LEVEL, book_open));
-    into.push_back(cue("book_close", "book_close.wav", "the order book closes", UI_LEVEL, book_close));
-    into.push_back(cue("book_flip", "book_flip.wav", "a page of the codex turns", UI_LEVEL - 2.0, book_flip));
-    into.push_back(cue("popup", "popup.wav", "a popup or menu opens", UI_LEVEL - 2.0, popup));
-    into.push_back(cue("popdown", "popdown.wav", "a popup or menu closes", UI_LEVEL - 2.0, popdown));
-    into.push_back(cue("error", "error.wav", "an action is refused", UI_LEVEL, error));
-    into.push_back(cue("upgrade", "upgrade.wav", "an upgrade, a level-up, a delivery done", JINGLE_LEVEL, upgrade));
-    into.push_back(cue("switch", "switch.wav", "a check box or switch toggled", UI_LEVEL - 2.0, switch_toggle));
-    into.push_back(cue("switch_small", "switch_small.wav", "a small mechanical click", UI_LEVEL - 2.0, switch_small));
-    into.push_back(cue("win", "win.wav", "an achievement, a minigame won", JINGLE_LEVEL, win));
-    into.push_back(cue("buff_expire", "buff_expire.wav", "a buff runs out, a minigame lost", JINGLE_LEVEL, buff_expire));
+    into.push_back(SoundEntry::effect("click", "sounds/ui/click.wav", "a button pressed down", UI_LEVEL - 2.0, click));
+    into.push_back(
+        SoundEntry::effect("focus", "sounds/ui/focus.wav", "focus moved, a slider moved", UI_LEVEL - 4.0, focus));
+    into.push_back(
+        SoundEntry::effect("notify", "sounds/ui/notify.wav", "the mailbox shows its notice", JINGLE_LEVEL, notify));
+    into.push_back(
+        SoundEntry::effect("alert", "sounds/ui/alert.wav", "a fish struggles on the line", UI_LEVEL + 2.0, alert));
+    into.push_back(SoundEntry::effect("loot", "sounds/ui/loot.wav", "a pickup reaches the player", UI_LEVEL, loot));
+    into.push_back(SoundEntry::effect("pop_message", "sounds/ui/pop_message.wav",
+                                      "a character or the mailbox has a message", UI_LEVEL, pop_message));
+    into.push_back(
+        SoundEntry::effect("pop_remove", "sounds/ui/pop_remove.wav", "something removed", UI_LEVEL, pop_remove));
+    into.push_back(
+        SoundEntry::effect("book_open", "sounds/ui/book_open.wav", "the order book opens", UI_LEVEL, book_open));
+    into.push_back(
+        SoundEntry::effect("book_close", "sounds/ui/book_close.wav", "the order book closes", UI_LEVEL, book_close));
+    into.push_back(SoundEntry::effect("book_flip", "sounds/ui/book_flip.wav", "a page of the codex turns",
+                                      UI_LEVEL - 2.0, book_flip));
+    into.push_back(SoundEntry::effect("popup", "sounds/ui/popup.wav", "a popup or menu opens", UI_LEVEL - 2.0, popup));
+    into.push_back(
+        SoundEntry::effect("popdown", "sounds/ui/popdown.wav", "a popup or menu closes", UI_LEVEL - 2.0, popdown));
+    into.push_back(SoundEntry::effect("error", "sounds/ui/error.wav", "an action is refused", UI_LEVEL, error));
+    into.push_back(SoundEntry::effect("upgrade", "sounds/ui/upgrade.wav", "an upgrade, a level-up, a delivery done",
+                                      JINGLE_LEVEL, upgrade));
+    into.push_back(SoundEntry::effect("switch", "sounds/ui/switch.wav", "a check box or switch toggled", UI_LEVEL - 2.0,
+                                      switch_toggle));
+    into.push_back(SoundEntry::effect("switch_small", "sounds/ui/switch_small.wav", "a small mechanical click",
+                                      UI_LEVEL - 2.0, switch_small));
+    into.push_back(SoundEntry::effect("win", "sounds/ui/win.wav", "an achievement, a minigame won", JINGLE_LEVEL, win));
+    into.push_back(SoundEntry::effect("buff_expire", "sounds/ui/buff_expire.wav", "a buff runs out, a minigame lost",
+                                      JINGLE_LEVEL, buff_expire));
 }
 
 }  // namespace qm::sound

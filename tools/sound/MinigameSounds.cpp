@@ -10,10 +10,6 @@ using Type = Biquad::Type;
 
 constexpr double GAME_LEVEL = -19.0;
 
-SoundEntry sound(const char* player, const char* file, const char* about, double level, auto recipe) {
-    return {.player = player, .path = std::string("sounds/minigames/") + file, .bus = Bus::Sfx, .about = about,
-            .level_db = level, .recipe = recipe};
-}
 
 Clip egg_tick(uint64_t seed) {
     Clip c = Clip::mono(0.08);
@@ -101,8 +97,13 @@ Clip cloud_strike(uint64_t seed) {
     Synth s(c, seed);
     // A small lightning bolt: a crackling zap and a short rumble.
     s.noise({.env = Envelope::percussive(0.001, 0.15), .gain = 0.6, .filter = {Type::HighPass, 2000.0}});
-    s.tone({.shape = Shape::Saw, .freq = 1800.0, .freq_end = 300.0, .glide = 0.12, .env = Envelope::percussive(0.001, 0.2),
-            .gain = 0.15, .filter = {Type::LowPass, 6000.0}});
+    s.tone({.shape = Shape::Saw,
+            .freq = 1800.0,
+            .freq_end = 300.0,
+            .glide = 0.12,
+            .env = Envelope::percussive(0.001, 0.2),
+            .gain = 0.15,
+            .filter = {Type::LowPass, 6000.0}});
     Foley::crackle(s, 0.0, 0.15, 20, 5000.0, 0.3, 0.005);
     s.noise({.color = NoiseColor::Brown, .start = 0.05, .env = Envelope::percussive(0.02, 0.7), .gain = 0.8,
              .filter = {Type::LowPass, 300.0, 100.0, 1.0}});
@@ -162,22 +163,36 @@ Clip bush_burst(uint64_t seed) {
 }  // namespace
 
 void MinigameSounds::add(std::vector<SoundEntry>& into) {
-    into.push_back(sound("EggLeft/EggRight Tick1", "egg_tick.wav", "an egg rolls down its rail", GAME_LEVEL - 3.0,
-                         egg_tick));
-    into.push_back(sound("Tick2", "egg_miss.wav", "an egg is missed and breaks", GAME_LEVEL, egg_miss));
-    into.push_back(sound("Pickup", "egg_catch.wav", "an egg is caught", GAME_LEVEL, egg_catch));
-    into.push_back(sound("LifePickup", "life_pickup.wav", "an extra life", GAME_LEVEL, life_pickup));
-    into.push_back(sound("GameOver", "game_over.wav", "the egg catcher is over", GAME_LEVEL + 1.0, game_over));
-    into.push_back(sound("Tick", "clock_tick.wav", "the last seconds of a wave", GAME_LEVEL, clock_tick));
-    into.push_back(sound("enemy attack", "enemy_attack.wav", "an enemy strikes", GAME_LEVEL, enemy_attack));
-    into.push_back(sound("enemy walk", "enemy_step.wav", "an enemy's step", GAME_LEVEL - 6.0, enemy_step));
-    into.push_back(sound("enemy charge", "enemy_charge.wav", "an enemy winds up and charges", GAME_LEVEL, enemy_charge));
-    into.push_back(sound("AngryCloudSingle", "cloud_strike.wav", "the cloud weapon strikes", GAME_LEVEL, cloud_strike));
-    into.push_back(sound("statue", "statue_land.wav", "the statue weapon lands", GAME_LEVEL, statue_land));
-    into.push_back(sound("mushroom", "mushroom_spawn.wav", "the mushroom weapon sprouts", GAME_LEVEL, mushroom_spawn));
-    into.push_back(sound("StarfireShard", "shard_drop.wav", "a falling shard hits", GAME_LEVEL, shard_drop));
-    into.push_back(sound("weapon", "weapon_spawn.wav", "a weapon appears", GAME_LEVEL - 2.0, weapon_spawn));
-    into.push_back(sound("Bush destroy", "bush_burst.wav", "a berry bush of the arena bursts", GAME_LEVEL, bush_burst));
+    into.push_back(SoundEntry::effect("EggLeft/EggRight Tick1", "sounds/minigames/egg_tick.wav",
+                                      "an egg rolls down its rail", GAME_LEVEL - 3.0, egg_tick));
+    into.push_back(SoundEntry::effect("Tick2", "sounds/minigames/egg_miss.wav", "an egg is missed and breaks",
+                                      GAME_LEVEL, egg_miss));
+    into.push_back(
+        SoundEntry::effect("Pickup", "sounds/minigames/egg_catch.wav", "an egg is caught", GAME_LEVEL, egg_catch));
+    into.push_back(
+        SoundEntry::effect("LifePickup", "sounds/minigames/life_pickup.wav", "an extra life", GAME_LEVEL, life_pickup));
+    into.push_back(SoundEntry::effect("GameOver", "sounds/minigames/game_over.wav", "the egg catcher is over",
+                                      GAME_LEVEL + 1.0, game_over));
+    into.push_back(SoundEntry::effect("Tick", "sounds/minigames/clock_tick.wav", "the last seconds of a wave",
+                                      GAME_LEVEL, clock_tick));
+    into.push_back(SoundEntry::effect("enemy attack", "sounds/minigames/enemy_attack.wav", "an enemy strikes",
+                                      GAME_LEVEL, enemy_attack));
+    into.push_back(SoundEntry::effect("enemy walk", "sounds/minigames/enemy_step.wav", "an enemy's step",
+                                      GAME_LEVEL - 6.0, enemy_step));
+    into.push_back(SoundEntry::effect("enemy charge", "sounds/minigames/enemy_charge.wav",
+                                      "an enemy winds up and charges", GAME_LEVEL, enemy_charge));
+    into.push_back(SoundEntry::effect("AngryCloudSingle", "sounds/minigames/cloud_strike.wav",
+                                      "the cloud weapon strikes", GAME_LEVEL, cloud_strike));
+    into.push_back(SoundEntry::effect("statue", "sounds/minigames/statue_land.wav", "the statue weapon lands",
+                                      GAME_LEVEL, statue_land));
+    into.push_back(SoundEntry::effect("mushroom", "sounds/minigames/mushroom_spawn.wav", "the mushroom weapon sprouts",
+                                      GAME_LEVEL, mushroom_spawn));
+    into.push_back(SoundEntry::effect("StarfireShard", "sounds/minigames/shard_drop.wav", "a falling shard hits",
+                                      GAME_LEVEL, shard_drop));
+    into.push_back(SoundEntry::effect("weapon", "sounds/minigames/weapon_spawn.wav", "a weapon appears",
+                                      GAME_LEVEL - 2.0, weapon_spawn));
+    into.push_back(SoundEntry::effect("Bush destroy", "sounds/minigames/bush_burst.wav",
+                                      "a berry bush of the arena bursts", GAME_LEVEL, bush_burst));
 }
 
 }  // namespace qm::sound

@@ -158,7 +158,8 @@ std::optional<Score> Score::parse(std::string_view text, std::string_view source
         else if (key == "swing" && need(2)) ok = number(w[1], score.swing) && score.swing >= 0.0 && score.swing <= 0.5;
         else if (key == "seed" && need(2)) ok = number(w[1], score.seed);
         else if (key == "room" && need(2)) ok = number(w[1], score.room) && score.room >= 0.0 && score.room < 1.0;
-        else if (key == "damping" && need(2)) ok = number(w[1], score.damping) && score.damping >= 0.0 && score.damping <= 1.0;
+        else if (key == "damping" && need(2))
+            ok = number(w[1], score.damping) && score.damping >= 0.0 && score.damping <= 1.0;
         else if (key == "master" && need(2)) ok = number(w[1], score.master_db) && score.master_db <= 0.0;
         else if (key == "instrument" && need(3)) {
             if (instrument_index(w[1])) return fail(line_no, "instrument " + w[1] + " is given twice");
@@ -185,7 +186,8 @@ std::optional<Score> Score::parse(std::string_view text, std::string_view source
             if (!inst) return fail(line_no, "no instrument " + w[2]);
             if (patterns.count(w[1])) return fail(line_no, "pattern " + w[1] + " is given twice");
             Pattern p{.instrument = *inst, .line = line_no};
-            if (!number(w[3], p.steps) || p.steps <= 0) return fail(line_no, "the steps of a bar must be a whole number");
+            if (!number(w[3], p.steps) || p.steps <= 0)
+                return fail(line_no, "the steps of a bar must be a whole number");
             open = &(patterns[w[1]] = p);
         } else if (key == "section" && need(3)) {
             Section s;
@@ -253,7 +255,8 @@ std::optional<Score> Score::parse(std::string_view text, std::string_view source
                     std::istringstream parts(body);
                     for (std::string part; std::getline(parts, part, '+');) {
                         const auto k = kit ? (part.size() == 1 ? drum_of(part[0]) : std::nullopt) : note_of(part);
-                        if (!k) return fail(p.line, "pattern " + pattern_name + ": cannot read the step \"" + token + "\"");
+                        if (!k)
+                            return fail(p.line, "pattern " + pattern_name + ": cannot read the step \"" + token + "\"");
                         e.keys.push_back(*k);
                     }
                     sounding = score.events.size();

@@ -25,6 +25,13 @@ struct SoundEntry {
     double level_db = -18.0;
     std::function<Clip(uint64_t seed)> recipe;
     std::optional<Score> score;
+
+    // A synthesised sound.
+    static SoundEntry effect(std::string player, std::string path, std::string about, double level,
+                             std::function<Clip(uint64_t seed)> recipe, bool loop = false, Bus bus = Bus::Sfx) {
+        return {.player = std::move(player), .path = std::move(path), .bus = bus, .loop = loop,
+                .about = std::move(about), .level_db = level, .recipe = std::move(recipe)};
+    }
 };
 
 }  // namespace qm::sound

@@ -23,17 +23,7 @@ constexpr double WIND_LOOP = 24.0;
 constexpr double HUM_LOOP = 2.0;
 constexpr double FIRE_LOOP = 4.0;
 
-SoundEntry sound(const char* player, std::string path, const char* about, double level, auto recipe) {
-    return {.player = player, .path = "sounds/" + path, .bus = Bus::Sfx, .about = about, .level_db = level,
-            .recipe = recipe};
-}
 
-SoundEntry ambience(const char* player, std::string path, const char* about, double level, auto recipe) {
-    SoundEntry e = sound(player, std::move(path), about, level, recipe);
-    e.bus = Bus::Ambience;
-    e.loop = true;
-    return e;
-}
 
 Clip tree_fall(uint64_t seed) {
     Clip c = Clip::mono(2.0);
@@ -197,8 +187,11 @@ Clip thunder(uint64_t seed) {
     s.noise({.color = NoiseColor::Brown, .env = {0.08, 5.0, 0.0, 0.0, 0.0}, .gain = 1.0,
              .filter = {Type::LowPass, 320.0, 90.0, 0.9}});
     for (int i = 0; i < 7; ++i)
-        s.noise({.color = NoiseColor::Brown, .start = s.uniform(0.2, 2.8), .env = {s.uniform(0.1, 0.4), 1.8, 0.0, 0.0, 0.0},
-                 .gain = s.uniform(0.5, 1.0), .filter = {Type::LowPass, s.uniform(150.0, 400.0), 70.0, 1.2}});
+        s.noise({.color = NoiseColor::Brown,
+                 .start = s.uniform(0.2, 2.8),
+                 .env = {s.uniform(0.1, 0.4), 1.8, 0.0, 0.0, 0.0},
+                 .gain = s.uniform(0.5, 1.0),
+                 .filter = {Type::LowPass, s.uniform(150.0, 400.0), 70.0, 1.2}});
     return c;
 }
 
@@ -284,48 +277,41 @@ Clip wind(uint64_t seed) {
 }  // namespace
 
 void WorldSounds::add(std::vector<SoundEntry>& into) {
-    into.push_back(sound("TreeController destroy", "world/tree_fall.wav", "a tree falls", OBJECT_LEVEL + 1.0,
-                         tree_fall));
-    into.push_back(sound("Impact", "world/leaves.wav", "a bush or tree shaken, fruit knocked loose", OBJECT_LEVEL,
-                         leaves));
-    into.push_back(sound("fruits_fall", "world/fruit_fall.wav", "fruit or berries land on the ground",
-                         OBJECT_LEVEL - 2.0, fruit_fall));
-    into.push_back(sound("Sprinkler", "world/sprinkler.wav", "a sprinkler waters", OBJECT_LEVEL - 2.0, sprinkler));
-    into.push_back(sound("LampSwitch", "world/lamp_switch.wav", "a table lamp switched", OBJECT_LEVEL - 2.0,
-                         lamp_switch));
-    into.push_back(sound("SwitchOnSound", "world/machine_start.wav", "a machine or the cauldron starts",
-                         OBJECT_LEVEL, machine_start));
-    SoundEntry hum = sound("machine loop", "world/machine_hum.wav", "a machine at work (making, juicing)", -24.0,
-                           machine_hum);
-    hum.loop = true;
-    into.push_back(hum);
-    SoundEntry flame = sound("oven fire", "world/fire.wav", "the oven's fire while it cooks", -24.0, fire);
-    flame.loop = true;
-    into.push_back(flame);
-    into.push_back(sound("oven bell", "world/oven_bell.wav", "something is ready", OBJECT_LEVEL, oven_bell));
-    into.push_back(sound("BasementOpen", "world/basement_open.wav", "the basement hatch opens", OBJECT_LEVEL,
-                         basement_open));
-    into.push_back(sound("BasementClose", "world/basement_close.wav", "the basement hatch closes", OBJECT_LEVEL,
-                         basement_close));
-    into.push_back(sound("PlayerHouseTransferer", "world/house_change.wav", "the house changes its style",
-                         OBJECT_LEVEL, house_change));
-    into.push_back(sound("StarDrop", "world/star_drop.wav", "a falling star lands", OBJECT_LEVEL, star_drop));
-    into.push_back(sound("PickableTool drop", "world/tool_drop.wav", "a tool falls to the ground", OBJECT_LEVEL,
-                         tool_drop));
-    into.push_back(sound("EmotesController", "world/emote.wav", "an emote bubble appears", OBJECT_LEVEL - 2.0, emote));
-    SoundEntry bolt = sound("Lightning", "ambience/thunder.wav",
-                            "thunder after a lightning bolt (on \"Indoors\" in the basement)", -16.0, thunder);
-    bolt.bus = Bus::Ambience;
-    into.push_back(bolt);
+    const auto effect = [&](const char* player, const char* path, const char* about, double level, auto recipe) {
+        into.push_back(SoundEntry::effect(player, std::string("sounds/") + path, about, level, recipe));
+    };
+    effect("TreeController destroy", "world/tree_fall.wav", "a tree falls", OBJECT_LEVEL + 1.0, tree_fall);
+    effect("Impact", "world/leaves.wav", "a bush or tree shaken, fruit knocked loose", OBJECT_LEVEL, leaves);
+    effect("fruits_fall", "world/fruit_fall.wav", "fruit or berries land on the ground", OBJECT_LEVEL - 2.0,
+           fruit_fall);
+    effect("Sprinkler", "world/sprinkler.wav", "a sprinkler waters", OBJECT_LEVEL - 2.0, sprinkler);
+    effect("LampSwitch", "world/lamp_switch.wav", "a table lamp switched", OBJECT_LEVEL - 2.0, lamp_switch);
+    effect("SwitchOnSound", "world/machine_start.wav", "a machine or the cauldron starts", OBJECT_LEVEL, machine_start);
+    effect("oven bell", "world/oven_bell.wav", "something is ready", OBJECT_LEVEL, oven_bell);
+    effect("BasementOpen", "world/basement_open.wav", "the basement hatch opens", OBJECT_LEVEL, basement_open);
+    effect("BasementClose", "world/basement_close.wav", "the basement hatch closes", OBJECT_LEVEL, basement_close);
+    effect("PlayerHouseTransferer", "world/house_change.wav", "the house changes its style", OBJECT_LEVEL,
+           house_change);
+    effect("StarDrop", "world/star_drop.wav", "a falling star lands", OBJECT_LEVEL, star_drop);
+    effect("PickableTool drop", "world/tool_drop.wav", "a tool falls to the ground", OBJECT_LEVEL, tool_drop);
+    effect("EmotesController", "world/emote.wav", "an emote bubble appears", OBJECT_LEVEL - 2.0, emote);
+    into.push_back(SoundEntry::effect("machine loop", "sounds/world/machine_hum.wav",
+                                      "a machine at work (making, juicing)", -24.0, machine_hum, true));
+    into.push_back(
+        SoundEntry::effect("oven fire", "sounds/world/fire.wav", "the oven's fire while it cooks", -24.0, fire, true));
+    into.push_back(SoundEntry::effect("Lightning", "sounds/ambience/thunder.wav",
+                                      "thunder after a lightning bolt (on \"Indoors\" in the basement)", -16.0, thunder,
+                                      false, Bus::Ambience));
 
-    into.push_back(ambience("DaytimeStreamPlayer", "ambience/day.wav", "a clear day: breeze and birds",
-                            AMBIENCE_LEVEL, day));
-    into.push_back(ambience("NighttimeStreamPlayer", "ambience/night.wav", "a clear night: crickets, a far owl",
-                            AMBIENCE_LEVEL, night));
-    into.push_back(ambience("LightRain", "ambience/rain_light.wav", "light rain", AMBIENCE_LEVEL + 1.0, rain_light));
-    into.push_back(ambience("HeavyRain", "ambience/rain_heavy.wav", "heavy rain", AMBIENCE_LEVEL + 3.0, rain_heavy));
-    into.push_back(ambience("LightWind", "ambience/wind.wav", "wind (fog days and stormy ones)", AMBIENCE_LEVEL,
-                            wind));
+    const auto loop = [&](const char* player, const char* path, const char* about, double level, auto recipe) {
+        into.push_back(SoundEntry::effect(player, std::string("sounds/ambience/") + path, about, level, recipe, true,
+                                          Bus::Ambience));
+    };
+    loop("DaytimeStreamPlayer", "day.wav", "a clear day: breeze and birds", AMBIENCE_LEVEL, day);
+    loop("NighttimeStreamPlayer", "night.wav", "a clear night: crickets, a far owl", AMBIENCE_LEVEL, night);
+    loop("LightRain", "rain_light.wav", "light rain", AMBIENCE_LEVEL + 1.0, rain_light);
+    loop("HeavyRain", "rain_heavy.wav", "heavy rain", AMBIENCE_LEVEL + 3.0, rain_heavy);
+    loop("LightWind", "wind.wav", "wind (fog days and stormy ones)", AMBIENCE_LEVEL, wind);
 }
 
 }  // namespace qm::sound
