@@ -19,7 +19,8 @@ constexpr int SCALE = 2;
 // 't' tilled soil, 'w' watered soil, 'f' fence, 'd' ground debris; objects stand on land cells:
 // 'T' tree, 'B' bush, 's' small stone, 'S' big stone, 'g' grass, 'F' flower, 'm' mushroom,
 // 'b' bamboo, 'c' cactus, 'W' well, 'L' the boat's landing, 'P' the player, 'Q' the player
-// hoeing; 'R' and 'H' are the house's roof and front wall (the Vorelle style).
+// hoeing; 'R' and 'H' are the house's roof and front wall (the Vorelle style); 'k' a chicken,
+// 'K' a cow.
 const char* const MAP[] = {
     "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
     "~~~o~~~~~~~~~~~~~~~~~~~~~o~~~~",
@@ -32,7 +33,7 @@ const char* const MAP[] = {
     "~~..s..f.ttwww.f.P.....HHHH..~",
     "~~~.d..f.ttwww.fQ.g..F.......~",
     "~~~~..F...........B..W......~~",
-    "~~~~~T.g..............s.....~~",
+    "~~~~~T.g........k.k.K.s.....~~",
     "~~~~~~~......~~~~..L.......~~~",
     "~~.~~~~~....~~~~~~~~~~~..~~~~~",
     "~~~o~~~~~~.~~~~o~~~~~~~~~~~~~~",
@@ -175,6 +176,8 @@ Image TestIsland::paint() const {
                     add("player/body.png", (3 * 4 + 3) * 6 + 2, px, py);
                     add("player/overhead.png", (3 * 4 + 3) * 6 + 2, px, py);
                     break;
+                case 'k': add("animals/chicken.png", (n % 2) * 4 * 5, px, py); break;
+                case 'K': add("animals/cow.png", 3 * 4, px, py); break;
                 case 'H':
                     if (at(x - 1, y) != 'H') add_house(x, y);
                     break;
