@@ -124,6 +124,28 @@ TEST_F(SoundCatalogTest, TheDocsListEveryFileWithItsLength) {
     for (std::string row; std::getline(rows, row);) EXPECT_NE(doc.str().find(row), std::string::npos) << row;
 }
 
+TEST_F(SoundCatalogTest, TheBuildWritesTheSameFilesOnOneThreadOrMany) {
+    ASSERT_TRUE(loaded_);
+    const auto dir = std::filesystem::temp_directory_path() / "quillmoor_sound_build";
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(SoundBuild::write_all(*catalog_, (dir / "one").string(), 1, "sounds/ui/"));
+    ASSERT_TRUE(SoundBuild::write_all(*catalog_, (dir / "four").string(), 4, "sounds/ui/"));
+    size_t files = 0;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(dir / "one")) {
+        if (!item.is_regular_file()) continue;
+        ++files;
+        const auto twin = dir / "four" / std::filesystem::relative(item.path(), dir / "one");
+        std::ifstream a(item.path(), std::ios::binary), b(twin, std::ios::binary);
+        const std::string bytes_a((std::istreambuf_iterator<char>(a)), {}), bytes_b((std::istreambuf_iterator<char>(b)), {});
+        EXPECT_EQ(bytes_a, bytes_b) << twin;
+        EXPECT_TRUE(catalog_->find("sounds/ui/" + item.path().filename().string())) << item.path();
+    }
+    size_t expected = 0;
+    for (const auto& e : catalog_->entries()) expected += e.path.starts_with("sounds/ui/");
+    EXPECT_EQ(files, expected);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(SoundLoop, TailsOfTheLastBarRingIntoTheFirst) {
     // A long note struck in the last bar: rendered as a loop its ring must be heard at the
     // start, and the seam must be smooth; rendered flat, the cut would be a click.

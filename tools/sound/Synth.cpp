@@ -149,10 +149,12 @@ std::vector<float> Synth::render_pluck(double freq, double seconds, double gain,
     const double feedback = std::pow(0.001, 1.0 / (seconds * freq));
     const size_t size = length + 2;
     std::vector<double> ring(size);
-    // A soft excitation: noise through a gentle low pass, so the attack is round, not scratchy.
+    // The excitation: noise through a low pass that `brightness` opens, so a dark string (a
+    // bass) starts with a thump and a bright one (a harp) with a crisp pluck, never a scratch.
+    const double smooth = 0.15 + 0.6 * std::clamp(brightness, 0.0, 1.0);
     double lp = 0.0;
     for (double& v : ring) {
-        lp += 0.6 * (random_.randf_range(-1.0, 1.0) - lp);
+        lp += smooth * (random_.randf_range(-1.0, 1.0) - lp);
         v = lp;
     }
     double ap_in = 0.0, ap_out = 0.0;
