@@ -187,6 +187,8 @@ TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
         {"animals/chicken.png", 64, 160},
         {"animals/chick.png", 64, 192},
         {"animals/cow.png", 128, 256},
+        {"npc/companion/body.png", 192, 2304},
+        {"ui/reactions.png", 144, 16},
         {"constructions.png", 128, 384},
         {"ui/panel.png", 48, 48},
         {"ui/tool_wheel.png", 192, 96},

@@ -190,6 +190,18 @@ Pose pose(int anim, int frame, int facing) {
 
 struct Colors {
     Rgba skin, hair, hair_light, shirt, shirt_shade, pants, pants_shade, shoes, eye, blush;
+    bool long_hair;
+};
+
+// The people drawn on the paper doll: the player, and the companion who lives on the island.
+struct Look {
+    const char* folder;
+    const char *skin, *hair, *hair_light, *shirt, *shirt_shade, *pants, *pants_shade, *shoes;
+    bool long_hair;
+};
+const Look LOOKS[] = {
+    {"player", "sand", "bark", "wood", "red", "red_dark", "blue", "shade", "bark_dark", false},
+    {"npc/companion", "sand_light", "orange", "apricot", "leaf", "leaf_dark", "wood", "bark", "bark_dark", true},
 };
 
 void arm(Painter& p, const Colors& c, double sx, double sy, double hx, double hy) {
@@ -275,6 +287,18 @@ void paint_body(Painter& p, const Colors& c, const Pose& pose, int f) {
         p.ellipse(16, 10.5 + b, 5.5, 5, c.hair);
         p.line(13, 7 + b, 18, 7 + b, c.hair_light);
         p.pixel(16, 14 + b, c.hair_light);
+    }
+    if (c.long_hair) {
+        // Hair down to the shoulders: locks beside the face, or the whole back seen from behind.
+        if (f == DOWN) {
+            p.rect(10, 9 + b, 2, 9, c.hair);
+            p.rect(21, 9 + b, 2, 9, c.hair);
+        } else if (f == LEFT) {
+            p.rect(17, 9 + b, 5, 9, c.hair);
+        } else {
+            p.rect(11, 10 + b, 11, 8, c.hair);
+            p.line(13, 12 + b, 13, 17 + b, c.hair_light);
+        }
     }
     if (f != LEFT) arm(p, c, 12, 17 + b, pose.hand[1][0], pose.hand[1][1] + b);
     // The tool hand is drawn with the tool on the overhead layer.
@@ -490,19 +514,23 @@ const std::vector<PlayerPainter::Hat>& PlayerPainter::hats() {
 }
 
 std::vector<Sheet> PlayerPainter::paint_all() const {
-    std::vector<Sheet> out = paint_player();
+    std::vector<Sheet> out;
+    for (size_t i = 0; i < std::size(LOOKS); ++i)
+        for (auto& s : paint_character(i)) out.push_back(std::move(s));
     for (auto& s : paint_hats()) out.push_back(std::move(s));
     return out;
 }
 
-std::vector<Sheet> PlayerPainter::paint_player() const {
+std::vector<Sheet> PlayerPainter::paint_character(size_t look) const {
     const int rows = ANIMATION_COUNT * FACINGS;
-    Sheet body = Sheet::blank("player/body.png", FRAME, FRAME, COLUMNS, rows);
-    Sheet over = Sheet::blank("player/overhead.png", FRAME, FRAME, COLUMNS, rows);
+    const Look& l = LOOKS[look];
+    Sheet body = Sheet::blank(std::string(l.folder) + "/body.png", FRAME, FRAME, COLUMNS, rows);
+    Sheet over = Sheet::blank(std::string(l.folder) + "/overhead.png", FRAME, FRAME, COLUMNS, rows);
     body.anchored(AX, AY);
     over.anchored(AX, AY);
-    const Colors c{palette_["sand"], palette_["bark"], palette_["wood"], palette_["red"], palette_["red_dark"], palette_["blue"],
-                   palette_["shade"], palette_["bark_dark"], palette_["outline"], palette_["pink"]};
+    const Colors c{palette_[l.skin],   palette_[l.hair],        palette_[l.hair_light], palette_[l.shirt],
+                   palette_[l.shirt_shade], palette_[l.pants], palette_[l.pants_shade], palette_[l.shoes],
+                   palette_["outline"], palette_["pink"],       l.long_hair};
     std::string animations, hat_keys;
     for (int a = 0; a < ANIMATION_COUNT; ++a) {
         const Animation& anim = ANIMATIONS[a];

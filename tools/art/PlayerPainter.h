@@ -8,7 +8,7 @@
 
 namespace qm::art {
 
-// The player, painted as a posed paper doll: a body layer (the character) and an overhead
+// The player (and the companion, on the same doll), painted as a posed paper doll: a body layer (the character) and an overhead
 // layer (the tools and what the hands hold, drawn over the objects around), on one shared grid
 // of animations by four facing directions, with a descriptor of the animations and of where the
 // hat sits on every frame. Also the sixteen hats, four facings each. Layout in docs/art.md.
@@ -17,8 +17,9 @@ public:
     explicit PlayerPainter(const Palette& palette) : palette_(palette) {}
 
     std::vector<Sheet> paint_all() const;
-    // The body layer, the overhead layer (same grid).
-    std::vector<Sheet> paint_player() const;
+    // The body layer and the overhead layer (same grid) of a person: 0 the player, 1 the
+    // companion (the same animations, her own looks).
+    std::vector<Sheet> paint_character(size_t look) const;
     std::vector<Sheet> paint_hats() const;
 
     // The hats in item order (the items sheet shows each one's front frame), with their files.

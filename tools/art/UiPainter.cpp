@@ -156,6 +156,77 @@ std::vector<Sheet> UiPainter::paint_skin() const {
                 }
         }
     });
+    // Friendship hearts over a character, 16 x 16: 0 empty, 1 half, 2 full.
+    make("ui/npc_hearts.png", 16, 16, 3, 1, [](Painter& p, int n) {
+        auto heart = [&](Rgba fill) {
+            p.ball(5.5, 6, 3, 3, fill);
+            p.ball(10.5, 6, 3, 3, fill);
+            p.polygon({{2.6, 7}, {13.4, 7}, {8, 13.5}}, fill);
+        };
+        heart(p("shade"));
+        if (n > 0) {
+            Image full(16, 16);
+            Painter f(full, p.palette());
+            f.ball(5.5, 6, 3, 3, p("red"));
+            f.ball(10.5, 6, 3, 3, p("red"));
+            f.polygon({{2.6, 7}, {13.4, 7}, {8, 13.5}}, p("red"));
+            f.pixel(5, 5, p("pink"));
+            p.image().blit(full, 0, 0, n == 1 ? 8 : 16, 16, 0, 0);
+        }
+        p.outline(16, 16);
+    });
+    // A character's reaction to a gift, 16 x 16: faces 0 (a favourite), 2 (liked), 4 (neutral),
+    // 6 (disliked), 8 (hated); the arrows beside them 1 (three up), 3 (two up), 5 (one up),
+    // 7 (one down).
+    make("ui/reactions.png", 16, 16, 9, 1, [](Painter& p, int n) {
+        if (n % 2 == 1) {
+            const int count = n == 1 ? 3 : (n == 3 ? 2 : 1);
+            const bool down = n == 7;
+            for (int i = 0; i < count; ++i) {
+                const double x = 8 + (i - (count - 1) / 2.0) * 4.5;
+                if (down) p.polygon({{x - 2.5, 6}, {x + 2.5, 6}, {x, 11}}, p("red"));
+                else p.polygon({{x - 2.5, 10}, {x + 2.5, 10}, {x, 5}}, p("grass_light"));
+            }
+            p.outline(16, 16);
+            return;
+        }
+        const char* faces[5] = {"yellow", "yellow", "sand", "blue_light", "red"};
+        p.ball(8, 8, 6.5, 6.5, p(faces[n / 2]));
+        switch (n / 2) {
+            case 0:  // heart eyes
+                for (int x : {5, 10}) {
+                    p.rect(x, 6, 2, 2, p("red"));
+                    p.pixel(x, 5, p("red"));
+                    p.pixel(x + 1, 5, p("red"));
+                }
+                p.line(5, 10, 8, 12, p("outline"));
+                p.line(8, 12, 11, 10, p("outline"));
+                break;
+            case 1:
+                p.rect(5, 6, 1, 2, p("outline"));
+                p.rect(10, 6, 1, 2, p("outline"));
+                p.line(5, 10, 8, 11, p("outline"));
+                p.line(8, 11, 11, 10, p("outline"));
+                break;
+            case 2:
+                p.rect(5, 6, 1, 2, p("outline"));
+                p.rect(10, 6, 1, 2, p("outline"));
+                p.line(5, 11, 10, 11, p("outline"));
+                break;
+            case 3:
+                p.rect(5, 6, 1, 2, p("outline"));
+                p.rect(10, 6, 1, 2, p("outline"));
+                p.line(5, 12, 8, 10, p("outline"));
+                p.line(8, 10, 11, 12, p("outline"));
+                break;
+            default:
+                p.line(4, 5, 6, 7, p("outline"));
+                p.line(11, 5, 9, 7, p("outline"));
+                p.line(5, 12, 10, 11, p("outline"));
+                break;
+        }
+        p.outline(16, 16);
+    });
     // Notice bar, 48 x 16, nine-slice margins 6: a dark ribbon with a gold edge.
     make("ui/notice_bar.png", 48, 16, 1, 1, [](Painter& p, int) {
         frame_box(p, 0, 0, 48, 16, p("yellow"), p("shade"), p("stone_dark"));
