@@ -12,6 +12,9 @@
 #include "Utils/Dlcs.h"
 #include "Utils/Expansions.h"
 #include "Utils/GameUtils.h"
+#include "Utils/Package.h"
+#include "Utils/SaveState.h"
+#include "WorldState.h"
 #include "engine/app/Application.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneRegistry.h"
@@ -51,10 +54,13 @@ void boot_game(Application& app) {
     // The content database comes after TimedEvents and Expansions and before DebugConsole.
     app.tree().add_singleton(std::make_unique<ItemsDb>());
     app.tree().add_singleton(std::make_unique<CosmeticsDb>());
+    app.tree().add_singleton(std::make_unique<SaveState>());
+    app.tree().add_singleton(std::make_unique<WorldState>());
     // Settings reads the platform flags of GameUtils.
     app.tree().add_singleton(std::make_unique<Settings>());
     app.tree().add_singleton(std::make_unique<DayCycle>());
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
+    app.tree().add_singleton(std::make_unique<Package>());
     app.tree().set_current_scene(SceneRegistry::instance(Game::kSceneName));
 }
 

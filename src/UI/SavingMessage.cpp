@@ -1,0 +1,58 @@
+#include "UI/SavingMessage.h"
+
+#include "engine/core/CanvasProperties.h"
+#include "engine/core/Tween.h"
+#include "engine/render/ViewportStretch.h"
+#include "engine/text/Label.h"
+
+namespace qm {
+
+namespace {
+// Warm white on a dark outline, readable over sea, sand and the loading screen alike.
+constexpr Color kTextColor{0.98, 0.96, 0.88};
+constexpr Color kOutlineColor{0.12, 0.09, 0.1};
+}  // namespace
+
+SavingMessage::SavingMessage(std::string text_key) : CanvasLayer("SavingMessage") {
+    set_layer(kLayer);
+    // Notices keep going while the game is paused.
+    set_process_mode(ProcessMode::Always);
+    auto label = std::make_unique<Label>("Label");
+    label->set_text(std::move(text_key));
+    label->set_font_size(kFontSize);
+    label->set_color(kTextColor);
+    label->set_outline(kOutlineSize, kOutlineColor);
+    label->set_modulate(Color(1, 1, 1, 0));
+    label_ = add_child(std::move(label));
+}
+
+void SavingMessage::_ready() {
+    place();
+    start_fade(kHoldSeconds);
+}
+
+void SavingMessage::_process(double /*delta*/) { place(); }
+
+void SavingMessage::show_problem(const std::string& text_key) {
+    problem_ = true;
+    label_->set_text(text_key);
+    if (is_inside_tree()) start_fade(kProblemHoldSeconds);
+}
+
+void SavingMessage::start_fade(double hold_seconds) {
+    if (fade_) fade_->kill();
+    fade_ = Tween::create(this);
+    Tween* tween = fade_.get();
+    tween->set_pause_mode(TweenPauseMode::Process);
+    tween->tween_property(CanvasProperties::modulate_alpha(label_), 1.0, kFadeSeconds);
+    tween->tween_interval(hold_seconds);
+    tween->tween_property(CanvasProperties::modulate_alpha(label_), 0.0, kFadeSeconds);
+    tween->tween_callback([this] { queue_free(); });
+}
+
+void SavingMessage::place() {
+    const Vector2 screen = ViewportStretch::main().get_visible_size();
+    label_->set_position(screen - label_->get_size() - Vector2(kMargin, kMargin));
+}
+
+}  // namespace qm

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/CanvasLayer.h"
+
+namespace qm {
+
+class Label;
+class Tween;
+
+// The small notice in the corner of the screen while the game saves ("UI_SAVING"): it fades
+// in, stays a moment, fades out and frees itself. The saves also use it to tell the player
+// that a save failed or that a damaged save was replaced by its backup; those stay longer.
+class SavingMessage : public CanvasLayer {
+public:
+    static constexpr const char* kSceneName = "src/UI/SavingMessage";
+    static constexpr const char* kSavingKey = "UI_SAVING";
+    static constexpr double kFadeSeconds = 0.3;
+    // Time fully shown: the saving notice, and a notice about a problem.
+    static constexpr double kHoldSeconds = 0.8;
+    static constexpr double kProblemHoldSeconds = 4.0;
+    // Above the level's layers and the loading screen.
+    static constexpr int kLayer = 110;
+    static constexpr int kFontSize = 24;
+    static constexpr int kOutlineSize = 2;
+    // Distance of the text from the bottom-right corner of the screen.
+    static constexpr double kMargin = 24.0;
+
+    explicit SavingMessage(std::string text_key = kSavingKey);
+
+    void _ready() override;
+    void _process(double delta) override;
+
+    // Turns a notice that is still up into a problem notice with this text, shown the longer time.
+    void show_problem(const std::string& text_key);
+
+    const Label* label() const { return label_; }
+    bool is_problem() const { return problem_; }
+
+private:
+    void start_fade(double hold_seconds);
+    void place();
+
+    Label* label_ = nullptr;
+    std::shared_ptr<Tween> fade_;
+    bool problem_ = false;
+};
+
+}  // namespace qm

@@ -1,0 +1,108 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Signal.h"
+#include "engine/core/Value.h"
+#include "engine/core/WeakRef.h"
+
+namespace qm {
+
+class SavingMessage;
+
+// The ten save slots, the global flags file and the restore of a level from save records.
+//
+// Every node in the group "Persist" turns itself into one record (Persistent); a save is the
+// list of those records in tree order, written as one line of JSON into the current slot in
+// the game's encrypted file format. A restore applies a record list to a freshly made level in
+// three passes: records of living nodes are loaded in place, the others are instanced from
+// their registered scene and queued under their parent; the queue is added; then every node
+// hears `childs_loaded`. The same lists serve as in-memory snapshots for trips away.
+//
+// Slots are written safely (the previous save stays as the slot's backup). A slot whose file
+// cannot be read falls back on its backup; when that fails too the slot is shown as damaged,
+// and the damaged file is moved aside before anything writes to that slot again.
+class SaveState : public Node {
+public:
+    static constexpr const char* kName = "SaveState";
+    static constexpr int kSlotCount = 10;
+    static constexpr double kVersion = 0.2;
+    static constexpr const char* kFlagsFileName = "game_flags.sav";
+    static constexpr const char* kPersistGroup = "Persist";
+    static constexpr const char* kSaveDisabledSetting = "custom/debug/save_disabled";
+    // The loading screen of a restore stays up at least this long.
+    static constexpr double kLoadingMinimumSeconds = 1.0;
+    // The records the slot summaries read, by their registered scene names.
+    static constexpr const char* kPlayerScene = "src/Actor/Player";
+    static constexpr const char* kLevelScene = "src/Level/LevelGenerator";
+    // A damaged file moved aside keeps its name with this added (and a number when taken).
+    static constexpr const char* kDamagedSuffix = ".damaged";
+    // Notices of the saves besides "UI_SAVING".
+    static constexpr const char* kSaveFailedKey = "UI_SAVE_FAILED";
+    static constexpr const char* kBackupLoadedKey = "UI_SAVE_BACKUP_LOADED";
+    static constexpr const char* kSaveDamagedKey = "UI_SAVE_DAMAGED";
+
+    SaveState();
+
+    void _ready() override;
+
+    // Saving off: nothing is read, written or deleted; `saved` and `loaded` still come.
+    const bool disabled;
+    // The current slot, 0 to 9; set by the title flow.
+    int slot = 0;
+    // The object last read from a slot, and whether the last load found one.
+    Value save_data = Value::object();
+    bool has_save_data = false;
+    // One entry per slot: null for an empty slot, else {"coins", "label", "days", "hat_id"},
+    // with "damaged": true added for a slot whose file and backup are both unreadable.
+    std::array<Value, kSlotCount> preloaded_slots{};
+    bool game_finished = false;
+
+    Signal<> saved;
+    Signal<> loaded;
+
+    // "save_state.sav" for slot 0, "save_state_<n>.sav" for the others.
+    static std::string slot_file_name(int index);
+    // In the per-user data directory.
+    static std::string slot_path(int index);
+    static std::string flags_path();
+
+    // Writes the current slot and emits `saved`; a failed write shows a notice instead and
+    // answers false.
+    bool save_state();
+    // Reads the current slot into `save_data`; always ends with `loaded`.
+    void load_state();
+    // The record of every node of the group "Persist", in tree order.
+    Value get_nodes_snapshot() const;
+    // Applies records to a new level: `snapshot`, or the nodes of `save_data` when null.
+    void restore_level(Node* level, const Value* snapshot = nullptr);
+    // Reads the summary of every slot.
+    void preload_states();
+    // Deletes a slot and its backup; an index outside 0..9 does nothing.
+    void clear_state_at_slot(int index);
+    bool save_global_flags();
+    void load_global_flags();
+
+    // Whether the last load_state took the slot's backup because the slot file was unreadable.
+    bool loaded_backup() const { return loaded_backup_; }
+    // The notice that is up, or null.
+    SavingMessage* notice() const { return notice_.get(); }
+
+private:
+    // What is known of the file at a save path this run.
+    enum class FileState { Unknown, Sound, Damaged };
+
+    // Writes `text` through the safe encrypted writer, moving a damaged file aside first.
+    bool write_file(const std::string& path, const std::string& text, FileState& state);
+    void show_notice(const std::string& key);
+    void apply_records(const Value& records);
+    void finish_restore(const WeakRef<Node>& level, bool from_slot);
+
+    std::array<FileState, kSlotCount> slot_states_{};
+    FileState flags_state_ = FileState::Unknown;
+    bool loaded_backup_ = false;
+    WeakRef<SavingMessage> notice_;
+};
+
+}  // namespace qm
