@@ -349,6 +349,67 @@ std::vector<Sheet> UiPainter::paint_effects() const {
             p.pixel(4, 5 - (n - 2), p("foam"));
         }
     });
+    // Emote bubbles, 16 x 16, anchor (8, 15) (the bubble's tail, over the head): one row of four
+    // frames per emote (pop, full, two bounces of the sign).
+    {
+        const char* const EMOTES[] = {"exclamation", "love", "sing", "puzzled", "sweat", "idea", "dot", "sun", "sleeping"};
+        constexpr int EMOTE_FRAMES = 4;
+        const int rows = static_cast<int>(std::size(EMOTES));
+        Sheet s = Sheet::blank("effects/emotes.png", 16, 16, EMOTE_FRAMES, rows);
+        s.anchored(8, 15);
+        for (int e = 0; e < rows; ++e)
+            for (int f = 0; f < EMOTE_FRAMES; ++f) {
+                Image frame(16, 16);
+                Painter p(frame, palette_);
+                p.ellipse(8, 7, 7, 6, p("cream"));
+                p.polygon({{6, 11}, {10, 11}, {8, 15}}, p("cream"));
+                const int up = f == 2 ? -1 : 0;
+                const double upd = up;
+                const std::string name = EMOTES[e];
+                if (name == "exclamation") {
+                    p.rect(7, 3 + up, 2, 5, p("red"));
+                    p.rect(7, 9 + up, 2, 2, p("red"));
+                } else if (name == "love") {
+                    p.ball(6, 6 + up, 2, 2, p("red"));
+                    p.ball(10, 6 + up, 2, 2, p("red"));
+                    p.polygon({{3.8, 7 + upd}, {12.2, 7 + upd}, {8, 11 + upd}}, p("red"));
+                } else if (name == "sing") {
+                    p.rect(9, 3 + up, 1, 6, p("violet"));
+                    p.rect(9, 3 + up, 3, 1, p("violet"));
+                    p.ball(7.5, 9 + up, 1.8, 1.4, p("violet"));
+                } else if (name == "puzzled") {
+                    p.rect(6, 3 + up, 4, 1, p("blue"));
+                    p.rect(9, 4 + up, 1, 2, p("blue"));
+                    p.rect(7, 6 + up, 2, 2, p("blue"));
+                    p.rect(7, 9 + up, 2, 2, p("blue"));
+                } else if (name == "sweat") {
+                    p.polygon({{8, 3 + upd}, {11, 8 + upd}, {8, 10 + upd}, {5, 8 + upd}}, p("water_shallow"));
+                    p.pixel(7, 7 + up, p("foam"));
+                } else if (name == "idea") {
+                    p.ball(8, 6 + up, 3, 3, p("yellow"));
+                    p.rect(7, 9 + up, 3, 2, p("stone"));
+                } else if (name == "dot") {
+                    for (int i = 0; i < 3; ++i)
+                        if (i <= f) p.rect(4 + i * 3, 7, 2, 2, p("shade"));
+                } else if (name == "sun") {
+                    p.ball(8, 7 + up, 2.5, 2.5, p("yellow"));
+                    for (int i = 0; i < 8; ++i)
+                        p.pixel(static_cast<int>(8 + std::cos(i * 0.785 + f * 0.2) * 4.5),
+                                static_cast<int>(7 + up + std::sin(i * 0.785 + f * 0.2) * 4), p("orange"));
+                } else {
+                    p.line(4 + f % 2, 5, 7 + f % 2, 5, p("blue"));
+                    p.line(7 + f % 2, 5, 4 + f % 2, 9, p("blue"));
+                    p.line(4 + f % 2, 9, 7 + f % 2, 9, p("blue"));
+                    p.rect(10, 3 + (f % 2), 2, 1, p("blue_light"));
+                    p.rect(11, 4 + (f % 2), 1, 1, p("blue_light"));
+                    p.rect(10, 5 + (f % 2), 2, 1, p("blue_light"));
+                }
+                p.outline(16, 16);
+                // The pop: the first frame is the bubble still growing.
+                s.paste(e * EMOTE_FRAMES + f, f == 0 ? frame.warped(8, 15, 0.7, 0.7) : frame);
+            }
+        out.push_back(std::move(s));
+    }
     // Star: a twinkle that swells and shrinks.
     make("effects/star.png", 16, 4, [](Painter& p, int n) {
         const double r = n == 2 ? 7 : (n == 1 || n == 3 ? 5 : 3);
