@@ -9,10 +9,14 @@
 #include "engine/input/InputEventScreenDrag.h"
 #include "engine/input/InputEventScreenTouch.h"
 #include "engine/input/InputMap.h"
+#include "engine/input/InputValueFields.h"
 
 namespace qm {
 
 namespace {
+
+// Gamepad instance numbers grow with every connection; a stored one beyond this is damage.
+constexpr int64_t kMaxDevice = 1 << 20;
 
 struct KindName {
     InputEventType type;
@@ -86,13 +90,9 @@ std::unique_ptr<InputEvent> InputEvent::from_value(const Value& value) {
         if (type->get<std::string>() == kind.name) event = make_event(kind.type);
     }
     if (!event) return nullptr;
-    auto device = value.find("device");
-    if (device != value.end()) {
-        if (!device->is_number_integer() && !device->is_number_float()) return nullptr;
-        const double d = device->get<double>();
-        if (d < DEVICE_ALL || d > 1 << 20) return nullptr;
-        event->set_device(static_cast<int>(d));
-    }
+    int64_t device = 0;
+    if (!InputValueFields::read_int(value, "device", DEVICE_ALL, kMaxDevice, device, 0)) return nullptr;
+    event->set_device(static_cast<int>(device));
     if (!event->read_fields(value)) return nullptr;
     return event;
 }

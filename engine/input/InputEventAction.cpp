@@ -19,48 +19,42 @@ bool valid_action_name(const std::string& name) {
 }  // namespace
 
 InputEventAction::InputEventAction(std::string action, bool pressed, double strength)
-    : action_(std::move(action)), pressed_(pressed) {
+    : action_(std::move(action)) {
+    set_pressed(pressed);
     set_strength(strength);
 }
 
 void InputEventAction::set_strength(double strength) { strength_ = std::clamp(strength, 0.0, 1.0); }
 
-std::string InputEventAction::as_text() const { return "Action " + action_ + (pressed_ ? " pressed" : " released"); }
+std::string InputEventAction::as_text() const { return "Action " + action_ + (is_pressed() ? " pressed" : " released"); }
 
 bool InputEventAction::action_match(const InputEvent& event, bool, double, ActionMatch& out) const {
-    if (event.get_type() != InputEventType::Action) return false;
-    const auto& a = static_cast<const InputEventAction&>(event);
-    if (a.action_ != action_) return false;
-    out.pressed = a.pressed_;
-    out.strength = out.raw_strength = a.pressed_ ? a.strength_ : 0.0;
+    const InputEventAction* a = as_kind(event);
+    if (!a || a->action_ != action_) return false;
+    out.pressed = a->is_pressed();
+    out.strength = out.raw_strength = a->is_pressed() ? a->strength_ : 0.0;
     return true;
 }
 
 bool InputEventAction::is_same_binding(const InputEvent& other) const {
-    return other.get_type() == InputEventType::Action && static_cast<const InputEventAction&>(other).action_ == action_;
+    const InputEventAction* a = as_kind(other);
+    return a && a->action_ == action_;
 }
 
 uint64_t InputEventAction::source_key() const {
-    return make_source_key(InputEventType::Action, 0, static_cast<int64_t>(std::hash<std::string>{}(action_)));
-}
-
-std::unique_ptr<InputEvent> InputEventAction::make_release() const {
-    auto release = std::make_unique<InputEventAction>(*this);
-    release->pressed_ = false;
-    release->set_handled(false);
-    return release;
+    return kind_source_key(0, static_cast<int64_t>(std::hash<std::string>{}(action_)));
 }
 
 void InputEventAction::write_fields(Value& out) const {
     out["action"] = action_;
-    out["pressed"] = pressed_;
+    write_pressed(out);
     out["strength"] = strength_;
 }
 
 bool InputEventAction::read_fields(const Value& in) {
     auto it = in.find("action");
     if (it == in.end() || !it->is_string() || !valid_action_name(it->get<std::string>())) return false;
-    if (!InputValueFields::read_bool(in, "pressed", pressed_, false)) return false;
+    if (!read_pressed(in)) return false;
     if (!InputValueFields::read_real(in, "strength", 0.0, 1.0, strength_, 1.0)) return false;
     action_ = it->get<std::string>();
     return true;

@@ -1,25 +1,21 @@
 #pragma once
 #include <string>
 
-#include "engine/input/InputEvent.h"
+#include "engine/input/PressInputEventOf.h"
 
 namespace qm {
 
 // A named action pressed or released without a device: the on-screen buttons and game code
 // inject these, and they reach handlers and polling exactly as device input does.
-class InputEventAction : public InputEvent {
+class InputEventAction : public PressInputEventOf<InputEventAction, InputEventType::Action> {
 public:
     InputEventAction() = default;
     InputEventAction(std::string action, bool pressed, double strength = 1.0);
 
-    InputEventType get_type() const override { return InputEventType::Action; }
-    std::unique_ptr<InputEvent> clone() const override { return std::make_unique<InputEventAction>(*this); }
     std::string as_text() const override;
 
     const std::string& get_action() const { return action_; }
     void set_action(std::string action) { action_ = std::move(action); }
-    bool is_pressed() const override { return pressed_; }
-    void set_pressed(bool pressed) { pressed_ = pressed; }
     double get_strength() const { return strength_; }
     void set_strength(double strength);
 
@@ -28,7 +24,6 @@ public:
     bool action_match(const InputEvent& event, bool exact_match, double deadzone, ActionMatch& out) const override;
     bool is_same_binding(const InputEvent& other) const override;
     uint64_t source_key() const override;
-    std::unique_ptr<InputEvent> make_release() const override;
 
 protected:
     void write_fields(Value& out) const override;
@@ -36,7 +31,6 @@ protected:
 
 private:
     std::string action_;
-    bool pressed_ = false;
     double strength_ = 1.0;
 };
 

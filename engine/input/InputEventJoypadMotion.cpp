@@ -16,14 +16,13 @@ std::string InputEventJoypadMotion::as_text() const {
 }
 
 bool InputEventJoypadMotion::action_match(const InputEvent& event, bool, double deadzone, ActionMatch& out) const {
-    if (event.get_type() != InputEventType::JoypadMotion) return false;
-    const auto& jm = static_cast<const InputEventJoypadMotion&>(event);
-    if (jm.axis_ != axis_) return false;
-    if (get_device() != DEVICE_ALL && jm.get_device() != get_device()) return false;
+    const InputEventJoypadMotion* jm = as_kind(event);
+    if (!jm || jm->axis_ != axis_) return false;
+    if (get_device() != DEVICE_ALL && jm->get_device() != get_device()) return false;
     // Any motion of the axis matches, so a stick flicked straight to the other side still
     // lets go of this direction.
     const double direction = axis_value_ < 0.0 ? -1.0 : 1.0;
-    const double raw = std::clamp(jm.axis_value_ * direction, 0.0, 1.0);
+    const double raw = std::clamp(jm->axis_value_ * direction, 0.0, 1.0);
     out.raw_strength = raw;
     out.pressed = raw > 0.0 && raw >= deadzone;
     if (!out.pressed) {
@@ -37,13 +36,12 @@ bool InputEventJoypadMotion::action_match(const InputEvent& event, bool, double 
 }
 
 bool InputEventJoypadMotion::is_same_binding(const InputEvent& other) const {
-    if (other.get_type() != InputEventType::JoypadMotion) return false;
-    const auto& jm = static_cast<const InputEventJoypadMotion&>(other);
-    return jm.axis_ == axis_ && jm.get_device() == get_device() && (jm.axis_value_ < 0.0) == (axis_value_ < 0.0);
+    const InputEventJoypadMotion* jm = as_kind(other);
+    return jm && jm->axis_ == axis_ && jm->get_device() == get_device() && (jm->axis_value_ < 0.0) == (axis_value_ < 0.0);
 }
 
 uint64_t InputEventJoypadMotion::source_key() const {
-    return make_source_key(InputEventType::JoypadMotion, get_device(), axis_);
+    return kind_source_key(get_device(), axis_);
 }
 
 std::unique_ptr<InputEvent> InputEventJoypadMotion::make_release() const {

@@ -1,17 +1,15 @@
 #pragma once
-#include "engine/input/InputEvent.h"
+#include "engine/input/InputEventOf.h"
 
 namespace qm {
 
 // A gamepad stick or trigger moved. As a binding, the sign of `axis_value` names the direction
 // (-1: left or up, +1: right or down); the action's dead zone decides when it counts as pressed.
-class InputEventJoypadMotion : public InputEvent {
+class InputEventJoypadMotion : public InputEventOf<InputEventJoypadMotion, InputEventType::JoypadMotion> {
 public:
     InputEventJoypadMotion() = default;
     InputEventJoypadMotion(int axis, double axis_value, int device = DEVICE_ALL);
 
-    InputEventType get_type() const override { return InputEventType::JoypadMotion; }
-    std::unique_ptr<InputEvent> clone() const override { return std::make_unique<InputEventJoypadMotion>(*this); }
     std::string as_text() const override;
 
     int get_axis() const { return axis_; }

@@ -11,7 +11,8 @@ constexpr int64_t kMaxKeycode = 0x7FFFFFFF;
 constexpr int64_t kMaxScancode = 1023;
 }  // namespace
 
-InputEventKey::InputEventKey(Keycode keycode, bool pressed, uint32_t modifiers) : keycode_(keycode), pressed_(pressed) {
+InputEventKey::InputEventKey(Keycode keycode, bool pressed, uint32_t modifiers) : keycode_(keycode) {
+    set_pressed(pressed);
     set_modifiers(modifiers);
 }
 
@@ -26,28 +27,25 @@ int64_t InputEventKey::get_keycode_with_modifiers() const {
 }
 
 bool InputEventKey::action_match(const InputEvent& event, bool exact_match, double, ActionMatch& out) const {
-    if (event.get_type() != InputEventType::Key || keycode_ == 0) return false;
-    const auto& key = static_cast<const InputEventKey&>(event);
-    if (key.keycode_ != keycode_ || !modifiers_match(key, exact_match)) return false;
-    out = ActionMatch::button(key.pressed_);
+    const InputEventKey* key = as_kind(event);
+    if (!key || keycode_ == 0 || key->keycode_ != keycode_ || !modifiers_match(*key, exact_match)) return false;
+    out = ActionMatch::button(key->is_pressed());
     return true;
 }
 
 bool InputEventKey::is_same_binding(const InputEvent& other) const {
-    if (other.get_type() != InputEventType::Key) return false;
-    return static_cast<const InputEventKey&>(other).get_keycode_with_modifiers() == get_keycode_with_modifiers();
+    const InputEventKey* key = as_kind(other);
+    return key && key->get_keycode_with_modifiers() == get_keycode_with_modifiers();
 }
 
 uint64_t InputEventKey::source_key() const {
-    return keycode_ == 0 ? 0 : make_source_key(InputEventType::Key, 0, keycode_);
+    return keycode_ == 0 ? 0 : kind_source_key(0, keycode_);
 }
 
 std::unique_ptr<InputEvent> InputEventKey::make_release() const {
-    auto release = std::make_unique<InputEventKey>(*this);
-    release->pressed_ = false;
+    auto release = release_copy();
     release->echo_ = false;
     release->text_.clear();
-    release->set_handled(false);
     return release;
 }
 
@@ -55,7 +53,7 @@ void InputEventKey::write_fields(Value& out) const {
     out["keycode"] = keycode_;
     out["physical_keycode"] = physical_keycode_;
     write_modifiers(out);
-    out["pressed"] = pressed_;
+    write_pressed(out);
 }
 
 bool InputEventKey::read_fields(const Value& in) {
@@ -63,7 +61,7 @@ bool InputEventKey::read_fields(const Value& in) {
     int64_t physical = 0;
     if (!InputValueFields::read_int(in, "keycode", 0, kMaxKeycode, code, 0)) return false;
     if (!InputValueFields::read_int(in, "physical_keycode", 0, kMaxScancode, physical, 0)) return false;
-    if (!read_modifiers(in) || !InputValueFields::read_bool(in, "pressed", pressed_, false)) return false;
+    if (!read_modifiers(in) || !read_pressed(in)) return false;
     keycode_ = static_cast<Keycode>(code);
     physical_keycode_ = static_cast<int>(physical);
     return true;

@@ -2,19 +2,18 @@
 #include <string>
 
 #include "engine/input/InputEventWithModifiers.h"
+#include "engine/input/PressInputEventOf.h"
 
 namespace qm {
 
 // A key pressed or released. `keycode` follows the layout (SDLK_*); `physical_keycode` is the
 // key's place on the keyboard (SDL scancode). Typed text rides on the press that typed it;
 // text from an input method arrives on a press whose keycode is 0.
-class InputEventKey : public InputEventWithModifiers {
+class InputEventKey : public PressInputEventOf<InputEventKey, InputEventType::Key, InputEventWithModifiers> {
 public:
     InputEventKey() = default;
     InputEventKey(Keycode keycode, bool pressed, uint32_t modifiers = 0);
 
-    InputEventType get_type() const override { return InputEventType::Key; }
-    std::unique_ptr<InputEvent> clone() const override { return std::make_unique<InputEventKey>(*this); }
     std::string as_text() const override;
 
     Keycode get_keycode() const { return keycode_; }
@@ -24,8 +23,6 @@ public:
     // The key code with the modifier bits above it, so Ctrl+E and E differ.
     int64_t get_keycode_with_modifiers() const;
 
-    bool is_pressed() const override { return pressed_; }
-    void set_pressed(bool pressed) { pressed_ = pressed; }
     bool is_echo() const override { return echo_; }
     void set_echo(bool echo) { echo_ = echo; }
 
@@ -45,7 +42,6 @@ protected:
 private:
     Keycode keycode_ = 0;
     int physical_keycode_ = 0;
-    bool pressed_ = false;
     bool echo_ = false;
     std::string text_;
 };

@@ -5,7 +5,8 @@
 namespace qm {
 
 InputEventMouseButton::InputEventMouseButton(int button_index, bool pressed, const Vector2& position)
-    : button_index_(button_index), pressed_(pressed) {
+    : button_index_(button_index) {
+    set_pressed(pressed);
     set_position(position);
 }
 
@@ -17,42 +18,38 @@ std::string InputEventMouseButton::as_text() const {
 }
 
 bool InputEventMouseButton::action_match(const InputEvent& event, bool exact_match, double, ActionMatch& out) const {
-    if (event.get_type() != InputEventType::MouseButton) return false;
-    const auto& mb = static_cast<const InputEventMouseButton&>(event);
-    if (mb.button_index_ != button_index_ || !modifiers_match(mb, exact_match)) return false;
-    out = ActionMatch::button(mb.pressed_);
+    const InputEventMouseButton* mb = as_kind(event);
+    if (!mb || mb->button_index_ != button_index_ || !modifiers_match(*mb, exact_match)) return false;
+    out = ActionMatch::button(mb->is_pressed());
     return true;
 }
 
 bool InputEventMouseButton::is_same_binding(const InputEvent& other) const {
-    if (other.get_type() != InputEventType::MouseButton) return false;
-    const auto& mb = static_cast<const InputEventMouseButton&>(other);
-    return mb.button_index_ == button_index_ && mb.get_modifiers() == get_modifiers();
+    const InputEventMouseButton* mb = as_kind(other);
+    return mb && mb->button_index_ == button_index_ && mb->get_modifiers() == get_modifiers();
 }
 
 uint64_t InputEventMouseButton::source_key() const {
-    return make_source_key(InputEventType::MouseButton, 0, button_index_);
+    return kind_source_key(0, button_index_);
 }
 
 std::unique_ptr<InputEvent> InputEventMouseButton::make_release() const {
-    auto release = std::make_unique<InputEventMouseButton>(*this);
-    release->pressed_ = false;
+    auto release = release_copy();
     release->double_click_ = false;
     release->set_button_mask(get_button_mask() & ~mouse_button_bit(button_index_));
-    release->set_handled(false);
     return release;
 }
 
 void InputEventMouseButton::write_fields(Value& out) const {
     out["button_index"] = button_index_;
     write_modifiers(out);
-    out["pressed"] = pressed_;
+    write_pressed(out);
 }
 
 bool InputEventMouseButton::read_fields(const Value& in) {
     int64_t index = 0;
     if (!InputValueFields::read_int(in, "button_index", MOUSE_BUTTON_LEFT, MOUSE_BUTTON_XBUTTON2, index, -1)) return false;
-    if (index < 0 || !read_modifiers(in) || !InputValueFields::read_bool(in, "pressed", pressed_, false)) return false;
+    if (index < 0 || !read_modifiers(in) || !read_pressed(in)) return false;
     button_index_ = static_cast<int>(index);
     return true;
 }

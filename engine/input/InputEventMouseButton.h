@@ -1,23 +1,21 @@
 #pragma once
 #include "engine/input/InputEventMouse.h"
+#include "engine/input/PressInputEventOf.h"
 
 namespace qm {
 
 // A mouse button pressed or released; the wheel sends a press and a release per notch, with
 // `factor` telling how far it turned.
-class InputEventMouseButton : public InputEventMouse {
+class InputEventMouseButton
+    : public PressInputEventOf<InputEventMouseButton, InputEventType::MouseButton, InputEventMouse> {
 public:
     InputEventMouseButton() = default;
     InputEventMouseButton(int button_index, bool pressed, const Vector2& position = {});
 
-    InputEventType get_type() const override { return InputEventType::MouseButton; }
-    std::unique_ptr<InputEvent> clone() const override { return std::make_unique<InputEventMouseButton>(*this); }
     std::string as_text() const override;
 
     int get_button_index() const { return button_index_; }
     void set_button_index(int index) { button_index_ = index; }
-    bool is_pressed() const override { return pressed_; }
-    void set_pressed(bool pressed) { pressed_ = pressed; }
     bool is_double_click() const { return double_click_; }
     void set_double_click(bool on) { double_click_ = on; }
     double get_factor() const { return factor_; }
@@ -34,7 +32,6 @@ protected:
 
 private:
     int button_index_ = MOUSE_BUTTON_NONE;
-    bool pressed_ = false;
     bool double_click_ = false;
     double factor_ = 1.0;
 };

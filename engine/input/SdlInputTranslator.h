@@ -9,6 +9,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/input/InputEvent.h"
+#include "engine/input/InputEventFinger.h"
 
 namespace qm {
 
@@ -24,7 +25,7 @@ public:
     // The window a touch is mapped over when SDL names none (as in headless runs).
     static constexpr double kFallbackWidth = 1280.0;
     static constexpr double kFallbackHeight = 720.0;
-    static constexpr int kMaxFingers = 32;
+    static constexpr int kMaxFingers = InputEventFinger::kMaxFingers;
 
     // Appends what `event` stands for to `out`; events that are not input add nothing. Text
     // typed by the key press just before joins that press.

@@ -6,6 +6,7 @@
 #include "engine/input/InputEventJoypadMotion.h"
 #include "engine/input/InputEventKey.h"
 #include "engine/input/InputEventMouseButton.h"
+#include "engine/input/InputEventScreenDrag.h"
 #include "engine/input/InputEventScreenTouch.h"
 
 using namespace qm;
@@ -57,7 +58,8 @@ TEST_F(InputTest, StoredEventsComeBackTheSame) {
     InputEventScreenTouch finger(-1, true, {3, 4});
     const std::vector<const InputEvent*> samples = {
         &ctrl_e, &stick, &finger, new InputEventMouseButton(MOUSE_BUTTON_WHEEL_DOWN, true),
-        new InputEventJoypadButton(JOY_BUTTON_START, true), new InputEventAction("ui_skip_dialog", true, 0.25)};
+        new InputEventJoypadButton(JOY_BUTTON_START, true), new InputEventAction("ui_skip_dialog", true, 0.25),
+        new InputEventScreenDrag(2, {5, 6}, {1, -1})};
     for (const InputEvent* e : samples) {
         // Through text, as the key-map file holds it; whole numbers come back as reals.
         const Value stored = Value::parse(e->to_value().dump());
@@ -81,6 +83,9 @@ TEST_F(InputTest, StoredEventsThatDoNotFitAreRefused) {
         R"({"type": "mouse_button", "button_index": 1, "modifiers": 4096})",
         R"({"type": "action", "action": ""})",
         R"({"type": "key", "device": -9, "keycode": 101})",
+        R"({"type": "key", "device": 1.5, "keycode": 101})",
+        R"({"type": "screen_touch", "index": 32})",
+        R"({"type": "screen_drag", "index": -1})",
         R"([1, 2])",
     };
     for (const char* text : bad) EXPECT_EQ(InputEvent::from_value(Value::parse(text)), nullptr) << text;
