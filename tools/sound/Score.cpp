@@ -161,6 +161,7 @@ std::optional<Score> Score::parse(std::string_view text, std::string_view source
         else if (key == "damping" && need(2))
             ok = number(w[1], score.damping) && score.damping >= 0.0 && score.damping <= 1.0;
         else if (key == "master" && need(2)) ok = number(w[1], score.master_db) && score.master_db <= 0.0;
+        else if (key == "level" && need(2)) ok = number(w[1], score.level_db) && score.level_db < 0.0;
         else if (key == "instrument" && need(3)) {
             if (instrument_index(w[1])) return fail(line_no, "instrument " + w[1] + " is given twice");
             const auto& kinds = Instrument::kinds();

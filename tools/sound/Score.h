@@ -53,6 +53,7 @@ public:
     uint64_t seed = 1;
     double room = 0.8, damping = 0.4;
     double master_db = -1.0;  // peak of the finished piece
+    double level_db = -17.0;  // RMS of the finished piece (dBFS)
     std::vector<ScoreInstrument> instruments;
     std::vector<ScoreEvent> events;
 

@@ -14,11 +14,6 @@
 
 namespace qm::sound {
 
-namespace {
-// Music is made louder than the effects' loudest stretch suggests: it is heard as a whole.
-constexpr double MUSIC_LEVEL = -17.0;
-}  // namespace
-
 const char* SoundCatalog::bus_name(Bus bus) {
     switch (bus) {
     case Bus::Master:
@@ -76,7 +71,7 @@ bool SoundCatalog::load(const std::string& score_dir) {
             return false;
         }
         entries_.push_back({.player = score->player, .path = score->file, .bus = *bus, .loop = score->loop,
-                            .about = score->about, .level_db = MUSIC_LEVEL, .score = std::move(score)});
+                            .about = score->about, .level_db = score->level_db, .score = std::move(score)});
     }
 
     std::set<std::string> paths;
