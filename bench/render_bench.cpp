@@ -147,12 +147,22 @@ Island build_rainy_night() {
     return island;
 }
 
+// Arg 0: offscreen in the software renderer; 1: in a window, as the game plays (skipped where
+// no window can be opened; under Xvfb SDL draws it with OpenGL on the CPU).
 void BM_RainyNightIsland(benchmark::State& state) {
     ViewportStretch::main().set_base_size(ViewportStretch::kBaseSize);
     ViewportStretch::main().set_shrink(1.0);
-    auto renderer = Renderer::create_offscreen(ViewportStretch::kBaseSize.x, ViewportStretch::kBaseSize.y);
+    const bool windowed = state.range(0) == 1;
+    std::unique_ptr<Renderer> renderer;
+    if (windowed) {
+        Renderer::WindowOptions options;
+        options.vsync = false;
+        renderer = Renderer::create_window(options);
+    } else {
+        renderer = Renderer::create_offscreen(ViewportStretch::kBaseSize.x, ViewportStretch::kBaseSize.y);
+    }
     if (!renderer) {
-        state.SkipWithError("no software renderer");
+        state.SkipWithError(windowed ? "no window" : "no software renderer");
         return;
     }
     CanvasRenderer canvas(renderer.get());
@@ -162,11 +172,15 @@ void BM_RainyNightIsland(benchmark::State& state) {
         island.tree->process_frame(1.0 / 60.0);
         renderer->clear({0.1, 0.3, 0.5});
         canvas.draw(*island.tree);
-        SDL_RenderFlush(renderer->get_sdl_renderer());
+        if (windowed) {
+            renderer->present();
+        } else {
+            SDL_RenderFlush(renderer->get_sdl_renderer());
+        }
     }
     state.counters["items"] = canvas.get_stats().items;
 }
-BENCHMARK(BM_RainyNightIsland)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RainyNightIsland)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Arg: the camera zoom in hundredths (100: one world pixel per screen pixel, the whole width of
 // the map in view; 16: the game's default view).
