@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/MathUtils.h"
+
 namespace qm {
 
 void Rope::lay(const Vector2& from, const Vector2& to, int links, double slack) {
-    links = std::max(links, 1);
+    links = std::clamp(links, 1, MAX_LINKS);
     slack = std::max(slack, 0.0);
     const size_t n = static_cast<size_t>(links) + 1;
     points_.resize(n);
@@ -21,7 +23,9 @@ void Rope::lay(const Vector2& from, const Vector2& to, int links, double slack) 
 
 void Rope::lay_by_length(const Vector2& from, const Vector2& to, double link_length, double slack) {
     const double distance = from.distance_to(to);
-    const int links = link_length > 0.0 ? static_cast<int>(std::lround(distance / link_length)) : 0;
+    // A link length near zero asks for more links than any line needs, or an int holds.
+    const double wanted = link_length > 0.0 ? std::round(distance / link_length) : 0.0;
+    const int links = math::to_int_or(std::min(wanted, double{MAX_LINKS}), 0);
     if (links < 1) {
         points_.clear();
         previous_.clear();

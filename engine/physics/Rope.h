@@ -22,8 +22,10 @@ public:
     // Share of a link's stretch taken out per pass: 1 is a taut chain, less a softer spring.
     static constexpr double DEFAULT_STIFFNESS = 0.9;
     static constexpr int DEFAULT_ITERATIONS = 8;
+    // More links than any drawn line needs; asking for more lays this many.
+    static constexpr int MAX_LINKS = 1024;
 
-    // Lays `links` equal links in a straight line from `from` to `to` (at least one), each
+    // Lays `links` equal links in a straight line from `from` to `to` (1 to MAX_LINKS), each
     // `slack` times the distance's share long (above 1 the line hangs loose), both ends pinned.
     void lay(const Vector2& from, const Vector2& to, int links, double slack = 1.0);
     // Lays links of about `link_length` between the two points, as many as fit to the nearest

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/Rope.h"
 
 using namespace qm;
@@ -74,4 +76,15 @@ TEST(Rope, LayingByLengthRoundsToWholeLinks) {
     rope.step(kStep);
     EXPECT_EQ(rope.get_point(0), Vector2{});
     EXPECT_EQ(rope.get_sag(3), Vector2{});
+}
+
+TEST(Rope, LinksTooShortToCountAreHeldToTheMost) {
+    Rope rope;
+    rope.lay_by_length({0.0, 0.0}, {100.0, 0.0}, 1e-12);
+    EXPECT_EQ(rope.point_count(), Rope::MAX_LINKS + 1);
+    EXPECT_DOUBLE_EQ(rope.get_point(Rope::MAX_LINKS).x, 100.0);
+    rope.lay_by_length({0.0, 0.0}, {std::nan(""), 0.0}, 3.0);
+    EXPECT_EQ(rope.point_count(), 0);
+    rope.lay({0.0, 0.0}, {1.0, 0.0}, 1 << 30);
+    EXPECT_EQ(rope.point_count(), Rope::MAX_LINKS + 1);
 }
