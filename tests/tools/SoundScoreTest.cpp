@@ -37,6 +37,11 @@ TEST(SoundScore, RejectsMalformedScoresWithTheLine) {
         {"title T\nfile f.ogg\nplayback oneshot\ninstrument a flute\npattern p a 1\n  C4\nsection s 1 p\nsong s\n",
          "a one-shot needs a tempo"},
         {HEAD + "tempo fast\n", "bad value for tempo"},
+        {"title T\nfile f.ogg\nlength 100000\ninstrument a flute\npattern p a 1\n  C4\nsection s 1 p\nsong s\n",
+         "the piece is longer than the game plays"},
+        {"title T\nfile f.ogg\nplayback oneshot\ntempo 1\ninstrument a flute\npattern p a 1\n  C4\n"
+         "section s 999 p\nsong s\n",
+         "the piece is longer than the game plays"},
         {HEAD + "wobble 3\n", "cannot read \"wobble\" here"},
         {HEAD + "pattern p lead 4\n  C4 - - -\nsection s 4 p@tuba\n", "t.score:10: no instrument tuba"},
     };

@@ -273,6 +273,7 @@ std::optional<Score> Score::parse(std::string_view text, std::string_view source
                                            std::to_string(score.bars));
     if (score.loop && score.length <= 0.0) return fail(line_no, "a loop needs a length");
     if (!score.loop && score.tempo <= 0.0) return fail(line_no, "a one-shot needs a tempo");
+    if (score.seconds() > MAX_SECONDS) return fail(line_no, "the piece is longer than the game plays");
     std::stable_sort(score.events.begin(), score.events.end(),
               [](const ScoreEvent& a, const ScoreEvent& b) { return a.beat < b.beat; });
     return score;

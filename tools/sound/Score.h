@@ -32,6 +32,9 @@ struct ScoreEvent {
 // flattens it into timed events for the sequencer. See assets/sound/README.md for the form.
 class Score {
 public:
+    // The longest piece the game plays; a longer score is refused rather than filling memory.
+    static constexpr double MAX_SECONDS = 900.0;
+
     // None with `error` set ("name:line: what is wrong") when the text is not a valid score.
     static std::optional<Score> parse(std::string_view text, std::string_view source, std::string& error);
 
