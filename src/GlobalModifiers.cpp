@@ -7,6 +7,7 @@
 #include "Utils/GameUtils.h"
 #include "Utils/RecordReader.h"
 #include "Utils/Singleton.h"
+#include "WorldState.h"
 #include "engine/core/MathUtils.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneRegistry.h"
@@ -170,9 +171,10 @@ void GlobalModifiers::on_timer_timeout() {
 
 void GlobalModifiers::show_notice(const std::string& title) {
     if (!enabled) return;
+    const WorldState* world = singleton<WorldState>();
     GameUtils* utils = singleton<GameUtils>();
-    if (!utils) return;
-    auto* player = dynamic_cast<Node2D*>(utils->get_group_node("Player"));
+    if (!world || !utils) return;
+    auto* player = dynamic_cast<Node2D*>(world->player.get());
     Node* container = utils->get_group_node("LevelItemsContainer");
     if (!player || !container) return;
     std::unique_ptr<BuffNumber> notice = SceneRegistry::instance_as<BuffNumber>(BuffNumber::kSceneName);

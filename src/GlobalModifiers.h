@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Utils/Persistent.h"
 #include "engine/core/Node.h"
 #include "engine/core/Value.h"
 
@@ -14,7 +15,7 @@ class Timer;
 // multipliers and free boat trips a day. Each modifier id applies its bonus once and takes it
 // back when removed; gaining one shows a floating notice above the player for each bonus.
 // Saved with the game (group "Persist").
-class GlobalModifiers : public Node {
+class GlobalModifiers : public Node, public Persistent {
 public:
     static constexpr const char* kName = "GlobalModifiers";
     static constexpr const char* kSceneName = "src/GlobalModifiers";
@@ -64,8 +65,8 @@ public:
     // Back to base for a return to the title; queued notices still show.
     void restart();
 
-    Value persist_save() const;
-    void persist_load(const Value& data);
+    Value persist_save() const override;
+    void persist_load(const Value& data) override;
 
     Timer* get_timer() const { return timer_; }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Utils/Persistent.h"
 #include "engine/core/Node.h"
 #include "engine/core/Value.h"
 
@@ -11,7 +12,7 @@ namespace qm {
 // The gifts of the game's editions (a Valentine's pack, chickens, cows), each handed out once
 // per save; the animals' gifts wait until the island is settled. Saved with the game (group
 // "Persist").
-class Dlcs : public Node {
+class Dlcs : public Node, public Persistent {
 public:
     static constexpr const char* kName = "Dlcs";
     static constexpr const char* kSceneName = "src/Utils/Dlcs";
@@ -40,8 +41,8 @@ public:
     std::vector<std::string> claim_pending_rewars();
 
     void persist_reset();
-    Value persist_save() const;
-    void persist_load(const Value& data);
+    Value persist_save() const override;
+    void persist_load(const Value& data) override;
 
 private:
     bool is_available(Pack pack) const;

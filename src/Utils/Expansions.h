@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Utils/Persistent.h"
 #include "engine/core/Node.h"
 #include "engine/core/Value.h"
 #include "engine/core/Vector2.h"
@@ -14,7 +15,7 @@ class Random;
 // The seasonal events: which are on (their calendar window, or a project setting that forces
 // them), the surprise eggs of the Easter season, and each season's gift, handed out once per
 // save and again in the next year's window. Saved with the game (group "Persist").
-class Expansions : public Node {
+class Expansions : public Node, public Persistent {
 public:
     static constexpr const char* kName = "Expansions";
     static constexpr const char* kSceneName = "src/Utils/Expansions";
@@ -57,8 +58,8 @@ public:
     std::vector<std::string> claim_pending_rewars();
 
     void persist_reset();
-    Value persist_save() const;
-    void persist_load(const Value& data);
+    Value persist_save() const override;
+    void persist_load(const Value& data) override;
 
 private:
     std::array<bool, kSeasonCount> on_{};

@@ -5,6 +5,7 @@
 #include "Effects/BuffNumber.h"
 #include "ServicesFixture.h"
 #include "Utils/GameUtils.h"
+#include "WorldState.h"
 #include "engine/core/Json.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/Timer.h"
@@ -20,14 +21,15 @@ protected:
         GlobalModifiers::register_scene();
         BuffNumber::register_scene();
         add(std::make_unique<GameUtils>());
+        world = add(std::make_unique<WorldState>());
         mods = add_scene<GlobalModifiers>(GlobalModifiers::kSceneName);
     }
     // A level with a player at `at` and an item container; returns the container.
     Node* make_level(const Vector2& at) {
         Node* level = tree->set_current_scene(std::make_unique<Node2D>("LevelGenerator"));
         auto* player = level->add_child(std::make_unique<Node2D>("Player"));
-        player->add_to_group("Player");
         player->set_position(at);
+        world->player = player;
         Node* items = level->add_child(std::make_unique<Node2D>("Items"));
         items->add_to_group("LevelItemsContainer");
         return items;
@@ -40,6 +42,7 @@ protected:
         return out;
     }
 
+    WorldState* world = nullptr;
     GlobalModifiers* mods = nullptr;
 };
 
