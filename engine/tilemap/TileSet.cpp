@@ -5,9 +5,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/MathUtils.h"
 #include "engine/core/Paths.h"
 #include "engine/physics/ConvexOutline.h"
 
@@ -56,10 +59,13 @@ uint64_t mix(uint64_t k) {
     return k ^ (k >> 31);
 }
 
+// `out` is left as it was when the value is not a pair of finite numbers, so a fallback holds.
 bool read_vector(const Value& v, Vector2& out) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    out = {v[0].get<double>(), v[1].get<double>()};
-    return std::isfinite(out.x) && std::isfinite(out.y);
+    const Vector2 read{v[0].get<double>(), v[1].get<double>()};
+    if (!std::isfinite(read.x) || !std::isfinite(read.y)) return false;
+    out = read;
+    return true;
 }
 
 bool read_field_vector(const Value& entry, const char* key, Vector2& out) {
@@ -75,6 +81,17 @@ std::string text_field(const Value& entry, const char* key, const std::string& f
 double number_field(const Value& entry, const char* key, double fallback) {
     const auto it = entry.find(key);
     return it != entry.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+// A whole number from `low` to `high` (a fraction is cut off); a missing one is `fallback`,
+// anything else none.
+std::optional<int> int_field(const Value& entry, const char* key, int low, int high, int fallback) {
+    const auto it = entry.find(key);
+    if (it == entry.end()) return fallback;
+    if (!it->is_number()) return std::nullopt;
+    const std::optional<int> v = math::to_int(it->get<double>());
+    if (!v || *v < low || *v > high) return std::nullopt;
+    return v;
 }
 
 bool read_polygons(const Value& v, std::vector<TilePolygon>& out) {
@@ -114,9 +131,12 @@ bool read_rules(const Value& list, const Vector2& tile_size, std::vector<TileRul
     for (const Value& r : list) {
         Vector2 at;
         if (!r.is_object() || !read_field_vector(r, "at", at)) return false;
+        const std::optional<int> mask = int_field(r, "mask", 0, 0xFF, 0);
+        const std::optional<int> care = int_field(r, "care", 0, 0xFF, 0xFF);
+        if (!mask || !care) return false;
         TileRule rule;
-        rule.mask = static_cast<uint8_t>(static_cast<int>(number_field(r, "mask", 0)) & 0xFF);
-        rule.care = static_cast<uint8_t>(static_cast<int>(number_field(r, "care", 0xFF)) & 0xFF);
+        rule.mask = static_cast<uint8_t>(*mask);
+        rule.care = static_cast<uint8_t>(*care);
         rule.region = Rect2(at * tile_size, tile_size);
         out.push_back(rule);
     }
@@ -235,7 +255,8 @@ void TileSet::set_alternates(int id, std::vector<Rect2> pictures) {
 }
 
 void TileSet::set_animation(int id, int frames, const Vector2& step, double fps) {
-    if (Tile* t = find(id)) t->animation = frames > 1 && fps > 0 ? Animation{frames, step, fps} : Animation{};
+    const bool moves = frames > 1 && fps > 0 && std::isfinite(fps) && std::isfinite(step.x) && std::isfinite(step.y);
+    if (Tile* t = find(id)) t->animation = moves ? Animation{frames, step, fps} : Animation{};
 }
 
 std::vector<int> TileSet::get_tile_ids() const {
@@ -291,8 +312,10 @@ Rect2 TileSet::get_region(int id, uint8_t neighbours, const Vector2i& cell, doub
         if (choice > 0) region = t->alternates[choice - 1];
     }
     if (t->animation.frames > 1 && time > 0) {
-        const auto frame = static_cast<int64_t>(std::floor(time * t->animation.fps)) % t->animation.frames;
-        region.position += t->animation.step * static_cast<double>(frame);
+        // fmod keeps the frame exact however long the game has run, and a time of infinity
+        // (NaN here) shows the first frame.
+        const double frame = std::fmod(std::floor(time * t->animation.fps), t->animation.frames);
+        if (std::isfinite(frame)) region.position += t->animation.step * frame;
     }
     return region;
 }
@@ -475,7 +498,8 @@ std::shared_ptr<TileSet> TileSet::from_value(const Value& descriptor, const std:
             const Value& anim = entry["animation"];
             Vector2 step;
             read_field_vector(anim, "step", step);
-            set->set_animation(tile_id, static_cast<int>(number_field(anim, "frames", 1)), step, number_field(anim, "fps", 0));
+            const int frames = int_field(anim, "frames", 1, std::numeric_limits<int>::max(), 1).value_or(1);
+            set->set_animation(tile_id, frames, step, number_field(anim, "fps", 0));
         }
         if (entry.contains("collision")) {
             std::vector<TilePolygon> polygons;

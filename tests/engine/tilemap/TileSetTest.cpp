@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "engine/core/LogCapture.h"
@@ -198,4 +199,36 @@ TEST(TileSet, DescriptorReadsPlainBlobSideAndSkipsBrokenTiles) {
     EXPECT_TRUE(set->has_collision(0));
     EXPECT_TRUE(log.contains("tile set 'test set': tile 'x' is skipped: its id is not a whole number from 0"));
     EXPECT_TRUE(log.contains("tile set 'test set': tile '5' is skipped: its pictures are missing or malformed"));
+}
+
+TEST(TileSet, DescriptorNumbersOutOfRangeAreRefusedNotWrapped) {
+    const std::string dir = QUILLMOOR_BUILD_DIR "/tilemap-test-ranges";
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(IMG_SavePNG(Texture::create(128, 112)->get_surface(), (dir + "/sheet.png").c_str()), 0);
+    const Value descriptor = Value::parse(R"({
+        "texture": "sheet.png",
+        "tiles": {
+            "0": {"autotile": "rules", "rules": [{"at": [0, 0], "mask": 255}, {"at": [1, 0], "mask": 0, "care": 15}]},
+            "1": {"autotile": "rules", "rules": [{"at": [0, 0], "mask": 256}]},
+            "2": {"autotile": "rules", "rules": [{"at": [0, 0], "mask": 1e30}]},
+            "3": {"autotile": "rules", "rules": [{"at": [0, 0], "care": -1}]},
+            "4": {"region": [0, 0], "animation": {"frames": 1e30, "step": [16, 0], "fps": 4}},
+            "5": {"region": [0, 0], "animation": {"frames": 4, "step": [16, 0], "fps": 4}}
+        }
+    })");
+    LogCapture log;
+    auto set = TileSet::from_value(descriptor, dir, "range set");
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->get_tile_ids(), (std::vector<int>{0, 4, 5}));
+    for (const char* id : {"1", "2", "3"}) {
+        EXPECT_TRUE(log.contains(std::string("tile set 'range set': tile '") + id +
+                                 "' is skipped: its pictures are missing or malformed"))
+            << id;
+    }
+    EXPECT_EQ(set->get_region(4, 0, {}, 0.5), at(0, 0)) << "a frame count no int holds animates nothing";
+    EXPECT_EQ(set->get_region(5, 0, {}, 0.5), at(2, 0));
+    // However long the game has run, the frame is one of the four.
+    const Rect2 late = set->get_region(5, 0, {}, 1e300);
+    EXPECT_TRUE(late == at(0, 0) || late == at(1, 0) || late == at(2, 0) || late == at(3, 0));
+    EXPECT_EQ(set->get_region(5, 0, {}, std::numeric_limits<double>::infinity()), at(0, 0));
 }
