@@ -189,6 +189,8 @@ TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
         {"animals/cow.png", 128, 256},
         {"npc/companion/body.png", 192, 2304},
         {"ui/reactions.png", 144, 16},
+        {"pets/pet.png", 64, 64},
+        {"pets/leafy.png", 64, 64},
         {"constructions.png", 128, 384},
         {"ui/panel.png", 48, 48},
         {"ui/tool_wheel.png", 192, 96},

@@ -20,7 +20,7 @@ constexpr int SCALE = 2;
 // 'T' tree, 'B' bush, 's' small stone, 'S' big stone, 'g' grass, 'F' flower, 'm' mushroom,
 // 'b' bamboo, 'c' cactus, 'W' well, 'L' the boat's landing, 'P' the player, 'Q' the player
 // hoeing; 'R' and 'H' are the house's roof and front wall (the Vorelle style); 'k' a chicken,
-// 'K' a cow.
+// 'K' a cow, 'p' a pet.
 const char* const MAP[] = {
     "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
     "~~~o~~~~~~~~~~~~~~~~~~~~~o~~~~",
@@ -30,7 +30,7 @@ const char* const MAP[] = {
     "~o~...F.fffffff..s.......c..~~",
     "~~~.T..f.......f.d.T...RRRR..~",
     "~~..B..f.ttttw.f..S.m..RRRR.o~",
-    "~~..s..f.ttwww.f.P.....HHHH..~",
+    "~~..s..f.ttwww.f.Pp....HHHH..~",
     "~~~.d..f.ttwww.fQ.g..F.......~",
     "~~~~..F...........B..W......~~",
     "~~~~~T.g........k.k.K.s.....~~",
@@ -178,6 +178,7 @@ Image TestIsland::paint() const {
                     break;
                 case 'k': add("animals/chicken.png", (n % 2) * 4 * 5, px, py); break;
                 case 'K': add("animals/cow.png", 3 * 4, px, py); break;
+                case 'p': add("pets/pet.png", 0, px - 4, py + 2); break;
                 case 'H':
                     if (at(x - 1, y) != 'H') add_house(x, y);
                     break;

@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "tools/art/Palette.h"
+#include "tools/art/Sheet.h"
+
+namespace qm::art {
+
+// The pets that follow the player, one sheet each, painted from a few body plans (four-legged,
+// bird, blob, frog, shell, crab, bee, sprout) in each pet's colours. Pets face right; the game
+// mirrors them when they move left. Layout in docs/art.md.
+class PetPainter {
+public:
+    explicit PetPainter(const Palette& palette) : palette_(palette) {}
+
+    std::vector<Sheet> paint_all() const;
+
+private:
+    const Palette& palette_;
+};
+
+}  // namespace qm::art
