@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/core/MathUtils.h"
 #include "engine/input/InputEventAction.h"
 #include "engine/input/InputEventJoypadButton.h"
 #include "engine/input/InputEventJoypadMotion.h"
@@ -351,8 +352,8 @@ bool Input::set_custom_mouse_cursor(const std::string& png_path, CursorShape sha
         Log::error("Could not read the cursor image " + png_path + ": " + IMG_GetError());
         return false;
     }
-    const int x = std::clamp(static_cast<int>(hotspot.x), 0, image->w - 1);
-    const int y = std::clamp(static_cast<int>(hotspot.y), 0, image->h - 1);
+    const int x = std::clamp(math::to_int_or(hotspot.x, 0), 0, image->w - 1);
+    const int y = std::clamp(math::to_int_or(hotspot.y, 0), 0, image->h - 1);
     SDL_Cursor* cursor = SDL_CreateColorCursor(image, x, y);
     SDL_FreeSurface(image);
     if (!cursor) {
