@@ -19,7 +19,8 @@ constexpr int FIXTURE_COLUMNS = 6;
 }  // namespace
 
 std::vector<Sheet> StructurePainter::paint_all() const {
-    return {paint_well(), paint_boat(), paint_water_objects(), paint_fixtures(), paint_fishing()};
+    return {paint_well(),     paint_boat(),           paint_water_objects(), paint_fixtures(),
+            paint_fishing(), paint_merchant_stall(), paint_walkie_talkie()};
 }
 
 Sheet StructurePainter::paint_well() const {
@@ -349,6 +350,61 @@ Sheet StructurePainter::paint_fishing() const {
             p.polygon({{8 + len - 0.5, 8}, {8 + len + 3, 8 - 2 + tail}, {8 + len + 3, 8 + 2 + tail}}, shade);
             s.paste(2 + (size - 1) * 2 + f, frame);
         }
+    return s;
+}
+
+Sheet StructurePainter::paint_merchant_stall() const {
+    // 48 x 48, anchor (24, 40): a market stall under a striped awning, three cells wide.
+    Sheet s = Sheet::blank("objects/merchant_stall.png", 48, 48, 1, 1);
+    s.anchored(24, 40);
+    Image frame(48, 48);
+    Painter p(frame, palette_);
+    for (int x : {5, 41}) p.rect(x, 12, 2, 30, p("wood"));
+    p.rect(3, 26, 42, 15, p("wood"));
+    p.rect(3, 26, 42, 2, p("wood_light"));
+    for (int x = 6; x < 44; x += 6) p.rect(x, 29, 1, 12, p("bark"));
+    // Goods on the counter: fruit, a bottle, a fish, a sack.
+    p.ball(10, 23, 2.5, 2.5, p("red"));
+    p.ball(14, 24, 2.3, 2.3, p("orange"));
+    p.rect(19, 17, 3, 9, p("foam_teal"));
+    p.rect(19, 16, 3, 1, p("wood"));
+    p.ball(28, 24, 4, 2, p("water_shallow"));
+    p.polygon({{31, 24}, {34, 22}, {34, 26}}, p("water"));
+    p.ball(39, 22, 3.5, 4, p("sand"));
+    // The awning, red and cream stripes with a scalloped edge.
+    p.polygon({{1, 14}, {6, 4}, {42, 4}, {47, 14}}, p("cream"));
+    for (int i = 0; i < 8; ++i) {
+        const double x0 = 1 + i * 5.75;
+        if (i % 2 == 0) p.polygon({{x0, 14}, {x0 + 5.75, 14}, {6 + (i + 1) * 4.5, 4}, {6 + i * 4.5, 4}}, p("red"));
+        p.ball(x0 + 2.9, 14.5, 2.9, 2, i % 2 ? p("cream") : p("red"));
+    }
+    p.finish(48, 48);
+    s.paste(0, frame);
+    return s;
+}
+
+Sheet StructurePainter::paint_walkie_talkie() const {
+    // 16 x 16, anchor (8, 8): 0 at rest, 1 and 2 shaking while it rings (with a signal flash).
+    Sheet s = Sheet::blank("player/walkie_talkie.png", 16, 16, 3, 1);
+    s.anchored(8, 8);
+    for (int f = 0; f < 3; ++f) {
+        Image frame(16, 16);
+        Painter p(frame, palette_);
+        const int dx = f == 1 ? -1 : (f == 2 ? 1 : 0);
+        p.rect(5 + dx, 5, 6, 9, p("yellow"));
+        p.rect(9 + dx, 1, 1, 4, p("shade"));
+        p.rect(6 + dx, 6, 4, 3, p("water_shallow"));
+        p.rect(6 + dx, 10, 1, 1, p("red"));
+        p.rect(8 + dx, 10, 2, 1, p("shade"));
+        p.rect(6 + dx, 12, 4, 1, p("shade"));
+        if (f > 0) {
+            p.pixel(12 + dx, 2, p("cream"));
+            p.pixel(13 + dx, 3, p("cream"));
+            p.pixel(12 + dx, 4, p("cream"));
+        }
+        p.finish(16, 16);
+        s.paste(f, frame);
+    }
     return s;
 }
 

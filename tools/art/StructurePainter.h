@@ -7,7 +7,8 @@
 namespace qm::art {
 
 // Built things of the island painted by code: the well, the boat, the floating water objects,
-// the house's fixtures and the fishing bobber and fish shadows. Frame layouts and anchors are
+// the house's fixtures, the fishing bobber and fish shadows, the travelling merchant's stall and
+// the walkie-talkie. Frame layouts and anchors are
 // in docs/art.md.
 class StructurePainter {
 public:
@@ -20,6 +21,8 @@ public:
     Sheet paint_water_objects() const;
     Sheet paint_fixtures() const;
     Sheet paint_fishing() const;
+    Sheet paint_merchant_stall() const;
+    Sheet paint_walkie_talkie() const;
 
 private:
     const Palette& palette_;
