@@ -242,7 +242,9 @@ void SceneTree::advance_timers(double real_delta, double scaled_delta) {
         if (t->done_) continue;
         if (paused_ && !t->process_always_) continue;
         t->time_left_ -= t->ignore_time_scale_ ? real_delta : scaled_delta;
-        if (t->time_left_ <= 1e-9) {  // whole frames that add up to the wait end it
+        // Whole frames that add up to the wait end it; a NaN wait ends on the next frame
+        // rather than never, which would keep the timer and its handlers forever.
+        if (!(t->time_left_ > 1e-9)) {
             t->time_left_ = 0.0;
             t->done_ = true;
             t->timeout.emit();

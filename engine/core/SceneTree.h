@@ -50,7 +50,8 @@ public:
     // --- pausing and time ---
     void set_paused(bool paused);
     bool is_paused() const { return paused_; }
-    void set_time_scale(double scale) { time_scale_ = scale < 0.0 ? 0.0 : scale; }
+    // Below 0 (or NaN) stops time rather than running it backwards.
+    void set_time_scale(double scale) { time_scale_ = scale > 0.0 ? scale : 0.0; }
     double get_time_scale() const { return time_scale_; }
     uint64_t get_frame() const { return frame_; }
     // Seconds of game time advanced so far (process time).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/SceneTree.h"
 
 using namespace qm;
@@ -187,6 +189,20 @@ TEST(SceneTree, TimersDeferredCallsAndTimeScale) {
     tree.end_frame();
     // The node lives until after the deferred calls, so its call still runs.
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(SceneTree, ANaNWaitEndsOnTheNextFrameAndANaNTimeScaleStopsTime) {
+    SceneTree tree;
+    int fired = 0;
+    tree.create_timer(std::nan(""))->timeout.connect([&] { ++fired; });
+    tree.step(1.0 / 60);
+    EXPECT_EQ(fired, 1);
+    tree.set_time_scale(std::nan(""));
+    EXPECT_EQ(tree.get_time_scale(), 0.0);
+    auto held = tree.create_timer(0.1);
+    for (int i = 0; i < 30; ++i) tree.step(1.0 / 60);
+    EXPECT_FALSE(held->is_done());
+    EXPECT_DOUBLE_EQ(held->get_time_left(), 0.1);
 }
 
 TEST(SceneTree, MainSceneSwapKeepsThePathForTheNewScene) {
