@@ -212,9 +212,13 @@ std::optional<std::string> EncryptedFile::seal(std::string_view contents, std::s
     put_u64(h + kOffLength, contents.size());
     header_sum(h, h + kOffSum);
     unsigned long long sealed_length = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(h + kHeaderBytes, &sealed_length,
-                                               reinterpret_cast<const unsigned char*>(contents.data()),
-                                               contents.size(), h, kHeaderBytes, nullptr, h + kOffNonce, key.bytes);
+    if (crypto_aead_xchacha20poly1305_ietf_encrypt(h + kHeaderBytes, &sealed_length,
+                                                   reinterpret_cast<const unsigned char*>(contents.data()),
+                                                   contents.size(), h, kHeaderBytes, nullptr, h + kOffNonce,
+                                                   key.bytes) != 0 ||
+        sealed_length != contents.size() + kTagBytes) {
+        return std::nullopt;
+    }
     return out;
 }
 
