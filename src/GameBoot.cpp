@@ -6,6 +6,8 @@
 #include "Game.h"
 #include "GlobalModifiers.h"
 #include "Level/DayCycle.h"
+#include "Level/LevelGenerator.h"
+#include "Level/PlayerHouseTransferer.h"
 #include "Objects/PickableObject.h"
 #include "TimedEvents.h"
 #include "UI/Settings.h"
@@ -14,6 +16,7 @@
 #include "Utils/GameUtils.h"
 #include "Utils/Package.h"
 #include "Utils/SaveState.h"
+#include "Weather/Weather.h"
 #include "WorldState.h"
 #include "engine/app/Application.h"
 #include "engine/core/ProjectSettings.h"
@@ -47,6 +50,7 @@ void boot_game(Application& app) {
     GlobalModifiers::register_scene();
     PickableObject::register_scene();
     BuffNumber::register_scene();
+    LevelGenerator::register_scene();
     app.tree().add_singleton(std::make_unique<GameUtils>());
     app.tree().add_singleton(std::make_unique<TimedEvents>());
     app.tree().add_singleton(SceneRegistry::instance(Expansions::kSceneName));
@@ -59,8 +63,10 @@ void boot_game(Application& app) {
     // Settings reads the platform flags of GameUtils.
     app.tree().add_singleton(std::make_unique<Settings>());
     app.tree().add_singleton(std::make_unique<DayCycle>());
+    app.tree().add_singleton(std::make_unique<Weather>());
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
     app.tree().add_singleton(std::make_unique<Package>());
+    app.tree().add_singleton(std::make_unique<PlayerHouseTransferer>());
     app.tree().set_current_scene(SceneRegistry::instance(Game::kSceneName));
 }
 

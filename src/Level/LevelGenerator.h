@@ -1,0 +1,180 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Level/Biome.h"
+#include "Level/IslandNoise.h"
+#include "Level/LevelInfo.h"
+#include "Utils/Persistent.h"
+#include "Utils/RestorableLevel.h"
+#include "engine/core/Node2D.h"
+#include "engine/core/Rect2.h"
+#include "engine/core/Signal.h"
+#include "engine/core/Vector2i.h"
+#include "engine/core/WeakRef.h"
+
+namespace qm {
+
+class Camera2D;
+class CollisionTileChecker;
+class FencesTileMap;
+class GeneratorHelpers;
+class LandTileMap;
+class Loading;
+class Player;
+class PlayerHouse;
+class TileMap;
+class Timer;
+class WorldGenerator;
+class YSort;
+
+// The root of one island level (the node "LevelGenerator" under "Game"): the island's
+// identity, its ground maps, the loading screen and the lock it holds while up, the end of a
+// new island's generation, the rescue, the watering hooks and the level record.
+class LevelGenerator : public Node2D, public LevelInfo, public Persistent, public RestorableLevel {
+public:
+    static constexpr const char* kSceneName = "src/Level/LevelGenerator";
+    static constexpr const char* kGroup = "LevelGenerator";
+    static constexpr const char* kNodeName = "LevelGenerator";
+    // Map groups.
+    static constexpr const char* kOceanGroup = "OceanSurface";
+    static constexpr const char* kSandGroup = "SandSurface";
+    static constexpr const char* kWateredGroup = "WaterSurface";
+    static constexpr const char* kObjectsGroup = "LevelItemsContainer";
+    // The style of a new home island and the debug restyle.
+    static constexpr const char* kNewHouseId = "Vorelle";
+    static constexpr const char* kDebugHouseId = "M38OG";
+    // Constructions may use the island plus this many cells (half on each side).
+    static constexpr int kWorldLimitsMargin = 18;
+    // The largest island the record accepts, and the farthest cell it reads back.
+    static constexpr int kMaxSize = 1000;
+    static constexpr int kMaxCellCoordinate = 1 << 20;
+    // Timers of the level (seconds).
+    static constexpr double kTutorialWait = 2.0;
+    static constexpr double kRescueWait = 1.0;
+    static constexpr double kDayCycleLoadWait = 0.5;
+    // The view over the island: the island and this many cells around it fill the screen.
+    static constexpr int kCameraMarginCells = 4;
+    static constexpr double kViewWidth = 1280.0;
+    static constexpr double kViewHeight = 720.0;
+
+    LevelGenerator();
+    ~LevelGenerator() override;
+
+    // Registers the level scene.
+    static void register_scene();
+
+    void _ready() override;
+    void _process(double delta) override;
+    void _unhandled_input(InputEvent& event) override;
+
+    // --- identity ---
+    int64_t world_seed = 0;
+    std::string world_label;
+    int width = 20;
+    int height = 20;
+    Biome biome = Biome::GRASS;
+    IslandNoise noise;
+    // Set by Game before the level enters the tree; never saved.
+    void set_temporary(bool on) { temporary_ = on; }
+
+    // LevelInfo
+    bool is_loading() const override { return loading_; }
+    bool is_temporary() const override { return temporary_; }
+    Biome get_biome() const override { return biome; }
+
+    // --- lifecycle ---
+    // Seeds the generation with the world's seed, puts the loading screen up and starts the
+    // generation pipeline.
+    void init_world(int64_t init_seed, const std::string& init_label, int init_width, int init_height);
+    void show_loading() override;
+    void hide_loading() override;
+    void finalize_world();
+    void advance_cycle() override;
+    // The arrival cutscenes (they come with the story).
+    void opening_cutscene();
+
+    // --- lookups ---
+    // The cells constructions may use: the island plus a margin, halves not rounded.
+    Rect2 get_world_limits() const;
+    // A uniformly picked cell of the sand map (tilled or not); none when the map is empty.
+    std::optional<Vector2i> pick_diggable_cell() const;
+
+    // --- the level record ---
+    Value persist_save() const override;
+    void persist_load(const Value& data) override;
+
+    // --- handlers ---
+    void _on_WorldGenerator_finished();
+    void _on_TutorialTimer_timeout();
+    void _on_Weather_water_plants();
+    void _on_SandTileMap_hoe_cell(const Vector2i& cell);
+    void _on_Settings_rescue();
+    void _on_RescueServiceTimer_timeout();
+    void _on_DayCycleLoadTimer_timeout();
+
+    // --- the scene's nodes ---
+    TileMap* water_map() const { return water_; }
+    TileMap* water_behind_map() const { return water_behind_; }
+    LandTileMap* land_map() const { return land_; }
+    TileMap* land_debris_map() const { return land_debris_; }
+    TileMap* sand_map() const { return sand_; }
+    TileMap* sand_watered_map() const { return sand_watered_; }
+    FencesTileMap* fences_map() const { return fences_; }
+    TileMap* diggable_overlay() const { return diggable_overlay_; }
+    YSort* ysort() const { return ysort_; }
+    Node2D* object_container() const { return objects_; }
+    Node2D* debug_labels() const { return debug_labels_; }
+    Node2D* isle_labels() const { return isle_labels_; }
+    TileMap* background() const { return background_; }
+    PlayerHouse* house() const { return house_.get(); }
+    Player* player() const { return player_.get(); }
+    GeneratorHelpers* generator_helpers() const { return helpers_; }
+    WorldGenerator* world_generator() const { return world_generator_; }
+    CollisionTileChecker* collision_checker() const { return checker_; }
+    Loading* loading_screen() const { return loading_screen_; }
+    Timer* tutorial_timer() const { return tutorial_timer_; }
+
+    Signal<> start_loading;
+    Signal<> end_loading;
+    Signal<> generator_finished;
+    Signal<> travel_to_new_island;
+
+private:
+    void build_scene();
+    void aim_camera();
+    // The one save of a new home island, once the house's sweep is done.
+    void save_new_island();
+    void refresh_watered_borders();
+
+    TileMap* water_ = nullptr;
+    TileMap* water_behind_ = nullptr;
+    LandTileMap* land_ = nullptr;
+    TileMap* land_debris_ = nullptr;
+    TileMap* sand_ = nullptr;
+    TileMap* sand_watered_ = nullptr;
+    TileMap* diggable_overlay_ = nullptr;
+    YSort* ysort_ = nullptr;
+    FencesTileMap* fences_ = nullptr;
+    Node2D* objects_ = nullptr;
+    Node2D* weather_effects_ = nullptr;
+    Node2D* debug_labels_ = nullptr;
+    Node2D* isle_labels_ = nullptr;
+    TileMap* background_ = nullptr;
+    WeakRef<PlayerHouse> house_;
+    WeakRef<Player> player_;
+    GeneratorHelpers* helpers_ = nullptr;
+    WorldGenerator* world_generator_ = nullptr;
+    CollisionTileChecker* checker_ = nullptr;
+    Camera2D* camera_ = nullptr;
+    Loading* loading_screen_ = nullptr;
+    Timer* tutorial_timer_ = nullptr;
+    Timer* rescue_timer_ = nullptr;
+    Timer* day_cycle_load_timer_ = nullptr;
+    bool temporary_ = false;
+    bool loading_ = false;
+    bool debug_diggable_ = false;
+};
+
+}  // namespace qm

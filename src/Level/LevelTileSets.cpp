@@ -1,0 +1,74 @@
+#include "Level/LevelTileSets.h"
+
+#include "engine/tilemap/TileSet.h"
+
+namespace qm {
+
+namespace {
+constexpr int kWaterTile = 0;
+constexpr int kFenceTile = 0;
+constexpr int kDiggableTile = 1;
+constexpr int kTilledTile = 0;
+// A fence blocks the middle of its cell, where its post and rails stand.
+const TilePolygon kFenceOutline{{0.25, 0.25}, {0.75, 0.25}, {0.75, 0.75}, {0.25, 0.75}};
+const TilePolygon kFullCell{{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}};
+
+// A private copy of a shared set, changed by `edit`; null when the set is missing.
+template <typename Edit>
+std::shared_ptr<TileSet> edited_copy(const char* name, Edit edit) {
+    const std::shared_ptr<TileSet> shared = TileSet::get_data(name);
+    if (!shared) return nullptr;
+    auto copy = std::make_shared<TileSet>(*shared);
+    edit(*copy);
+    return copy;
+}
+}  // namespace
+
+std::shared_ptr<TileSet> LevelTileSets::land(Biome biome) {
+    switch (biome) {
+        case Biome::DARK_GRASS: return TileSet::get_data("assets/tileset_land_dark");
+        case Biome::SAND: return TileSet::get_data("assets/tileset_land_sand");
+        case Biome::STONE: return TileSet::get_data("assets/tileset_land_stone");
+        case Biome::GRASS: break;
+    }
+    return TileSet::get_data("assets/tileset_land");
+}
+
+std::shared_ptr<TileSet> LevelTileSets::debris(Biome biome) {
+    switch (biome) {
+        case Biome::SAND: return TileSet::get_data("assets/tileset_land_debris_sand");
+        case Biome::STONE: return TileSet::get_data("assets/tileset_land_debris_stone");
+        case Biome::GRASS:
+        case Biome::DARK_GRASS: break;
+    }
+    return TileSet::get_data("assets/tileset_land_debris_grass");
+}
+
+std::shared_ptr<TileSet> LevelTileSets::water() {
+    static const std::shared_ptr<TileSet> set =
+        edited_copy("assets/tileset_water", [](TileSet& s) { s.set_collision(kWaterTile, {kFullCell}); });
+    return set;
+}
+
+std::shared_ptr<TileSet> LevelTileSets::water_behind() { return TileSet::get_data("assets/tileset_water_behind"); }
+
+std::shared_ptr<TileSet> LevelTileSets::sand() { return TileSet::get_data("assets/tileset_sand"); }
+
+std::shared_ptr<TileSet> LevelTileSets::sand_watered() { return TileSet::get_data("assets/tileset_sand_watered"); }
+
+std::shared_ptr<TileSet> LevelTileSets::fences() {
+    static const std::shared_ptr<TileSet> set =
+        edited_copy("assets/tileset_fences", [](TileSet& s) { s.set_collision(kFenceTile, {kFenceOutline}); });
+    return set;
+}
+
+std::shared_ptr<TileSet> LevelTileSets::sand_diggable_overlay() {
+    static const std::shared_ptr<TileSet> set =
+        edited_copy("assets/tileset_sand", [](TileSet& s) {
+        s.set_hidden(kDiggableTile, false);
+        s.remove_tile(kTilledTile);
+    });
+    return set;
+}
+
+}  // namespace qm

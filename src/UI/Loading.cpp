@@ -1,0 +1,56 @@
+#include "UI/Loading.h"
+
+#include "engine/core/Tween.h"
+#include "engine/render/FillRect.h"
+#include "engine/text/Label.h"
+
+namespace qm {
+
+namespace {
+// The cover is the deep water of the island's ocean, the text cream with a plum outline.
+const Color kCoverColor{0x17 / 255.0, 0x3e / 255.0, 0x5c / 255.0};
+const Color kTextColor{0xf6 / 255.0, 0xf0 / 255.0, 0xe4 / 255.0};
+const Color kOutlineColor{0x2b / 255.0, 0x21 / 255.0, 0x39 / 255.0};
+constexpr int kOutlineSize = 2;
+}  // namespace
+
+Loading::Loading() : Node2D("Loading") {
+    cover_ = add_child(std::make_unique<FillRect>("Cover"));
+    cover_->set_cover_view(true);
+    cover_->set_color(kCoverColor);
+    label_ = add_child(std::make_unique<Label>("Text"));
+    label_->set_font_size(kFontSize);
+    label_->set_color(kTextColor);
+    label_->set_outline(kOutlineSize, kOutlineColor);
+    label_->set_align(HorizontalAlignment::Center);
+    label_->set_wrap_width(kBaseWidth);
+    label_->set_position({0.0, (kBaseHeight - kFontSize) / 2.0});
+    label_->set_text(kTextKey);
+}
+
+Loading::~Loading() = default;
+
+void Loading::_ready() {
+    if (!shown_) hide();
+}
+
+void Loading::ui_show() {
+    if (shown_) return;
+    shown_ = true;
+    set_modulate(get_modulate().with_alpha(1.0));
+    show();
+}
+
+void Loading::ui_hide() {
+    if (hidden_) return;
+    hidden_ = true;
+    fade_ = Tween::create(this);
+    fade_->tween_property<Color>(
+              this, "modulate", [this] { return get_modulate(); }, [this](const Color& c) { set_modulate(c); },
+              get_modulate().with_alpha(0.0), kFadeSeconds)
+        .set_trans(TransitionType::Linear)
+        .set_ease(EaseType::In);
+    fade_->tween_callback([this] { hide(); });
+}
+
+}  // namespace qm
