@@ -1,12 +1,13 @@
 #include "Utils/SaveState.h"
 
-#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "UI/SavingMessage.h"
+#include "Utils/RecordReader.h"
 #include "Utils/Persistent.h"
 #include "Utils/RestorableLevel.h"
 #include "Utils/RestorableWeather.h"
@@ -14,7 +15,6 @@
 #include "engine/core/FileAccess.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/MathUtils.h"
 #include "engine/core/Paths.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SafeSave.h"
@@ -110,24 +110,7 @@ const Value* find_key(const Value& record, const char* key) {
     return it == record.end() ? nullptr : &*it;
 }
 
-std::string text_of(const Value& record, const char* key) {
-    const Value* v = find_key(record, key);
-    return v && v->is_string() ? v->get<std::string>() : std::string();
-}
-
-// A whole number stored as a whole number or as a real without a fraction.
-std::optional<int64_t> whole_of(const Value& record, const char* key) {
-    const Value* v = find_key(record, key);
-    if (!v || !v->is_number()) return std::nullopt;
-    if (v->is_number_unsigned()) {
-        const uint64_t u = v->get<uint64_t>();
-        return u <= static_cast<uint64_t>(INT64_MAX) ? std::optional<int64_t>(static_cast<int64_t>(u)) : std::nullopt;
-    }
-    if (v->is_number_integer()) return v->get<int64_t>();
-    const double d = v->get<double>();
-    if (d != std::floor(d)) return std::nullopt;
-    return math::to_int64(d);
-}
+std::string text_of(const Value& record, const char* key) { return record::get_string(record, key, ""); }
 
 // The last part of a node path: the name a new node takes.
 std::string name_of_path(const std::string& path) {
@@ -136,6 +119,9 @@ std::string name_of_path(const std::string& path) {
 }
 
 Value slot_summary(const Value& data) {
+    constexpr double kMaxReal = std::numeric_limits<double>::max();
+    constexpr int64_t kMinWhole = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kMaxWhole = std::numeric_limits<int64_t>::max();
     double coins = 0.0;
     std::string label = "0";
     int64_t days = 0;
@@ -143,16 +129,15 @@ Value slot_summary(const Value& data) {
     for (const Value& record : data[kNodesKey]) {
         const std::string filename = text_of(record, "filename");
         if (filename == SaveState::kPlayerScene) {
-            const Value* c = find_key(record, "coins");
-            if (c && c->is_number() && std::isfinite(c->get<double>())) coins = c->get<double>();
+            coins = record::get_real(record, "coins", 0.0, -kMaxReal, kMaxReal);
             hat = text_of(record, "hat_id");
         } else if (filename == SaveState::kLevelScene) {
-            days = whole_of(record, "day_cycle_days_passed").value_or(0);
+            days = record::get_int(record, "day_cycle_days_passed", 0, kMinWhole, kMaxWhole);
             const Value* stored_label = find_key(record, "world_label");
             if (stored_label && stored_label->is_string()) {
                 label = stored_label->get<std::string>();
-            } else if (std::optional<int64_t> seed = whole_of(record, "world_seed")) {
-                label = std::to_string(*seed);
+            } else if (find_key(record, "world_seed")) {
+                label = std::to_string(record::get_int(record, "world_seed", 0, kMinWhole, kMaxWhole));
             }
         }
     }
