@@ -1,13 +1,11 @@
 #include "engine/input/InputEventScreenDrag.h"
 
-#include "engine/input/InputValueFields.h"
-
 namespace qm {
 
-InputEventScreenDrag::InputEventScreenDrag(int index, const Vector2& position, const Vector2& relative)
-    : relative_(relative) {
+InputEventScreenDrag::InputEventScreenDrag(int index, const Vector2& position, const Vector2& relative) {
     set_index(index);
     set_position(position);
+    set_relative(relative);
 }
 
 std::string InputEventScreenDrag::as_text() const {
@@ -16,11 +14,9 @@ std::string InputEventScreenDrag::as_text() const {
 
 void InputEventScreenDrag::write_fields(Value& out) const {
     write_finger(out);
-    out["relative"] = InputValueFields::vector_value(relative_);
+    write_relative(out);
 }
 
-bool InputEventScreenDrag::read_fields(const Value& in) {
-    return read_finger(in, 0) && InputValueFields::read_vector(in, "relative", relative_);
-}
+bool InputEventScreenDrag::read_fields(const Value& in) { return read_finger(in, 0) && read_relative(in); }
 
 }  // namespace qm
