@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Vector2.h"
 
@@ -29,6 +30,16 @@ struct Rect2 {
         return {a, b - a};
     }
     Rect2 grow(double by) const { return {position - Vector2{by, by}, size + Vector2{by * 2, by * 2}}; }
+    // The smallest rectangle holding every point; empty for no points.
+    static Rect2 enclosing(std::span<const Vector2> points) {
+        if (points.empty()) return {};
+        Vector2 lo = points.front(), hi = points.front();
+        for (const Vector2& p : points.subspan(1)) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        return {lo, hi - lo};
+    }
     constexpr bool operator==(const Rect2& o) const = default;
 };
 

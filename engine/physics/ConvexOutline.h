@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/core/Rect2.h"
 #include "engine/core/Vector2.h"
@@ -32,16 +33,7 @@ struct ConvexOutline {
         return o;
     }
 
-    Rect2 bounds() const {
-        if (count == 0) return {};
-        Vector2 lo = points[0], hi = points[0];
-        for (int i = 1; i < count; ++i) {
-            const Vector2& p = points[static_cast<size_t>(i)];
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        }
-        return {lo, hi - lo};
-    }
+    Rect2 bounds() const { return Rect2::enclosing(std::span(points.data(), static_cast<size_t>(count))); }
 };
 
 }  // namespace qm

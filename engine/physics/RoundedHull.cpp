@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace qm {
 
@@ -82,14 +83,7 @@ RoundedHull RoundedHull::difference(const RoundedHull& b, const RoundedHull& a) 
 
 Rect2 RoundedHull::bounds() const {
     if (count == 0) return {};
-    Vector2 lo = points[0], hi = points[0];
-    for (int i = 1; i < count; ++i) {
-        const Vector2& p = points[static_cast<size_t>(i)];
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    const Vector2 r{radius, radius};
-    return {lo - r, hi - lo + r * 2.0};
+    return Rect2::enclosing(std::span(points.data(), static_cast<size_t>(count))).grow(radius);
 }
 
 RoundedHull RoundedHull::translated(const Vector2& by) const {

@@ -57,12 +57,7 @@ Rect2 transformed_bounds(const Transform2D& xf, const Rect2& rect) {
     const Vector2 p = rect.position;
     const Vector2 e = rect.end();
     const Vector2 corners[] = {xf.xform(p), xf.xform({e.x, p.y}), xf.xform(e), xf.xform({p.x, e.y})};
-    Vector2 lo = corners[0], hi = corners[0];
-    for (const Vector2& c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
-    return {lo, hi - lo};
+    return Rect2::enclosing(corners);
 }
 
 constexpr Vector2i kGridStart{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
