@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/MathUtils.h"
+#include "engine/core/Rect2.h"
 #include "engine/core/Rect2i.h"
 
 using namespace qm;
@@ -68,6 +69,14 @@ TEST(MathUtils, CheckedConversionToWholeNumbers) {
     EXPECT_FALSE(math::to_int64(9223372036854775808.0));
     EXPECT_FALSE(math::to_int64(1e300));
     EXPECT_EQ(math::to_int_or(1e300, -1), -1);
+}
+
+TEST(Rect2, EnclosingHoldsEveryPointInAnyOrder) {
+    const Vector2 points[] = {{3, -1}, {-2, 4}, {0, 0}, {5, 2}};
+    EXPECT_EQ(Rect2::enclosing(points), Rect2(-2, -1, 7, 5));
+    const Vector2 one[] = {{1, 2}};
+    EXPECT_EQ(Rect2::enclosing(one), Rect2(1, 2, 0, 0));
+    EXPECT_EQ(Rect2::enclosing({}), Rect2());
 }
 
 TEST(Rect2i, CellsAndOverlaps) {
