@@ -6,8 +6,8 @@ namespace {
 constexpr size_t COMB_LENGTHS[] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
 constexpr size_t ALLPASS_LENGTHS[] = {556, 441, 341, 225};
 constexpr size_t STEREO_SPREAD = 23;
-// Three times the classic input level: the answer comes out at about the level of the send.
-constexpr float INPUT_GAIN = 0.045f;
+// Twice the classic input level: the room answers a little under the level of its send.
+constexpr float INPUT_GAIN = 0.03f;
 constexpr float ALLPASS_FEEDBACK = 0.5f;
 }  // namespace
 
