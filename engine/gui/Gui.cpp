@@ -183,6 +183,11 @@ Control* Gui::control_at(SceneTree& tree, const Vector2& point) const {
 }
 
 bool Gui::deliver_pointer(const InputEvent& event, Control* target, const Vector2& point) {
+    // The wheel goes on up past controls that stop the pointer, so a list scrolls under the
+    // pointer whatever row it is over; it is still taken once a stopping control saw it.
+    const auto* mb = dynamic_cast<const InputEventMouseButton*>(&event);
+    const bool wheel = mb && is_wheel(mb->get_button_index());
+    bool stopped = false;
     WeakRef<Control> current(target);
     while (Control* c = current.get()) {
         WeakRef<Control> parent(c->get_parent_control());
@@ -191,11 +196,15 @@ bool Gui::deliver_pointer(const InputEvent& event, Control* target, const Vector
             c->_gui_input(*copy);
             if (copy->is_handled()) return true;
             Control* still = current.get();
-            if (!still || still->get_mouse_filter() == MouseFilter::Stop) return true;
+            if (!still) return true;
+            if (still->get_mouse_filter() == MouseFilter::Stop) {
+                if (!wheel) return true;
+                stopped = true;
+            }
         }
         current = parent;
     }
-    return false;
+    return stopped;
 }
 
 bool Gui::pointer_button(InputEvent& event, SceneTree& tree, const Vector2& point, int button, bool pressed) {
@@ -241,12 +250,16 @@ bool Gui::pointer_motion(InputEvent& event, SceneTree& tree, const Vector2& poin
     if (pressed && !drag_attempted_ && point.distance_to(press_point_) >= kDragThreshold) {
         drag_attempted_ = true;
         for (Control* c = pressed; c; c = c->get_parent_control()) {
+            // A preview set while the control makes its data waits for the drag to start.
+            asking_drag_data_ = true;
             std::optional<Value> data = c->get_drag_data(c->get_screen_transform().xform_inv(press_point_));
+            asking_drag_data_ = false;
+            std::unique_ptr<Control> preview = std::move(pending_preview_);
             if (!data) continue;
             pressed->_press_cancelled();
             pressed_.reset();
             pressed_button_ = 0;
-            start_drag(c, std::move(*data), nullptr);
+            start_drag(c, std::move(*data), std::move(preview));
             update_drag(tree, point);
             return true;
         }
@@ -431,6 +444,10 @@ void Gui::start_drag(Control* source, Value data, std::unique_ptr<Control> previ
 }
 
 void Gui::set_drag_preview(std::unique_ptr<Control> preview) {
+    if (asking_drag_data_) {
+        pending_preview_ = std::move(preview);
+        return;
+    }
     if (!dragging_ || !preview) return;
     Control* source = drag_source_.get();
     SceneTree* tree = source && source->get_tree() ? source->get_tree() : SceneTree::current();

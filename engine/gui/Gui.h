@@ -7,12 +7,12 @@
 #include "engine/core/Value.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/WeakRef.h"
+#include "engine/gui/Control.h"
 #include "engine/gui/GuiTypes.h"
 
 namespace qm {
 
 class CanvasLayer;
-class Control;
 class InputEvent;
 class SceneTree;
 
@@ -101,6 +101,8 @@ private:
     WeakRef<Control> pressed_;
     int pressed_button_ = 0;
     bool drag_attempted_ = false;
+    bool asking_drag_data_ = false;
+    std::unique_ptr<Control> pending_preview_;
     Vector2 press_point_{};
     WeakRef<Control> popup_;
     std::function<void()> popup_close_;

@@ -1,0 +1,121 @@
+#include <vector>
+
+#include "engine/gui/ColorRect.h"
+#include "tests/engine/gui/GuiFixture.h"
+
+namespace qm::test {
+namespace {
+
+// A cell that can be dragged (its data names it) and takes any drop, noting what landed.
+class Cell : public ColorRect {
+public:
+    explicit Cell(std::string name) : ColorRect(std::move(name)) {}
+    std::optional<Value> get_drag_data(const Vector2& local) override {
+        if (!draggable) return std::nullopt;
+        auto preview = std::make_unique<ColorRect>("Preview");
+        preview->set_size({8, 8});
+        set_drag_preview(std::move(preview));
+        return Value{{"source", get_name()}, {"position", {local.x, local.y}}};
+    }
+    bool can_drop_data(const Vector2&, const Value& data) const override {
+        return accepts && data.value("source", "") != get_name();
+    }
+    void drop_data(const Vector2&, const Value& data) override { dropped.push_back(data["source"].get<std::string>()); }
+
+    bool draggable = true;
+    bool accepts = true;
+    std::vector<std::string> dropped;
+};
+
+class DragDrop : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        source_ = ui(std::make_unique<Cell>("Source"), Rect2(10, 10, 20, 20));
+        left_ = ui(std::make_unique<Cell>("Left"), Rect2(50, 10, 20, 20));
+        right_ = ui(std::make_unique<Cell>("Right"), Rect2(70, 10, 20, 20));
+        Gui::get().drag_ended.connect([this](bool ok) { results_.push_back(ok); });
+    }
+    // Presses on the source and moves past the drag threshold.
+    void start() {
+        press({15, 15});
+        move({15 + Gui::kDragThreshold + 1, 15}, true);
+    }
+    Cell* source_ = nullptr;
+    Cell* left_ = nullptr;
+    Cell* right_ = nullptr;
+    std::vector<bool> results_;
+};
+
+TEST_F(DragDrop, TheDropLandsOnExactlyTheTargetUnderThePointer) {
+    start();
+    ASSERT_TRUE(Gui::get().is_dragging());
+    EXPECT_EQ(Gui::get().get_drag_data()["source"], "Source");
+    // Just inside the right cell, one pixel past the edge it shares with the left one.
+    move({70.5, 20}, true);
+    release({70.5, 20});
+    EXPECT_EQ(right_->dropped, std::vector<std::string>{"Source"});
+    EXPECT_TRUE(left_->dropped.empty());
+    EXPECT_EQ(results_, std::vector<bool>{true});
+    EXPECT_FALSE(Gui::get().is_dragging());
+}
+
+TEST_F(DragDrop, ThePreviewFollowsThePointerOnTheTopLayerAndGoesAfterwards) {
+    start();
+    Control* preview = Gui::get().get_drag_preview();
+    ASSERT_NE(preview, nullptr);
+    auto* layer = dynamic_cast<CanvasLayer*>(preview->get_parent());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->get_layer(), Gui::kTopLayer);
+    move({120, 90}, true);
+    EXPECT_EQ(preview->get_position(), Vector2(120, 90));
+    // The preview is never what the pointer hits.
+    EXPECT_EQ(Gui::get().control_at(*tree_, {121, 91}), nullptr);
+    release({120, 90});
+    EXPECT_EQ(Gui::get().get_drag_preview(), nullptr);
+    EXPECT_EQ(layer->get_child_count(), 0u);
+}
+
+TEST_F(DragDrop, TheCursorSaysWhetherTheTargetTakesTheDrop) {
+    right_->accepts = false;
+    start();
+    move({60, 20}, true);
+    EXPECT_EQ(Input::get().get_cursor_shape(), CursorShape::CanDrop);
+    move({80, 20}, true);
+    EXPECT_EQ(Input::get().get_cursor_shape(), CursorShape::Forbidden);
+    move({200, 150}, true);
+    EXPECT_EQ(Input::get().get_cursor_shape(), CursorShape::Forbidden);
+    release({200, 150});
+    EXPECT_EQ(Input::get().get_cursor_shape(), CursorShape::Arrow);
+}
+
+TEST_F(DragDrop, ReleasingOutsideAnyTargetCancelsCleanly) {
+    start();
+    move({200, 150}, true);
+    release({200, 150});
+    EXPECT_EQ(results_, std::vector<bool>{false});
+    EXPECT_TRUE(left_->dropped.empty());
+    EXPECT_TRUE(right_->dropped.empty());
+    EXPECT_FALSE(Gui::get().is_dragging());
+    // A refusing target cancels the same way.
+    right_->accepts = false;
+    start();
+    release({80, 20});
+    EXPECT_TRUE(right_->dropped.empty());
+    EXPECT_EQ(results_, (std::vector<bool>{false, false}));
+}
+
+TEST_F(DragDrop, ASmallWiggleIsStillAPressAndNothingDrags) {
+    source_->draggable = false;
+    start();
+    EXPECT_FALSE(Gui::get().is_dragging());
+    release({20, 15});
+    press({15, 15});
+    move({17, 15}, true);
+    EXPECT_FALSE(Gui::get().is_dragging());
+    release({17, 15});
+    EXPECT_TRUE(results_.empty());
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -1,0 +1,96 @@
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/gui/LineEdit.h"
+#include "tests/engine/gui/GuiFixture.h"
+
+namespace qm::test {
+namespace {
+
+class LineEditing : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        edit_ = ui(std::make_unique<LineEdit>(), Rect2(10, 10, 200, 30));
+        edit_->text_changed.connect([this](const std::string& t) { changes_.push_back(t); });
+        edit_->text_entered.connect([this](const std::string& t) { entered_.push_back(t); });
+        edit_->grab_focus();
+    }
+    LineEdit* edit_ = nullptr;
+    std::vector<std::string> changes_;
+    std::vector<std::string> entered_;
+};
+
+TEST_F(LineEditing, TypingAndDeletingWorkOnWholeCharacters) {
+    key(SDLK_a, "a");
+    key(0, "ñ");      // two bytes
+    key(0, "日本");   // three bytes each, from an input method
+    key(0, "🐟");     // four bytes
+    EXPECT_EQ(edit_->get_text(), "añ日本🐟");
+    EXPECT_EQ(edit_->get_length(), 5u);
+    EXPECT_EQ(edit_->get_caret_column(), 5u);
+    key(SDLK_BACKSPACE);
+    EXPECT_EQ(edit_->get_text(), "añ日本");
+    key(SDLK_LEFT);
+    key(SDLK_LEFT);
+    key(SDLK_BACKSPACE);
+    EXPECT_EQ(edit_->get_text(), "a日本");
+    EXPECT_EQ(edit_->get_caret_column(), 1u);
+    key(SDLK_DELETE);
+    EXPECT_EQ(edit_->get_text(), "a本");
+    key(SDLK_HOME);
+    key(SDLK_b, "b");
+    key(SDLK_END);
+    key(SDLK_c, "c");
+    EXPECT_EQ(edit_->get_text(), "ba本c");
+    EXPECT_EQ(changes_, (std::vector<std::string>{"a", "añ", "añ日本", "añ日本🐟", "añ日本", "a日本", "a本", "ba本",
+                                                  "ba本c"}));
+}
+
+TEST_F(LineEditing, EnterEmitsTheTextAndSpaceIsTextNotAPress) {
+    key(SDLK_h, "h");
+    key(SDLK_SPACE, " ");
+    key(SDLK_i, "i");
+    key(SDLK_RETURN);
+    EXPECT_EQ(entered_, std::vector<std::string>{"h i"});
+}
+
+TEST_F(LineEditing, MalformedAndControlTextIsCleanedUp) {
+    key(0, std::string("x\xC3y"));  // a cut-off two-byte sequence
+    key(0, "\t\n\x7f");
+    EXPECT_EQ(edit_->get_text(), "x\xEF\xBF\xBDy");  // U+FFFD in its place
+    edit_->set_text("line one\nline two");
+    EXPECT_EQ(edit_->get_text(), "line oneline two");
+}
+
+TEST_F(LineEditing, TheMaximumLengthCountsCharacters) {
+    edit_->set_max_length(3);
+    key(0, "ääää");
+    EXPECT_EQ(edit_->get_text(), "äää");
+    key(SDLK_z, "z");
+    EXPECT_EQ(edit_->get_text(), "äää");
+}
+
+TEST_F(LineEditing, APressPutsTheCaretAtTheNearestBoundary) {
+    edit_->set_text("abcdef");
+    const double between_c_and_d = edit_->caret_x(3);
+    click(edit_->get_screen_transform().xform({between_c_and_d + 1, 15}));
+    EXPECT_EQ(edit_->get_caret_column(), 3u);
+    click(edit_->get_screen_transform().xform({2, 15}));
+    EXPECT_EQ(edit_->get_caret_column(), 0u);
+    click(edit_->get_screen_transform().xform({190, 15}));
+    EXPECT_EQ(edit_->get_caret_column(), 6u);
+}
+
+TEST_F(LineEditing, AReadOnlyFieldTakesNoTyping) {
+    edit_->set_text("fixed");
+    edit_->set_editable(false);
+    key(SDLK_a, "a");
+    key(SDLK_BACKSPACE);
+    EXPECT_EQ(edit_->get_text(), "fixed");
+    EXPECT_TRUE(changes_.empty());
+}
+
+}  // namespace
+}  // namespace qm::test

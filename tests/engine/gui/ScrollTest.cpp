@@ -1,0 +1,118 @@
+#include <vector>
+
+#include "engine/gui/Button.h"
+#include "engine/gui/ScrollContainer.h"
+#include "engine/gui/VBoxContainer.h"
+#include "tests/engine/gui/GuiFixture.h"
+
+namespace qm::test {
+namespace {
+
+constexpr double kRow = 30.0;
+constexpr int kRows = 20;
+constexpr double kWindow = 100.0;
+
+class Scroll : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        scroll_ = ui(std::make_unique<ScrollContainer>(), Rect2(20, 20, 120, kWindow));
+        auto list = std::make_unique<VBoxContainer>();
+        list->set_separation(0);
+        list_ = scroll_->add_child(std::move(list));
+        for (int i = 0; i < kRows; ++i) {
+            auto row = std::make_unique<Button>("Row" + std::to_string(i));
+            row->set_custom_minimum_size({100, kRow});
+            rows_.push_back(list_->add_child(std::move(row)));
+        }
+    }
+    // The row's top and bottom inside the window.
+    std::pair<double, double> shown_span(const Control* row) const {
+        const double top = row->get_position().y + list_->get_position().y;
+        return {top, top + row->get_size().y};
+    }
+    ScrollContainer* scroll_ = nullptr;
+    VBoxContainer* list_ = nullptr;
+    std::vector<Button*> rows_;
+};
+
+TEST_F(Scroll, TheScrollIsKeptWithinTheContent) {
+    EXPECT_EQ(list_->get_size().y, kRow * kRows);
+    EXPECT_EQ(scroll_->get_max_scroll().y, kRow * kRows - kWindow);
+    scroll_->set_v_scroll(45);
+    EXPECT_EQ(scroll_->get_v_scroll(), 45);
+    EXPECT_EQ(list_->get_position().y, -45);
+    scroll_->set_v_scroll(1e6);
+    EXPECT_EQ(scroll_->get_v_scroll(), kRow * kRows - kWindow);
+    scroll_->set_v_scroll(-5);
+    EXPECT_EQ(scroll_->get_v_scroll(), 0);
+}
+
+TEST_F(Scroll, AFocusedChildIsScrolledIntoView) {
+    scroll_->set_follow_focus(true);
+    rows_[12]->grab_focus();
+    auto [top, bottom] = shown_span(rows_[12]);
+    EXPECT_GE(top, 0);
+    EXPECT_LE(bottom, kWindow);
+    EXPECT_EQ(bottom, kWindow);  // the least scroll: the row sits at the bottom edge
+    // Navigating further down keeps the focused row in view, back up likewise.
+    for (int i = 0; i < 4; ++i) action("ui_down");
+    EXPECT_EQ(Gui::get().get_focus_owner(), rows_[16]);
+    std::tie(top, bottom) = shown_span(rows_[16]);
+    EXPECT_GE(top, 0);
+    EXPECT_LE(bottom, kWindow);
+    rows_[1]->grab_focus();
+    std::tie(top, bottom) = shown_span(rows_[1]);
+    EXPECT_EQ(top, 0);
+}
+
+TEST_F(Scroll, WithoutFollowFocusTheScrollStays) {
+    rows_[12]->grab_focus();
+    EXPECT_EQ(scroll_->get_v_scroll(), 0);
+}
+
+TEST_F(Scroll, ClicksOnRowsAreCutToTheWindow) {
+    int pressed = 0;
+    rows_[5]->pressed.connect([&] { ++pressed; });
+    // Row 5 lies below the window's bottom: a click there is outside the container.
+    click({60, 20 + 5 * kRow + 5});
+    EXPECT_EQ(pressed, 0);
+    scroll_->set_v_scroll(4 * kRow);
+    click({60, 20 + kRow + 5});
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(Scroll, TweenedScrollArrivesOverTime) {
+    scroll_->scroll_to({0, 200}, 0.5);
+    tree_->step(0.1);
+    tree_->step(0.1);
+    const double midway = scroll_->get_v_scroll();
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 200);
+    for (int i = 0; i < 10; ++i) tree_->step(0.1);
+    EXPECT_EQ(scroll_->get_v_scroll(), 200);
+}
+
+TEST_F(Scroll, DraggingOverARowScrollsInsteadOfPressing) {
+    int pressed = 0, ups = 0;
+    rows_[1]->pressed.connect([&] { ++pressed; });
+    rows_[1]->button_up.connect([&] { ++ups; });
+    const Vector2 start{60, 20 + kRow + 10};
+    press(start);
+    move(start + Vector2{0, -20}, true);
+    move(start + Vector2{0, -40}, true);
+    EXPECT_TRUE(scroll_->is_drag_scrolling());
+    EXPECT_EQ(scroll_->get_v_scroll(), 40);
+    release(start + Vector2{0, -40});
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(ups, 1);
+}
+
+TEST_F(Scroll, TheWheelScrollsTheListUnderThePointer) {
+    press({60, 60}, MOUSE_BUTTON_WHEEL_DOWN);
+    release({60, 60}, MOUSE_BUTTON_WHEEL_DOWN);
+    EXPECT_EQ(scroll_->get_v_scroll(), ScrollContainer::kWheelStep);
+}
+
+}  // namespace
+}  // namespace qm::test
