@@ -15,9 +15,13 @@ size_t SpatialHash::bucket_of(int cx, int cy) const {
 }
 
 void SpatialHash::cell_range(const Rect2& box, int& x0, int& y0, int& x1, int& y1) const {
-    // Cells far beyond any level are clamped, so huge boxes stay countable.
+    // Cells far beyond any level are clamped, so huge boxes stay countable; a NaN corner (a body
+    // moved by a broken velocity) is filed at the origin rather than turned into any int.
     static constexpr double kLimit = 1e8;
-    auto cell = [this](double v) { return static_cast<int>(std::floor(std::clamp(v, -kLimit, kLimit) / cell_size_)); };
+    auto cell = [this](double v) {
+        if (std::isnan(v)) v = 0.0;
+        return static_cast<int>(std::floor(std::clamp(v, -kLimit, kLimit) / cell_size_));
+    };
     x0 = cell(box.position.x);
     y0 = cell(box.position.y);
     x1 = cell(box.position.x + box.size.x);
