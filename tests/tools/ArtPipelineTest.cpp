@@ -191,6 +191,7 @@ TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
         {"ui/reactions.png", 144, 16},
         {"pets/pet.png", 64, 64},
         {"pets/leafy.png", 64, 64},
+        {"ui/input_glyphs.png", 1088, 736},
         {"constructions.png", 128, 384},
         {"ui/panel.png", 48, 48},
         {"ui/tool_wheel.png", 192, 96},

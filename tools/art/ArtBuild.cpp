@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "tools/art/AnimalPainter.h"
 #include "tools/art/FoliagePainter.h"
+#include "tools/art/GlyphPainter.h"
 #include "tools/art/HousePainter.h"
 #include "tools/art/IconPainter.h"
 #include "tools/art/PetPainter.h"
@@ -73,6 +74,7 @@ bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) 
     for (auto& sheet : UiPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : AnimalPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : PetPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
+    sheets_.push_back(GlyphPainter(palette_).paint());
     const fs::path data = data_dir.empty() ? fs::path(source_dir).parent_path().parent_path() / "data" : fs::path(data_dir);
     const fs::path database = data / "Quillmoor DB.json";
     std::string error;
