@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/MathUtils.h"
 #include "engine/core/SceneTree.h"
 #include "engine/render/Canvas.h"
 
@@ -62,12 +63,6 @@ Rect2 transformed_bounds(const Transform2D& xf, const Rect2& rect) {
 
 constexpr Vector2i kGridStart{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
 constexpr Vector2i kGridEnd{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
-
-bool fits_int(double v) {
-    const double t = std::trunc(v);
-    return t >= static_cast<double>(std::numeric_limits<int>::min()) &&
-           t <= static_cast<double>(std::numeric_limits<int>::max());
-}
 
 }  // namespace
 
@@ -301,8 +296,10 @@ std::optional<Vector2i> TileMap::parse_cell_text(const std::string& text) {
         return std::nullopt;
     }
     while (*p == ' ' || *p == '\t') ++p;
-    if (*p != '\0' || !fits_int(x) || !fits_int(y)) return std::nullopt;
-    return Vector2i::truncated({x, y});
+    const std::optional<int> cx = math::to_int(x);
+    const std::optional<int> cy = math::to_int(y);
+    if (*p != '\0' || !cx || !cy) return std::nullopt;
+    return Vector2i(*cx, *cy);
 }
 
 int TileMap::load_cells(const Value& pairs) {
@@ -316,12 +313,13 @@ int TileMap::load_cells(const Value& pairs) {
         std::optional<Vector2i> cell;
         if (pair.is_array() && pair.size() == 2 && pair[0].is_string()) cell = parse_cell_text(pair[0].get<std::string>());
         // Saved maps hold only used cells, so an empty (negative) id is as malformed as a missing one.
-        const bool id_ok = cell && pair[1].is_number() && fits_int(pair[1].get<double>()) && pair[1].get<double>() >= 0;
-        if (!id_ok) {
+        std::optional<int> tile;
+        if (cell && pair[1].is_number() && pair[1].get<double>() >= 0) tile = math::to_int(pair[1].get<double>());
+        if (!tile) {
             ++skipped;
             continue;
         }
-        set_cell(*cell, static_cast<int>(std::trunc(pair[1].get<double>())));
+        set_cell(*cell, *tile);
         ++loaded;
     }
     if (skipped > 0) {
