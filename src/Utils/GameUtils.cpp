@@ -42,6 +42,7 @@ constexpr double kFlashStartAlpha = 0.8;
 constexpr double kThumbnailSeconds = 2.0;
 constexpr double kThumbnailScale = 0.2;
 constexpr double kThumbnailMargin = 16.0;
+constexpr double kThumbnailBorder = 3.0;
 constexpr int kOverlayLayer = 120;
 constexpr int kWatermarkFontSize = 24;
 constexpr double kWatermarkMargin = 12.0;
@@ -70,11 +71,18 @@ GameUtils::GameUtils() : Node(kName) {
     flash->set_cover_view(true);
     flash->set_color(COLOR_APPLEMINT_SODA);
     flash->set_modulate(Color(1, 1, 1, 0));
-    screenshot_ = layer->add_child(std::make_unique<Sprite>("Screenshot"));
+    // The thumbnail in a light frame, so it stands out from any picture behind it.
+    auto* panel = layer->add_child(std::make_unique<Node2D>("ScreenshotPanel"));
+    panel->set_position(Vector2(kThumbnailMargin, kThumbnailMargin));
+    panel->hide();
+    auto* frame = panel->add_child(std::make_unique<FillRect>("Frame"));
+    const Vector2 base_size(ViewportStretch::kBaseSize.x, ViewportStretch::kBaseSize.y);
+    frame->set_position(Vector2(-kThumbnailBorder, -kThumbnailBorder));
+    frame->set_size(base_size * kThumbnailScale + Vector2(2 * kThumbnailBorder, 2 * kThumbnailBorder));
+    frame->set_color(COLOR_APPLEMINT_SODA);
+    screenshot_ = panel->add_child(std::make_unique<Sprite>("Screenshot"));
     screenshot_->set_centered(false);
     screenshot_->set_scale(Vector2(kThumbnailScale, kThumbnailScale));
-    screenshot_->set_position(Vector2(kThumbnailMargin, kThumbnailMargin));
-    screenshot_->hide();
     watermark_ = layer->add_child(std::make_unique<Label>("Watermark"));
     watermark_->set_translate(false);
     watermark_->set_text(kWatermarkText);
@@ -89,8 +97,7 @@ GameUtils::GameUtils() : Node(kName) {
     const int alpha = anim.add_value_track(CanvasProperties::modulate_alpha(flash));
     anim.add_key(alpha, 0.0, kFlashStartAlpha);
     anim.add_key(alpha, kFlashSeconds, 0.0);
-    const int shown = anim.add_value_track<bool>(screenshot_, "visible",
-                                                 [this](const bool& on) { screenshot_->set_visible(on); },
+    const int shown = anim.add_value_track<bool>(panel, "visible", [panel](const bool& on) { panel->set_visible(on); },
                                                  Animation::UpdateMode::Discrete);
     anim.add_key(shown, 0.0, true);
     anim.add_key(shown, kThumbnailSeconds, false);

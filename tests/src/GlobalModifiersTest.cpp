@@ -6,10 +6,15 @@
 #include "ServicesFixture.h"
 #include "Utils/GameUtils.h"
 #include "WorldState.h"
+#include "engine/app/Application.h"
 #include "engine/core/Json.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/Timer.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/FillRect.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Label.h"
+#include "engine/text/TranslationServer.h"
 
 namespace qm::test {
 namespace {
@@ -161,6 +166,75 @@ TEST_F(GlobalModifiersTest, NoticesWithoutAPlayerAreDroppedAndRestartKeepsTheQue
     EXPECT_EQ(mods->notification_queue.size(), 1u);
     run(GlobalModifiers::kNoticeSeconds + 0.05);
     EXPECT_EQ(texts(items), (std::vector<std::string>{"+BUFF_SPEED", "+BUFF_ENERGY"}));
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The notice as the player sees it, through the game's default camera zoom. The picture stays
+// in the build folder to be looked at.
+TEST_F(GlobalModifiersTest, TheNoticeShowsInItsColourAboveThePlayer) {
+    tree.reset();
+    AppOptions options;
+    options.headless = true;
+    options.user_dir = dir.path();
+    Application app(options);
+    SceneTree& game = app.tree();
+    game.add_singleton(std::make_unique<GameUtils>());
+    auto* registry = game.add_singleton_as(std::make_unique<WorldState>());
+    auto* shown = dynamic_cast<GlobalModifiers*>(game.add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName)));
+    ASSERT_NE(shown, nullptr);
+
+    Node* level = game.set_current_scene(std::make_unique<Node2D>("LevelGenerator"));
+    auto* ground = level->add_child(std::make_unique<FillRect>("Ground"));
+    ground->set_size({400, 400});
+    ground->set_position({-200, -200});
+    ground->set_color(Color(0.2, 0.3, 0.45));
+    auto* player = level->add_child(std::make_unique<FillRect>("Player"));
+    player->set_size({10, 14});
+    player->set_position({-5, -7});
+    player->set_color(Color(0.8, 0.3, 0.3));
+    registry->player = player;
+    level->add_child(std::make_unique<Node2D>("Items"))->add_to_group("LevelItemsContainer");
+    auto* camera = level->add_child(std::make_unique<Camera2D>());
+    camera->set_zoom({0.16, 0.16});
+    camera->make_current();
+
+    // The notice reads the translated title in upper case.
+    ASSERT_GT(TranslationServer::load_directory(std::string(QUILLMOOR_SOURCE_DIR) + "/data/translations"), 0);
+    TranslationServer::set_locale("en");
+    shown->add_modifier("QE2nw");
+    for (int i = 0; i < 50; ++i) app.run_frame(1.0 / 60.0);
+    std::vector<std::string> titles;
+    for (Node* child : game.get_first_node_in_group("LevelItemsContainer")->get_children()) {
+        titles.push_back(static_cast<BuffNumber*>(child)->value);
+    }
+    TranslationServer::clear();
+    EXPECT_EQ(titles, (std::vector<std::string>{"+SPEED", "+LUCK"}));
+    const std::string shot = std::string(QUILLMOOR_BUILD_DIR) + "/buff_notice.png";
+    ASSERT_TRUE(app.save_screenshot(shot));
+
+    // Text in the notice's colour somewhere above the player, none below it.
+    const std::shared_ptr<Texture> picture = Texture::load(shot);
+    ASSERT_NE(picture, nullptr);
+    auto tinted = [&](int y0, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = 440; x < 840; ++x) {
+                const Color c = picture->get_pixel(x, y);
+                if (std::abs(c.r - GameUtils::COLOR_REBOUNDER.r) < 0.08 && std::abs(c.g - GameUtils::COLOR_REBOUNDER.g) < 0.08 &&
+                    std::abs(c.b - GameUtils::COLOR_REBOUNDER.b) < 0.08) {
+                    ++count;
+                }
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(tinted(0, 360), 50);
+    EXPECT_EQ(tinted(420, 720), 0);
 }
 
 }  // namespace

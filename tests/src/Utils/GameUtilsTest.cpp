@@ -12,6 +12,8 @@
 #include "Objects/PickableObject.h"
 #include "engine/app/Application.h"
 #include "engine/core/Node2D.h"
+#include "engine/render/FillRect.h"
+#include "engine/render/Texture.h"
 #include "engine/tilemap/TileMap.h"
 
 namespace qm::test {
@@ -239,6 +241,11 @@ TEST_F(GameUtilsTest, ScreenshotsAreNamedByAUuidInTheirFolder) {
     auto* shooter = app.tree().add_singleton_as(std::make_unique<GameUtils>());
     auto* level = static_cast<FakeLevel*>(app.tree().set_current_scene(std::make_unique<FakeLevel>()));
     ASSERT_NE(level, nullptr);
+    // A picture to take: an orange square in the middle of the screen.
+    auto* square = level->add_child(std::make_unique<FillRect>("Square"));
+    square->set_size({400, 300});
+    square->set_position({440, 210});
+    square->set_color(Color(0.9, 0.5, 0.1));
 
     ASSERT_TRUE(shooter->make_screenshot());
     EXPECT_FALSE(shooter->make_screenshot()) << "one at a time";
@@ -252,6 +259,18 @@ TEST_F(GameUtilsTest, ScreenshotsAreNamedByAUuidInTheirFolder) {
     EXPECT_TRUE(std::filesystem::exists(shooter->last_screenshot_path));
     EXPECT_TRUE(shooter->is_flash_playing()) << "the flash follows the picture";
     EXPECT_FALSE(shooter->make_screenshot());
+
+    // The thumbnail shows in the top left corner once the flash has faded; the picture stays
+    // in the build folder to be looked at.
+    for (int i = 0; i < 30; ++i) app.run_frame(1.0 / 60.0);
+    const std::string shown = std::string(QUILLMOOR_BUILD_DIR) + "/screenshot_thumbnail.png";
+    ASSERT_TRUE(app.save_screenshot(shown));
+    const std::shared_ptr<Texture> screen = Texture::load(shown);
+    ASSERT_NE(screen, nullptr);
+    const Color thumb = screen->get_pixel(16 + 128, 16 + 72);
+    EXPECT_NEAR(thumb.r, 0.9, 0.02) << "the square, shrunk into the thumbnail";
+    EXPECT_NEAR(thumb.b, 0.1, 0.02);
+    EXPECT_LT(screen->get_pixel(16 + 20, 16 + 20).r, 0.1) << "the thumbnail's dark edge of the screen";
 }
 
 }  // namespace
