@@ -11,7 +11,7 @@ namespace {
 constexpr int WATER_OBJECT_LOOKS = 10;
 constexpr int FIXTURE = 32;
 enum Fixture {
-    CHEST, CHEST_OPEN, MAILBOX, MAILBOX_FULL, BED, DRESSER, TABLE, ORDER_DESK, CRAFTING_BENCH, ARCADE, HATCH, HATCH_OPEN,
+    CHEST, CHEST_OPEN, MAILBOX, MAILBOX_FULL, BED, DRESSER, TABLE, ORDER_DESK, CRAFTING_BENCH, ARCADE, CARPET, CARPET_ROLLED,
     FIXTURE_COUNT
 };
 constexpr int FIXTURE_COLUMNS = 6;
@@ -302,16 +302,23 @@ Sheet StructurePainter::paint_fixtures() const {
                 p.rect(19, 19, 2, 2, p("grass_light"));
                 break;
             default: {
-                // The hatch down to the basement, closed and open.
-                p.rect(8, 16, 16, 14, p("stone_dark"));
-                if (n == HATCH_OPEN) {
-                    p.rect(9, 17, 14, 12, p("outline"));
-                    for (int y = 19; y < 29; y += 3) p.rect(11, y, 10, 1, p("bark"));
-                    p.rect(8, 8, 16, 8, p("wood"));
+                // The basement entrance: a carpet lying flat, and rolled back off the trapdoor.
+                if (n == CARPET_ROLLED) {
+                    p.rect(9, 15, 14, 13, p("outline"));
+                    for (int y = 17; y < 27; y += 3) p.rect(11, y, 10, 1, p("bark"));
+                    p.rect(7, 9, 18, 6, p("red"));
+                    p.rect(7, 11, 18, 1, p("apricot"));
+                    p.ellipse(7, 12, 2, 3, p("red_dark"));
+                    p.ellipse(25, 12, 2, 3, p("red_dark"));
                 } else {
-                    p.rect(9, 17, 14, 12, p("wood"));
-                    for (int x = 12; x < 23; x += 4) p.rect(x, 17, 1, 12, p("bark"));
-                    p.rect(14, 22, 4, 2, p("stone"));
+                    p.rect(6, 13, 20, 16, p("red"));
+                    p.rect(8, 15, 16, 12, p("apricot"));
+                    p.rect(10, 17, 12, 8, p("red"));
+                    p.rect(14, 19, 4, 4, p("yellow"));
+                    for (int x = 6; x < 26; x += 2) {
+                        p.pixel(x, 12, p("apricot"));
+                        p.pixel(x, 29, p("apricot"));
+                    }
                 }
                 break;
             }
