@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/MathUtils.h"
 #include "engine/input/InputValueFields.h"
 
 namespace qm {
@@ -24,7 +25,7 @@ InputEventAction::InputEventAction(std::string action, bool pressed, double stre
     set_strength(strength);
 }
 
-void InputEventAction::set_strength(double strength) { strength_ = std::clamp(strength, 0.0, 1.0); }
+void InputEventAction::set_strength(double strength) { strength_ = math::clamp(strength, 0.0, 1.0); }
 
 std::string InputEventAction::as_text() const { return "Action " + action_ + (is_pressed() ? " pressed" : " released"); }
 

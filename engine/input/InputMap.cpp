@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/MathUtils.h"
 #include "engine/input/InputEventAction.h"
 #include "engine/input/InputEventJoypadButton.h"
 #include "engine/input/InputEventKey.h"
@@ -37,7 +38,7 @@ bool InputMap::add_action(const std::string& action, double deadzone) {
         Log::warning("Input action '" + action + "' already exists");
         return false;
     }
-    actions_.push_back({action, std::clamp(deadzone, 0.0, 1.0), {}});
+    actions_.push_back({action, math::clamp(deadzone, 0.0, 1.0), {}});
     index_[action] = actions_.size() - 1;
     return true;
 }
@@ -60,7 +61,7 @@ std::vector<std::string> InputMap::get_actions() const {
 bool InputMap::action_set_deadzone(const std::string& action, double deadzone) {
     Action* a = find(action);
     if (!a) return false;
-    a->deadzone = std::clamp(deadzone, 0.0, 1.0);
+    a->deadzone = math::clamp(deadzone, 0.0, 1.0);
     return true;
 }
 

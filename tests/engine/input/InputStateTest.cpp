@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <cmath>
+
 #include "InputTestFixture.h"
 #include "engine/input/InputEventAction.h"
 #include "engine/input/InputEventJoypadButton.h"
@@ -167,6 +169,20 @@ TEST_F(InputTest, StickStrengthDeadZoneAndVector) {
     EXPECT_NEAR(diagonal.length(), 1.0, 1e-9) << "never longer than 1";
     EXPECT_NEAR(diagonal.x, -diagonal.y, 1e-9);
     EXPECT_DOUBLE_EQ(in.get_joy_axis(0, JOY_AXIS_LEFT_X), -1.0);
+}
+
+TEST_F(InputTest, ANaNDeadZoneOrStrengthCountsAsZero) {
+    InputMap& map = InputMap::get();
+    map.add_action("ui_aright", std::nan(""));
+    map.action_add_event("ui_aright", InputEventJoypadMotion(JOY_AXIS_LEFT_X, 1.0));
+    EXPECT_EQ(map.action_get_deadzone("ui_aright"), 0.0);
+    map.action_set_deadzone("ui_aright", std::nan(""));
+    EXPECT_EQ(map.action_get_deadzone("ui_aright"), 0.0);
+    Input& in = Input::get();
+    in.parse_input_event(InputEventJoypadMotion(JOY_AXIS_LEFT_X, 0.5, 0));
+    frame();
+    EXPECT_TRUE(in.is_action_pressed("ui_aright")) << "a stick half over presses past a dead zone of 0";
+    EXPECT_EQ(InputEventAction("ui_skip_dialog", true, std::nan("")).get_strength(), 0.0);
 }
 
 TEST_F(InputTest, RemovedGamepadLetsGoOfItsButtonsAndDeviceKindFollowsUse) {
