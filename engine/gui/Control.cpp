@@ -306,7 +306,10 @@ const Theme& Control::get_effective_theme() const {
 
 void Control::draw_focus(Canvas& canvas) const {
     if (!has_focus()) return;
-    stylebox("focus").draw(canvas, Rect2(-1, -1, size_.x + 2, size_.y + 2));
+    // Two rings, so the focus reads at a glance on any background.
+    const StyleBox& ring = stylebox("focus");
+    ring.draw(canvas, Rect2(-1, -1, size_.x + 2, size_.y + 2));
+    ring.draw(canvas, Rect2(-2, -2, size_.x + 4, size_.y + 4));
 }
 
 void Control::set_drag_preview(std::unique_ptr<Control> preview) { Gui::get().set_drag_preview(std::move(preview)); }

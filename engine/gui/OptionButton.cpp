@@ -1,5 +1,7 @@
 #include "engine/gui/OptionButton.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneTree.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/PanelContainer.h"
@@ -57,11 +59,13 @@ void OptionButton::open_list() {
     panel->set_scale(screen.get_scale());
     auto list = std::make_unique<VBoxContainer>("Items");
     list->set_separation(0);
+    // As wide as the button, the panel's border included.
+    const double width = std::max(0.0, get_size().x - 2 * stylebox("popup").get_content_margin());
     std::vector<Button*> buttons;
     for (int i = 0; i < get_item_count(); ++i) {
         auto item = std::make_unique<Button>("Item" + std::to_string(i));
         item->set_text(items_[static_cast<size_t>(i)]);
-        item->set_custom_minimum_size({get_size().x, 0});
+        item->set_custom_minimum_size({width, 0});
         item->pressed.connect(this, [this, i] { choose(i); });
         buttons.push_back(list->add_child(std::move(item)));
     }

@@ -96,7 +96,7 @@ std::shared_ptr<Theme> Theme::make_flat() {
     t->set_stylebox("tab_active", StyleBox::flat(kSandLight, kOutline, kCream, kSandLight, kButtonPadding));
     t->set_stylebox("tab_inactive", StyleBox::flat(kSand, kOutline, kSandLight, kWoodLight, kButtonPadding));
     t->set_color("font_color", kOutline);
-    t->set_color("font_color_disabled", kStone);
+    t->set_color("font_color_disabled", kShade);
     t->set_color("font_color_light", kCream);
     t->set_color("font_outline_color", kOutline);
     t->set_color("link_color", kWater);

@@ -1,0 +1,151 @@
+#include <cmath>
+#include <vector>
+
+#include "engine/gui/HSlider.h"
+#include "engine/gui/OptionButton.h"
+#include "engine/gui/TabContainer.h"
+#include "engine/gui/TextureButton.h"
+#include "engine/gui/TextureProgress.h"
+#include "engine/text/TranslationServer.h"
+#include "tests/engine/gui/GuiFixture.h"
+
+namespace qm::test {
+namespace {
+
+class Widgets : public GuiFixture {};
+
+TEST_F(Widgets, ASliderFollowsThePointerAndTheKeys) {
+    auto* slider = ui(std::make_unique<HSlider>(), Rect2(10, 10, 108, 12));
+    slider->set_step(1);
+    std::vector<double> values;
+    slider->value_changed.connect([&](double v) { values.push_back(v); });
+    // The knob is 8 wide, so its centre travels from 14 to 114.
+    press({64, 15});
+    EXPECT_EQ(slider->get_value(), 50);
+    move({200, 15}, true);
+    EXPECT_EQ(slider->get_value(), 100);
+    release({200, 15});
+    move({14, 15}, false);
+    EXPECT_EQ(slider->get_value(), 100);
+    action("ui_left");
+    EXPECT_EQ(slider->get_value(), 95);
+    EXPECT_EQ(values, (std::vector<double>{50, 100, 95}));
+}
+
+TEST_F(Widgets, RangesClampAndKeepToTheirStep) {
+    auto* slider = ui(std::make_unique<HSlider>(), Rect2(10, 10, 100, 12));
+    slider->set_min(0);
+    slider->set_max(1);
+    slider->set_step(0.25);
+    struct Case {
+        double in, out;
+    };
+    for (const Case& c : {Case{0.3, 0.25}, Case{0.4, 0.5}, Case{-3, 0}, Case{7, 1}, Case{NAN, 1}}) {
+        slider->set_value(c.in);
+        EXPECT_EQ(slider->get_value(), c.out) << c.in;
+    }
+}
+
+TEST_F(Widgets, TheOptionListOpensChoosesAndCloses) {
+    auto* option = ui(std::make_unique<OptionButton>(), Rect2(10, 10, 100, 30));
+    for (const char* item : {"Low", "Medium", "High"}) option->add_item(item);
+    std::vector<int> chosen;
+    option->item_selected.connect([&](int i) { chosen.push_back(i); });
+    EXPECT_EQ(option->get_selected(), 0);
+    click(center_of(option));
+    ASSERT_TRUE(option->is_list_open());
+    std::vector<Button*> items = option->get_list_buttons();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_TRUE(items[0]->has_focus());
+    // The list lies below the button.
+    EXPECT_GE(items[0]->get_screen_transform().xform({0, 0}).y, 40);
+    click(center_of(items[2]));
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_EQ(option->get_text(), "High");
+    EXPECT_FALSE(option->is_list_open());
+    tree_->step(0.016);
+    // A press outside closes the list without choosing and goes no further.
+    click(center_of(option));
+    ASSERT_TRUE(option->is_list_open());
+    int world_presses = 0;
+    InputRouter::add_unhandled_callback([&](InputEvent&) { ++world_presses; });
+    click({300, 170});
+    EXPECT_FALSE(option->is_list_open());
+    EXPECT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(world_presses, 1);  // only the release: the press closed the list
+    // So does the cancel action.
+    click(center_of(option));
+    action("ui_cancel");
+    EXPECT_FALSE(option->is_list_open());
+}
+
+TEST_F(Widgets, TabsShowOnePageAndTranslateTheirTitles) {
+    TranslationServer::clear();
+    TranslationServer::add_catalog("en", PoCatalog::parse("msgid \"TAB_ITEMS\"\nmsgstr \"Items\"\n", "en.po"));
+    TranslationServer::add_catalog("de", PoCatalog::parse("msgid \"TAB_ITEMS\"\nmsgstr \"Gegenstände\"\n", "de.po"));
+    auto* tabs = ui(std::make_unique<TabContainer>(), Rect2(10, 10, 250, 120));
+    Control* items = tabs->add_child(std::make_unique<Control>("Items"));
+    Control* tools = tabs->add_child(std::make_unique<Control>("Tools"));
+    tabs->set_tab_title(0, "TAB_ITEMS");
+    EXPECT_EQ(tabs->get_tab_title(0), "Items");
+    EXPECT_EQ(tabs->get_tab_title(1), "Tools");
+    EXPECT_TRUE(items->is_visible());
+    EXPECT_FALSE(tools->is_visible());
+    std::vector<int> changes;
+    tabs->tab_changed.connect([&](int t) { changes.push_back(t); });
+    click(tabs->get_screen_transform().xform(tabs->get_tab_rect(1).center()));
+    EXPECT_EQ(changes, std::vector<int>{1});
+    EXPECT_FALSE(items->is_visible());
+    EXPECT_TRUE(tools->is_visible());
+    const double english_width = tabs->get_tab_rect(0).size.x;
+    TranslationServer::set_locale("de");
+    EXPECT_EQ(tabs->get_tab_title(0), "Gegenstände");
+    EXPECT_GT(tabs->get_tab_rect(0).size.x, english_width);
+    TranslationServer::clear();
+}
+
+TEST_F(Widgets, TextureButtonsShowThePictureOfTheirState) {
+    auto normal = solid_texture(16, 16, {1, 0, 0}), pressed = solid_texture(16, 16, {0, 1, 0});
+    auto hover = solid_texture(16, 16, {0, 0, 1}), disabled = solid_texture(16, 16, {0.5, 0.5, 0.5});
+    auto* b = ui(std::make_unique<TextureButton>(), Rect2(10, 10, 0, 0));
+    b->set_normal_texture(normal);
+    b->set_pressed_texture(pressed);
+    b->set_hover_texture(hover);
+    b->set_disabled_texture(disabled);
+    EXPECT_EQ(b->get_size(), Vector2(16, 16));
+    EXPECT_EQ(b->get_current_texture().texture, normal);
+    move({15, 15}, false);
+    EXPECT_EQ(b->get_current_texture().texture, hover);
+    press({15, 15});
+    EXPECT_EQ(b->get_current_texture().texture, pressed);
+    release({15, 15});
+    b->set_toggle_mode(true);
+    click({15, 15});
+    EXPECT_TRUE(b->is_pressed());
+    EXPECT_EQ(b->get_current_texture().texture, pressed);
+    b->set_disabled(true);
+    EXPECT_EQ(b->get_current_texture().texture, disabled);
+}
+
+TEST_F(Widgets, ARadialFillSweepsClockwiseFromTheTop) {
+    auto* ring = ui(std::make_unique<TextureProgress>(), Rect2(0, 0, 32, 32));
+    ring->set_progress_texture(solid_texture(32, 32, {0, 1, 0}));
+    ring->set_fill_mode(TextureProgress::Fill::Clockwise);
+    ring->set_value(25);
+    std::vector<Vector2> outline = ring->get_radial_outline();
+    ASSERT_GE(outline.size(), 3u);
+    EXPECT_EQ(outline.front(), Vector2(16, 16));
+    EXPECT_TRUE(outline[1].is_equal_approx({16, 0}));      // starts straight up
+    EXPECT_TRUE(outline.back().is_equal_approx({32, 16}));  // a quarter turn: the right edge
+    ring->set_fill_mode(TextureProgress::Fill::CounterClockwise);
+    EXPECT_TRUE(ring->get_radial_outline().back().is_equal_approx({0, 16}));
+    ring->set_value(0);
+    EXPECT_EQ(ring->get_radial_outline().size(), 1u);
+    // Along a side the fill is the value's share of the picture.
+    ring->set_fill_mode(TextureProgress::Fill::BottomToTop);
+    ring->set_value(40);
+    EXPECT_EQ(ring->get_fill_share(), Rect2(0, 0.6, 1, 0.4));
+}
+
+}  // namespace
+}  // namespace qm::test
