@@ -227,9 +227,13 @@ void AudioMixer::fill_window(Voice& voice, int64_t first, int64_t last) {
 
 void AudioMixer::seek_decoder(Voice& voice, int64_t frame) {
     if (!voice.decoder) return;
-    voice.decoder->seek(frame);
     voice.window_start = frame;
     voice.window_frames = 0;
+    if (voice.decoder->seek(frame)) return;
+    // The decoder would read on from wherever it stood, out of step with the voice's place:
+    // a damaged file ends the sound rather than playing the wrong part of it.
+    Log::warning("Could not find the place asked for in the sound " + voice.stream->get_name() + "; it stops");
+    voice.ended = true;
 }
 
 void AudioMixer::set_mix_rate(int rate) {
