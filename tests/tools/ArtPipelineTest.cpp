@@ -192,6 +192,8 @@ TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
         {"pets/pet.png", 64, 64},
         {"pets/leafy.png", 64, 64},
         {"ui/input_glyphs.png", 1088, 736},
+        {"ui/title/logo.png", 240, 48},
+        {"ui/title/background.png", 320, 180},
         {"constructions.png", 128, 384},
         {"ui/panel.png", 48, 48},
         {"ui/tool_wheel.png", 192, 96},

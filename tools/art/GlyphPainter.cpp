@@ -4,56 +4,13 @@
 #include <string>
 
 #include "tools/art/Painter.h"
+#include "tools/art/PixelFont.h"
 
 namespace qm::art {
 
 namespace {
 
 constexpr int CELL = GlyphPainter::CELL;
-
-// A 5 x 7 capital font for key labels: seven rows of five bits, top row first, bit 4 the left
-// column. 'c' stands for the cent sign.
-struct Letter {
-    char c;
-    unsigned char rows[7];
-};
-constexpr Letter LETTERS[] = {
-    {'A', {14, 17, 17, 31, 17, 17, 17}}, {'B', {30, 17, 17, 30, 17, 17, 30}}, {'C', {14, 17, 16, 16, 16, 17, 14}},
-    {'D', {30, 17, 17, 17, 17, 17, 30}}, {'E', {31, 16, 16, 30, 16, 16, 31}}, {'F', {31, 16, 16, 30, 16, 16, 16}},
-    {'G', {14, 17, 16, 23, 17, 17, 15}}, {'H', {17, 17, 17, 31, 17, 17, 17}}, {'I', {14, 4, 4, 4, 4, 4, 14}},
-    {'J', {7, 2, 2, 2, 2, 18, 12}},      {'K', {17, 18, 20, 24, 20, 18, 17}}, {'L', {16, 16, 16, 16, 16, 16, 31}},
-    {'M', {17, 27, 21, 21, 17, 17, 17}}, {'N', {17, 17, 25, 21, 19, 17, 17}}, {'O', {14, 17, 17, 17, 17, 17, 14}},
-    {'P', {30, 17, 17, 30, 16, 16, 16}}, {'Q', {14, 17, 17, 17, 21, 18, 13}}, {'R', {30, 17, 17, 30, 20, 18, 17}},
-    {'S', {15, 16, 16, 14, 1, 1, 30}},   {'T', {31, 4, 4, 4, 4, 4, 4}},       {'U', {17, 17, 17, 17, 17, 17, 14}},
-    {'V', {17, 17, 17, 17, 17, 10, 4}},  {'W', {17, 17, 17, 21, 21, 21, 10}}, {'X', {17, 17, 10, 4, 10, 17, 17}},
-    {'Y', {17, 17, 10, 4, 4, 4, 4}},     {'Z', {31, 1, 2, 4, 8, 16, 31}},     {'0', {14, 17, 19, 21, 25, 17, 14}},
-    {'1', {4, 12, 4, 4, 4, 4, 14}},      {'2', {14, 17, 1, 2, 4, 8, 31}},     {'3', {31, 2, 4, 2, 1, 17, 14}},
-    {'4', {2, 6, 10, 18, 31, 2, 2}},     {'5', {31, 16, 30, 1, 1, 17, 14}},   {'6', {6, 8, 16, 30, 17, 17, 14}},
-    {'7', {31, 1, 2, 4, 8, 8, 8}},       {'8', {14, 17, 17, 14, 17, 17, 14}}, {'9', {14, 17, 17, 15, 1, 2, 12}},
-    {'~', {0, 0, 8, 21, 2, 0, 0}},       {'!', {4, 4, 4, 4, 4, 0, 4}},        {'@', {14, 17, 23, 21, 23, 16, 14}},
-    {'-', {0, 0, 0, 31, 0, 0, 0}},       {'+', {0, 4, 4, 31, 4, 4, 0}},       {'=', {0, 0, 31, 0, 31, 0, 0}},
-    {'_', {0, 0, 0, 0, 0, 0, 31}},       {'[', {14, 8, 8, 8, 8, 8, 14}},      {']', {14, 2, 2, 2, 2, 2, 14}},
-    {'{', {6, 8, 8, 16, 8, 8, 6}},       {'}', {12, 2, 2, 1, 2, 2, 12}},      {'\\', {0, 16, 8, 4, 2, 1, 0}},
-    {'\'', {4, 4, 8, 0, 0, 0, 0}},       {'"', {10, 10, 0, 0, 0, 0, 0}},      {'<', {2, 4, 8, 16, 8, 4, 2}},
-    {'>', {8, 4, 2, 1, 2, 4, 8}},        {'?', {14, 17, 1, 2, 4, 0, 4}},      {'/', {0, 1, 2, 4, 8, 16, 0}},
-    {'.', {0, 0, 0, 0, 0, 12, 12}},      {'$', {4, 15, 20, 14, 5, 30, 4}},    {'%', {24, 25, 2, 4, 8, 19, 3}},
-    {'(', {2, 4, 8, 8, 8, 4, 2}},        {')', {8, 4, 2, 2, 2, 4, 8}},        {',', {0, 0, 0, 0, 12, 4, 8}},
-    {'c', {4, 14, 21, 20, 21, 14, 4}},
-};
-constexpr int LETTER_W = 5, LETTER_H = 7, LETTER_GAP = 1;
-
-int text_width(const std::string& text) { return static_cast<int>(text.size()) * (LETTER_W + LETTER_GAP) - LETTER_GAP; }
-
-void text(Painter& p, int x, int y, const std::string& s, Rgba color) {
-    for (size_t i = 0; i < s.size(); ++i)
-        for (const auto& l : LETTERS) {
-            if (l.c != s[i]) continue;
-            for (int r = 0; r < LETTER_H; ++r)
-                for (int b = 0; b < LETTER_W; ++b)
-                    if (l.rows[r] & (16 >> b)) p.pixel(x + static_cast<int>(i) * (LETTER_W + LETTER_GAP) + b, y + r, color);
-            break;
-        }
-}
 
 // A key cap over `cells` cells with its label centred on the face.
 void key(Painter& p, int cells, const std::string& label) {
@@ -63,7 +20,7 @@ void key(Painter& p, int cells, const std::string& label) {
     p.rect(3, 3, w - 6, 1, p("cream"));
     p.rect(2, 24, w - 4, 1, p("stone_light"));
     p.outline(w, CELL);
-    text(p, (w - text_width(label)) / 2, 10, label, p("shade"));
+    PixelFont::draw(p.image(), (w - PixelFont::width(label)) / 2, 10, label, p("shade"));
 }
 
 void arrow_key(Painter& p, double angle) {
@@ -79,9 +36,8 @@ void face_button(Painter& p, Rgba ink, const std::string& letter) {
     p.ball(16, 15, 12, 12, p("shade"));
     p.outline(CELL, CELL);
     if (letter.empty()) return;
-    Image big(LETTER_W, LETTER_H);
-    Painter b(big, p.palette());
-    text(b, 0, 0, letter, ink);
+    Image big(PixelFont::WIDTH, PixelFont::HEIGHT);
+    PixelFont::draw(big, 0, 0, letter, ink);
     p.image().blit_scaled(big, 11, 8, 2);
 }
 
@@ -109,14 +65,14 @@ void shoulder(Painter& p, const std::string& name, bool trigger) {
         p.ball(26, 16, 4, 7, p("shade"));
     }
     p.outline(CELL, CELL);
-    text(p, (CELL - text_width(name)) / 2, trigger ? 13 : 12, name, p("cream"));
+    PixelFont::draw(p.image(), (CELL - PixelFont::width(name)) / 2, trigger ? 13 : 12, name, p("cream"));
 }
 
 void stick(Painter& p, const std::string& name, bool pressed) {
     p.ball(16, 16, 13, 13, p("shade"));
     p.ball(16, 15, 9, 9, p("stone_dark"));
     p.outline(CELL, CELL);
-    text(p, (CELL - text_width(name)) / 2, 12, name, pressed ? p("yellow") : p("cream"));
+    PixelFont::draw(p.image(), (CELL - PixelFont::width(name)) / 2, 12, name, pressed ? p("yellow") : p("cream"));
 }
 
 void pill(Painter& p, const std::string& sign) {
@@ -124,7 +80,7 @@ void pill(Painter& p, const std::string& sign) {
     p.ball(6, 16, 5, 5, p("shade"));
     p.ball(26, 16, 5, 5, p("shade"));
     p.outline(CELL, CELL);
-    text(p, (CELL - text_width(sign)) / 2, 12, sign, p("cream"));
+    PixelFont::draw(p.image(), (CELL - PixelFont::width(sign)) / 2, 12, sign, p("cream"));
 }
 
 }  // namespace
