@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioServer.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/InputServer.h"
 #include "engine/physics/PhysicsServer.h"
 #include "engine/render/Camera2D.h"
@@ -12,6 +13,8 @@ namespace qm {
 void install_servers(Application& app) {
     // Each platform module adds its server here, in frame order: input, physics, drawing, sound.
     app.add_server(std::make_unique<InputServer>(app.options().headless));
+    // Controls hear every event before the world does.
+    Gui::install();
     app.add_server(std::make_unique<PhysicsServer>());
     app.add_server(RenderServer::create_for(app));
     // Positional sounds are heard from the centre of what the current camera shows.
