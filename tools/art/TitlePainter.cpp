@@ -133,7 +133,15 @@ Sheet TitlePainter::paint_background(const char* path, bool winter) const {
                 for (int xx = 0; xx < f.width(); ++xx)
                     if (f.get(xx, yy) == palette_["grass"] || f.get(xx, yy) == palette_["grass_light"])
                         f.set(xx, yy, palette_["cream"]);
-        s.image.blit(f, x - sh->anchor_x, y - sh->anchor_y);
+        // Opaque pixels are copied; see-through ones (shadows, foam) darken what lies under
+        // them by one step, so the picture keeps to the palette.
+        for (int yy = 0; yy < f.height(); ++yy)
+            for (int xx = 0; xx < f.width(); ++xx) {
+                const Rgba c = f.get(xx, yy);
+                const int tx = x - sh->anchor_x + xx, ty = y - sh->anchor_y + yy;
+                if (c.a == 255) s.image.set(tx, ty, c);
+                else if (c.a != 0) s.image.set(tx, ty, palette_.darker(s.image.get(tx, ty)));
+            }
     };
     if (const Sheet* house = find("houses/house_vorelle.png")) {
         using T = HousePainter;
