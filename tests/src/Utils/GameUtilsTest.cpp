@@ -12,6 +12,9 @@
 #include "Objects/PickableObject.h"
 #include "engine/app/Application.h"
 #include "engine/core/Node2D.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEventJoypadButton.h"
+#include "engine/input/InputEventKey.h"
 #include "engine/render/FillRect.h"
 #include "engine/render/Texture.h"
 #include "engine/tilemap/TileMap.h"
@@ -37,6 +40,10 @@ protected:
         ServicesFixture::SetUp();
         PickableObject::register_scene();
         utils = add(std::make_unique<GameUtils>());
+    }
+    void TearDown() override {
+        Input::get().reset();
+        ServicesFixture::TearDown();
     }
 
     // A level whose item container is `container`, under the tree's main scene.
@@ -144,6 +151,26 @@ TEST_F(GameUtilsTest, PlatformFlagsAndMouseRadius) {
     EXPECT_FALSE(phone->is_desktop);
     EXPECT_FALSE(phone->can_exit_game);
     EXPECT_EQ(phone->max_mouse_radius, 50.0);
+}
+
+TEST_F(GameUtilsTest, TheLastDeviceSwitchesBetweenKeyboardAndGamepad) {
+    Input& input = Input::get();
+    int changes = 0;
+    utils->is_controller_changed.connect([&] { ++changes; });
+    input.add_joypad(0, "Pad", DeviceKind::Xbox, nullptr);
+    input.parse_input_event(InputEventJoypadButton(JOY_BUTTON_BOTTOM, true, 0));
+    input.flush_events(tree.get());
+    EXPECT_TRUE(utils->is_controller);
+    EXPECT_FALSE(input.is_mouse_visible()) << "the pointer hides for a gamepad";
+    input.parse_input_event(InputEventKey(SDLK_w, true));
+    input.flush_events(tree.get());
+    EXPECT_FALSE(utils->is_controller);
+    EXPECT_TRUE(input.is_mouse_visible());
+    EXPECT_EQ(changes, 2);
+
+    // A game started with a pad connected begins in gamepad mode.
+    auto* with_pad = add(std::make_unique<GameUtils>());
+    EXPECT_TRUE(with_pad->is_controller);
 }
 
 TEST(GameUtilsFormat, FormatTotal) {
