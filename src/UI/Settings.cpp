@@ -189,8 +189,10 @@ void Settings::restore_settings() {
     if (restore_menu) {
         restore_menu();
     } else {
-        // Without the window the values its controls would apply are applied here.
-        set_fullscreen(get_bool("fullscreen"));
+        // Without the window the values its controls would apply are applied here. A window
+        // mode asked for on the command line wins over the stored one for this run.
+        const Application* app = Application::instance();
+        if (!app || !app->options().fullscreen) set_fullscreen(get_bool("fullscreen"));
         set_extra_scale(get_bool("extra_scale"));
     }
     if (RenderServer* render = RenderServer::instance()) {
