@@ -183,7 +183,10 @@ bool SaveState::save_state() {
     Value document = Json::object(2);
     document[kNodesKey] = get_nodes_snapshot();
     document[kVersionKey] = kVersion;
-    if (!write_file(slot_path(slot), Json::stringify(document) + "\n", slot_states_[static_cast<size_t>(slot)])) {
+    std::string line;
+    Json::append(line, document);
+    line += '\n';
+    if (!write_file(slot_path(slot), line, slot_states_[static_cast<size_t>(slot)])) {
         Log::error("save: slot " + std::to_string(slot) + " was not saved");
         show_notice(kSaveFailedKey);
         return false;
