@@ -194,6 +194,8 @@ TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
         {"ui/input_glyphs.png", 1088, 736},
         {"ui/title/logo.png", 240, 48},
         {"ui/title/background.png", 320, 180},
+        {"objects/supply_crates.png", 128, 128},
+        {"objects/machine_parts.png", 1056, 64},
         {"constructions.png", 128, 384},
         {"ui/panel.png", 48, 48},
         {"ui/tool_wheel.png", 192, 96},

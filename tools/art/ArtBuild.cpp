@@ -18,6 +18,7 @@
 #include "tools/art/PlayerPainter.h"
 #include "tools/art/PixelMapParser.h"
 #include "tools/art/ProceduralArt.h"
+#include "tools/art/StoryPainter.h"
 #include "tools/art/StructurePainter.h"
 #include "tools/art/TitlePainter.h"
 #include "tools/art/UiPainter.h"
@@ -76,6 +77,7 @@ bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) 
     for (auto& sheet : AnimalPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : PetPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     sheets_.push_back(GlyphPainter(palette_).paint());
+    for (auto& sheet : StoryPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : TitlePainter(palette_, sheets_).paint_all()) sheets_.push_back(std::move(sheet));
     const fs::path data = data_dir.empty() ? fs::path(source_dir).parent_path().parent_path() / "data" : fs::path(data_dir);
     const fs::path database = data / "Quillmoor DB.json";
