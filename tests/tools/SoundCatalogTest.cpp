@@ -82,7 +82,7 @@ TEST_F(SoundCatalogTest, EffectsAreCleanAndLevelled) {
         ASSERT_GT(clip.frames(), 0u) << e.path;
         EXPECT_LE(clip.peak(), std::pow(10.0, Mastering::ONE_SHOT_PEAK_DB / 20.0) + 1e-4) << e.path;
         EXPECT_LT(std::abs(clip.dc_offset()), 1e-3) << e.path;  // under -60 dB
-        const double level = 20.0 * std::log10(e.loop ? clip.rms() : clip.loudness());
+        const double level = Mastering::level_of(clip, e);
         // Each reaches its level unless its peak cap stopped it a little short.
         EXPECT_LE(level, e.level_db + 0.01) << e.path;
         EXPECT_GT(level, e.level_db - 10.0) << e.path;

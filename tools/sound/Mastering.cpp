@@ -1,5 +1,8 @@
 #include "tools/sound/Mastering.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "tools/sound/Biquad.h"
 
 namespace qm::sound {
@@ -25,6 +28,11 @@ void Mastering::finish(Clip& clip, const SoundEntry& entry) {
     double peak = entry.loop ? LOOP_PEAK_DB : ONE_SHOT_PEAK_DB;
     if (entry.score) peak = entry.score->master_db;
     clip.normalize(entry.level_db, peak, entry.loop ? 0.0 : LOUDNESS_WINDOW);
+}
+
+double Mastering::level_of(const Clip& clip, const SoundEntry& entry) {
+    const double level = entry.loop ? clip.rms() : clip.loudness(LOUDNESS_WINDOW);
+    return 20.0 * std::log10(std::max(level, 1e-9));
 }
 
 }  // namespace qm::sound

@@ -12,6 +12,8 @@ public:
     static constexpr double LOOP_PEAK_DB = -2.0;
 
     static void finish(Clip& clip, const SoundEntry& entry);
+    // How loud a finished clip is by the measure its level is given in (dB).
+    static double level_of(const Clip& clip, const SoundEntry& entry);
 };
 
 }  // namespace qm::sound

@@ -28,7 +28,7 @@ Clip SoundBuild::make(const SoundEntry& entry) {
     Mastering::finish(clip, entry);
     // A piece held back by its peak limit plays quieter than its level promises.
     constexpr double LEVEL_SLACK_DB = 0.5;
-    if (entry.score && 20.0 * std::log10(std::max(clip.rms(), 1e-9)) < entry.level_db - LEVEL_SLACK_DB)
+    if (entry.score && Mastering::level_of(clip, entry) < entry.level_db - LEVEL_SLACK_DB)
         Log::warning("sound: " + entry.path + " stays under its level: its peaks reach the limit first");
     for (int c = 0; c < clip.channels() && entry.loop; ++c)
         if (!clip.joins_smoothly(c)) Log::warning("sound: " + entry.path + " clicks where its loop joins");
