@@ -32,7 +32,10 @@ void BuffNumber::_ready() {
     // Centred over the spot it was placed at.
     label_->set_position(Vector2(-label_->get_size().x / 2.0, -label_->get_size().y / 2.0));
 
-    const double tilt = math::deg_to_rad(Random::global().randf_range(-kMaxTiltDegrees, kMaxTiltDegrees));
+    // A generator of its own: a notice shown while an island is generated leaves the world
+    // seed's draws alone.
+    static Random looks;
+    const double tilt = math::deg_to_rad(looks.randf_range(-kMaxTiltDegrees, kMaxTiltDegrees));
     auto tween = Tween::create(this);
     tween->set_parallel(true).set_trans(TransitionType::Quad).set_ease(EaseType::InOut);
     tween->tween_property(CanvasProperties::position(container_), Vector2(0.0, -kRise), kRiseSeconds)

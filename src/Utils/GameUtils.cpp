@@ -374,7 +374,9 @@ void GameUtils::finish_screenshot() {
     last_screenshot_path = path;
     if (std::shared_ptr<Texture> picture = Texture::load(path)) screenshot_->set_texture(std::move(picture));
     animation_->play(kFlashAnimation);
-    shutter_->set_pitch_scale(Random::global().randf_range(kShutterPitchMin, kShutterPitchMax));
+    // Off the global generator, which the world seed drives.
+    static Random looks;
+    shutter_->set_pitch_scale(looks.randf_range(kShutterPitchMin, kShutterPitchMax));
     shutter_->play();
 }
 

@@ -151,6 +151,17 @@ TEST_F(GameUtilsTest, PlatformFlagsAndMouseRadius) {
     EXPECT_FALSE(phone->is_desktop);
     EXPECT_FALSE(phone->can_exit_game);
     EXPECT_EQ(phone->max_mouse_radius, 50.0);
+
+    // A mouse standing in for a finger comes last and wins.
+    Input::get().set_emulate_touch_from_mouse(true);
+    auto* emulated = add(std::make_unique<GameUtils>());
+    EXPECT_TRUE(emulated->emulate_touch_from_mouse);
+    EXPECT_EQ(emulated->max_mouse_radius, 40.0);
+
+    os.platform = "Web";
+    auto* browser = add(std::make_unique<GameUtils>());
+    EXPECT_FALSE(browser->can_exit_game);
+    EXPECT_FALSE(browser->is_desktop);
 }
 
 TEST_F(GameUtilsTest, TheLastDeviceSwitchesBetweenKeyboardAndGamepad) {
