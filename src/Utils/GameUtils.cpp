@@ -71,6 +71,7 @@ GameUtils::GameUtils() : Node(kName) {
     flash->set_cover_view(true);
     flash->set_color(COLOR_APPLEMINT_SODA);
     flash->set_modulate(Color(1, 1, 1, 0));
+    flash->hide();
     // The thumbnail in a light frame, so it stands out from any picture behind it.
     auto* panel = layer->add_child(std::make_unique<Node2D>("ScreenshotPanel"));
     panel->set_position(Vector2(kThumbnailMargin, kThumbnailMargin));
@@ -97,6 +98,11 @@ GameUtils::GameUtils() : Node(kName) {
     const int alpha = anim.add_value_track(CanvasProperties::modulate_alpha(flash));
     anim.add_key(alpha, 0.0, kFlashStartAlpha);
     anim.add_key(alpha, kFlashSeconds, 0.0);
+    // Hidden when faded, so the idle overlay costs nothing to draw.
+    const int flashing = anim.add_value_track<bool>(flash, "visible", [flash](const bool& on) { flash->set_visible(on); },
+                                                    Animation::UpdateMode::Discrete);
+    anim.add_key(flashing, 0.0, true);
+    anim.add_key(flashing, kFlashSeconds, false);
     const int shown = anim.add_value_track<bool>(panel, "visible", [panel](const bool& on) { panel->set_visible(on); },
                                                  Animation::UpdateMode::Discrete);
     anim.add_key(shown, 0.0, true);
