@@ -38,6 +38,7 @@ void FencesTileMap::_on_Player_swing_axe(const Vector2& pos) {
     update_bitmask_area(cell);
     crush_->set_position(Vector2(cell.x, cell.y) * GameUtils::TILE_SIZE + GameUtils::HALF_TILE);
     crush_->restart();
+    crush_->set_emitting(true);
 }
 
 }  // namespace qm

@@ -214,6 +214,8 @@ void WorldGenerator::_on_LevelGenerator_end_loading() {
     const GlobalModifiers* modifiers = singleton<GlobalModifiers>();
     const double luck = modifiers ? modifiers->player_luck : 1.0;
     if (!ProjectSettings::is_debug_build() && roll >= kShopChance * luck) return;
+    // The merchant's stall comes with the merchant.
+    if (!SceneRegistry::has(kShopScene)) return;
 
     const Vector2i house_cell = Vector2i::floored(house_placed_position / static_cast<double>(GameUtils::TILE_SIZE));
     WorldState* registry = singleton<WorldState>();

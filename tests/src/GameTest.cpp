@@ -1,0 +1,84 @@
+#include "Game.h"
+
+#include <gtest/gtest.h>
+
+#include "Level/LevelGenerator.h"
+#include "Level/WorldGenerator.h"
+#include "Level/LevelFixture.h"
+#include "engine/core/FileAccess.h"
+#include "engine/core/ProjectSettings.h"
+
+namespace qm::test {
+namespace {
+
+class GameTest : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        ProjectSettings::set_debug_build(true);
+        ProjectSettings::set("custom/debug/skip_menus", true);
+    }
+    Game* start_game() {
+        Node* scene = tree->set_current_scene(std::make_unique<Game>());
+        tree->step(kFrame);
+        return dynamic_cast<Game*>(scene);
+    }
+};
+
+TEST_F(GameTest, SkippingTheMenusWithAnEmptySlotGeneratesTheDefaultWorldAndSavesIt) {
+    Game* game_scene = start_game();
+    ASSERT_NE(game_scene, nullptr);
+    LevelGenerator* level = game_scene->current_level();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->get_path(), "/root/Game/LevelGenerator");
+    EXPECT_EQ(level->world_seed, Game::kDefaultSeed);
+    EXPECT_EQ(level->width, 20);
+    EXPECT_EQ(level->height, 20);
+    EXPECT_EQ(level->world_label, "");
+    EXPECT_TRUE(level->is_loading());
+    run(WorldGenerator::kMinimalSeconds + 0.5, kFrame);
+    EXPECT_FALSE(level->is_loading());
+    EXPECT_EQ(save_count, 1);
+    EXPECT_TRUE(FileAccess::file_exists(SaveState::slot_path(0)));
+}
+
+TEST_F(GameTest, ASavedSlotIsRestoredWithTheSameMapsAndNoGeneration) {
+    std::string generated;
+    {
+        Game* first = start_game();
+        run(WorldGenerator::kMinimalSeconds + 0.5, kFrame);
+        generated = maps_text(*first->current_level());
+        first->free();
+    }
+    // Back to the start: a new main scene reads slot 0 again.
+    Game* second = start_game();
+    run(0.1, kFrame);
+    LevelGenerator* level = second->current_level();
+    ASSERT_NE(level, nullptr);
+    EXPECT_FALSE(level->world_generator()->is_finished());
+    EXPECT_TRUE(level->is_loading());
+    run(SaveState::kLoadingMinimumSeconds, kFrame);
+    EXPECT_FALSE(level->is_loading());
+    EXPECT_EQ(level->get_path(), "/root/Game/LevelGenerator");
+    EXPECT_TRUE(maps_text(*level) == generated);
+    EXPECT_EQ(save_count, 1);
+}
+
+TEST_F(GameTest, ANewLevelReplacesTheOldOneAndATemporaryOneMayTakeAnotherName) {
+    Game* game_scene = start_game();
+    run(WorldGenerator::kMinimalSeconds + 0.5, kFrame);
+    LevelGenerator* home = game_scene->current_level();
+    game_scene->load_level(379089197, "", 26, 24, true, "", Biome::STONE);
+    LevelGenerator* trip = game_scene->current_level();
+    ASSERT_NE(trip, home);
+    EXPECT_TRUE(trip->is_temporary());
+    EXPECT_EQ(trip->biome, Biome::STONE);
+    EXPECT_NE(trip->get_name(), "LevelGenerator");  // the home level is still leaving
+    tree->step(kFrame);
+    EXPECT_EQ(game_scene->get_child_count(), 2u);  // the menus layer and the trip
+    run(WorldGenerator::kMinimalSeconds + 0.5, kFrame);
+    EXPECT_EQ(save_count, 1);
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -1,0 +1,323 @@
+#include "Level/LevelGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Actor/Player.h"
+#include "Level/FencesTileMap.h"
+#include "Level/LandTileMap.h"
+#include "Level/PlayerHouse.h"
+#include "Level/WorldGenerator.h"
+#include "LevelFixture.h"
+#include "UI/Loading.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Timer.h"
+
+namespace qm::test {
+namespace {
+
+class LevelGeneratorTest : public LevelFixture {};
+
+// --- the loading lock ---
+
+TEST_F(LevelGeneratorTest, TheLevelIsLockedUntilLoadingEnds) {
+    LevelGenerator* level = add_level();
+    int ends = 0;
+    bool locked_at_end = false;
+    level->end_loading.connect([&] {
+        ++ends;
+        locked_at_end = level->is_loading();
+    });
+    level->init_world(1039447118, "", 20, 20);
+    for (int frame = 0; frame < 50; ++frame) {
+        EXPECT_TRUE(level->is_loading());
+        EXPECT_TRUE(utils->is_level_loading());
+        EXPECT_TRUE(utils->pause_disabled);
+        EXPECT_TRUE(level->player()->in_action);
+        EXPECT_FALSE(level->house()->doors_enabled);
+        EXPECT_TRUE(level->loading_screen()->is_visible());
+        tree->step(kFrame);
+    }
+    run(2.0, kFrame);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(locked_at_end);
+    EXPECT_FALSE(level->is_loading());
+    EXPECT_FALSE(utils->pause_disabled);
+    EXPECT_FALSE(level->player()->in_action);
+    EXPECT_TRUE(level->house()->doors_enabled);
+}
+
+TEST_F(LevelGeneratorTest, TheLoadingScreenGoesUpOnceAndFadesAwayOnce) {
+    LevelGenerator* level = add_level();
+    Loading* screen = level->loading_screen();
+    EXPECT_FALSE(screen->is_visible());
+    level->init_world(1039447118, "", 20, 20);
+    EXPECT_TRUE(screen->is_visible());
+    run(WorldGenerator::kMinimalSeconds + 0.2, kFrame);
+    ASSERT_TRUE(screen->was_hidden());
+    EXPECT_TRUE(screen->is_visible());  // still fading
+    EXPECT_LT(screen->get_modulate().a, 1.0);
+    run(Loading::kFadeSeconds, kFrame);
+    EXPECT_FALSE(screen->is_visible());
+    // A second show or hide of the same level changes nothing.
+    screen->ui_show();
+    EXPECT_FALSE(screen->is_visible());
+}
+
+TEST_F(LevelGeneratorTest, ANewHomeIslandSavesOnceAfterTheHouseSweep) {
+    std::vector<std::string> order;
+    transferer->transfer_finished.connect([&] { order.push_back("swept"); });
+    saves->saved.connect([&] { order.push_back("saved"); });
+    LevelGenerator* level = generate(1039447118, 20, 20);
+    run(1.0, kFrame);
+    EXPECT_EQ(save_count, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"swept", "saved"}));
+    EXPECT_EQ(level->house()->get_house_id(), "Vorelle");
+    EXPECT_EQ(weather->forecast.size(), static_cast<size_t>(Weather::kForecastDays));
+}
+
+TEST_F(LevelGeneratorTest, WithMenusSkippedTheTutorialTimerStartsAfterTheSave) {
+    ProjectSettings::set("custom/debug/skip_menus", true);
+    LevelGenerator* level = add_level();
+    bool timer_running_at_save = true;
+    saves->saved.connect([&] { timer_running_at_save = !level->tutorial_timer()->is_stopped(); });
+    level->init_world(1039447118, "", 20, 20);
+    run(WorldGenerator::kMinimalSeconds + 0.2, kFrame);
+    EXPECT_EQ(save_count, 1);
+    EXPECT_FALSE(timer_running_at_save);
+    EXPECT_FALSE(level->tutorial_timer()->is_stopped());
+}
+
+TEST_F(LevelGeneratorTest, ATemporaryIslandNeverSaves) {
+    LevelGenerator* level = generate(379089197, 26, 24, true, Biome::SAND);
+    run(1.0, kFrame);
+    EXPECT_EQ(finished_count, 1);
+    EXPECT_EQ(save_count, 0);
+    EXPECT_EQ(level->house(), nullptr);
+    const Value record = level->persist_save();
+    EXPECT_EQ(record["house_placed_position"], "(0, 0)");
+    EXPECT_EQ(record["house_id"], "");
+}
+
+// --- the travelling shop ---
+
+class Stall : public Node2D {
+public:
+    Stall() : Node2D("TravelerShop") {}
+};
+
+TEST_F(LevelGeneratorTest, TheShopClearsItsCellsButNeverTheBoat) {
+    SceneRegistry::add(WorldGenerator::kShopScene, [] { return std::make_unique<Stall>(); });
+    ProjectSettings::set_debug_build(true);  // the shop always comes
+    LevelGenerator* level = add_level(true);
+    level->init_world(379089197, "", 26, 24);
+    // Objects stand around the spot before loading ends.
+    run(0.5, kFrame);
+    const Vector2 spot = level->world_generator()->house_placed_position;
+    const Vector2i cell = Vector2i::floored(spot / 16.0);
+    // World objects, which the cell registry takes in when loading ends.
+    auto place = [&](const Vector2i& at, const char* group) {
+        auto* object = level->object_container()->add_child(std::make_unique<Node2D>("Thing"));
+        object->add_to_group(WorldState::kObjectsGroup);
+        if (group) object->add_to_group(group);
+        object->set_position(Vector2(at.x, at.y) * 16.0 + Vector2{8, 8});
+        return WeakRef<Node>(object);
+    };
+    WeakRef<Node> beside = place(cell + Vector2i{-2, 0}, nullptr);
+    WeakRef<Node> above = place(cell + Vector2i{2, -1}, nullptr);
+    WeakRef<Node> boat = place(cell + Vector2i{1, 1}, "Boat");
+    WeakRef<Node> outside = place(cell + Vector2i{-2, 1}, nullptr);
+    run(1.5, kFrame);
+    EXPECT_FALSE(beside.is_valid());
+    EXPECT_FALSE(above.is_valid());
+    EXPECT_TRUE(boat.is_valid());
+    EXPECT_TRUE(outside.is_valid());
+    Node* shop = registry->get_object(cell);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->get_name(), "TravelerShop");
+    EXPECT_EQ(dynamic_cast<Node2D*>(shop)->get_position(), spot);
+}
+
+TEST_F(LevelGeneratorTest, AHomeIslandGetsNoShop) {
+    SceneRegistry::add(WorldGenerator::kShopScene, [] { return std::make_unique<Stall>(); });
+    ProjectSettings::set_debug_build(true);
+    LevelGenerator* level = generate(1039447118, 20, 20);
+    run(0.2, kFrame);
+    for (Node* child : level->object_container()->get_children()) EXPECT_NE(child->get_name(), "TravelerShop");
+}
+
+// --- the level record ---
+
+TEST_F(LevelGeneratorTest, TheRecordRestoresTheSameIsland) {
+    clock->startup();
+    clock->days_passed = 12;
+    clock->set_day_position(15.5);
+    LevelGenerator* level = generate(709169795, 30, 30);
+    level->sand_watered_map()->set_cell(1, 1, 0);
+    level->land_debris_map()->set_cell(2, 2, 5);
+    const Value record = Json::parse(Json::stringify(level->persist_save())).value();
+    const LandTileMap& land = *level->land_map();
+    const int main_isle = land.get_main_isle();
+    level->free();
+
+    clock->days_passed = 0;
+    clock->set_day_position(3.0);
+    LevelGenerator* restored = add_level();
+    restored->persist_load(record);
+    EXPECT_EQ(restored->world_seed, 709169795);
+    EXPECT_EQ(restored->width, 30);
+    EXPECT_EQ(restored->height, 30);
+    EXPECT_EQ(restored->biome, Biome::GRASS);
+    EXPECT_EQ(clock->days_passed, 12);
+    EXPECT_DOUBLE_EQ(clock->get_day_position(), record["days_passed_day_position"].get<double>());
+    const Value again = restored->persist_save();
+    for (const char* key : {"water_tile_map", "water_behind_tile_map", "land_tile_map", "land_debris_tile_map",
+                            "sand_tile_map", "sand_watered_tile_map", "fences_tile_map", "house_placed_position",
+                            "house_id", "world_seed"}) {
+        EXPECT_EQ(again[key], record[key]) << key;
+    }
+    EXPECT_EQ(restored->land_map()->get_main_isle(), main_isle);
+    const Vector2i house_cell = Vector2i::floored(restored->house()->get_position() / 16.0);
+    EXPECT_TRUE(restored->land_map()->is_on_main_isle(house_cell));
+    EXPECT_EQ(restored->player()->get_position(), restored->house()->get_position());
+}
+
+TEST_F(LevelGeneratorTest, ARecordWithMissingKeysLoadsWithDefaults) {
+    LevelGenerator* level = add_level();
+    weather->forecast = {3, 3};
+    level->persist_load(Value::object());
+    EXPECT_EQ(level->biome, Biome::GRASS);
+    EXPECT_EQ(level->width, 20);
+    EXPECT_EQ(level->height, 20);
+    EXPECT_EQ(level->house()->get_house_id(), "");
+    EXPECT_EQ(level->house()->get_position(), Vector2{});
+    // The forecast starts empty and the weather's startup fills it.
+    EXPECT_EQ(weather->forecast, std::vector<int>(Weather::kForecastDays, Weather::CLEAR));
+    EXPECT_EQ(level->land_map()->get_used_cell_count(), 0u);
+}
+
+TEST_F(LevelGeneratorTest, OutOfRangeValuesFallBackAndBadCellsAreSkipped) {
+    clock->startup();
+    LevelGenerator* level = add_level();
+    const Value record = Json::parse(R"json({
+        "world_seed": 4202535822, "width": -4, "height": 1e12, "biome": 7,
+        "world_label": 12, "house_id": "kJto6",
+        "house_placed_position": "(1e300, 5)",
+        "days_passed_day_position": 31.5, "day_cycle_days_passed": -3,
+        "weather_raining": "yes", "weather_wind_strength": 0.4,
+        "weather_forecast": [0, 9, 2.5, "x", 3, -1, 5],
+        "land_tile_map": [["(1, 2)", 0], ["(3, 4)", 3], ["(2000000000, 0)", 0], ["(1e12, 0)", 0],
+                          ["(5, 5)", -1], ["(6, 6)", 0.5], ["nonsense", 0], ["(7, 7)"], 17,
+                          ["(-8, -9)", 0.0]],
+        "land_debris_tile_map": [["(0, 0)", 5], ["(1, 0)", 6]],
+        "sand_tile_map": [["(1, 2)", 1], ["(1, 3)", 2]],
+        "fences_tile_map": [["(4, 4)", 0], ["(5, 4)", 1]]
+    })json").value();
+    level->persist_load(record);
+    EXPECT_EQ(level->world_seed, 4202535822);
+    EXPECT_EQ(level->persist_save()["world_seed"], 4202535822);
+    EXPECT_EQ(level->width, 20);
+    EXPECT_EQ(level->height, 20);
+    EXPECT_EQ(level->biome, Biome::GRASS);
+    EXPECT_EQ(level->world_label, "");
+    EXPECT_EQ(level->house()->get_position(), Vector2{});
+    EXPECT_EQ(level->house()->get_house_id(), "kJto6");
+    EXPECT_DOUBLE_EQ(clock->get_day_position(), 24.0);
+    EXPECT_EQ(clock->days_passed, 0);
+    EXPECT_FALSE(weather->raining);
+    EXPECT_DOUBLE_EQ(weather->wind_strength, 0.4);
+    EXPECT_EQ(weather->forecast, (std::vector<int>{0, 3, 5, 0, 0, 0}));
+    EXPECT_EQ(level->land_map()->get_used_cells(), (std::vector<Vector2i>{{-8, -9}, {1, 2}}));
+    EXPECT_EQ(level->land_debris_map()->get_used_cell_count(), 1u);
+    EXPECT_EQ(level->sand_map()->get_used_cell_count(), 1u);
+    EXPECT_EQ(level->fences_map()->get_used_cell_count(), 1u);
+    EXPECT_EQ(level->land_map()->get_isles_count(), 2);
+}
+
+TEST_F(LevelGeneratorTest, ADayPositionBelowZeroIsClamped) {
+    clock->startup();
+    LevelGenerator* level = add_level();
+    level->persist_load(Json::parse(R"({"days_passed_day_position": -2})").value());
+    EXPECT_DOUBLE_EQ(clock->get_day_position(), 0.0);
+}
+
+// --- watering ---
+
+TEST_F(LevelGeneratorTest, RainWetsEveryTilledCellAndTillingInTheRainWetsTheNewOne) {
+    LevelGenerator* level = add_level();
+    TileMap* sand = level->sand_map();
+    sand->set_cell(0, 0, 0);
+    sand->set_cell(1, 0, 0);
+    sand->set_cell(2, 0, 1);
+    weather->water_plants.emit();
+    EXPECT_EQ(level->sand_watered_map()->get_used_cells(), (std::vector<Vector2i>{{0, 0}, {1, 0}}));
+
+    sand->set_cell(5, 5, 0);
+    level->_on_SandTileMap_hoe_cell({5, 5});
+    EXPECT_EQ(level->sand_watered_map()->get_cell(5, 5), TileMap::INVALID_CELL);
+    weather->raining = true;
+    sand->set_cell(6, 5, 0);
+    level->_on_SandTileMap_hoe_cell({6, 5});
+    EXPECT_EQ(level->sand_watered_map()->get_cell(6, 5), 0);
+}
+
+// --- rescue and lookups ---
+
+TEST_F(LevelGeneratorTest, TheRescueBringsThePlayerHomeOrBesideTheBoat) {
+    LevelGenerator* home = add_level();
+    home->house()->set_position({48, 64});
+    home->player()->set_position({500, 500});
+    home->_on_Settings_rescue();
+    EXPECT_TRUE(home->player()->in_action);
+    run(LevelGenerator::kRescueWait + 0.1, kFrame);
+    EXPECT_EQ(home->player()->get_position(), Vector2(48, 64));
+    EXPECT_FALSE(home->player()->in_action);
+    home->free();
+
+    LevelGenerator* away = add_level(true);
+    auto* boat = away->object_container()->add_child(std::make_unique<Node2D>("Boat"));
+    boat->add_to_group("Boat");
+    boat->set_position({32, 16});
+    away->_on_Settings_rescue();
+    run(LevelGenerator::kRescueWait + 0.1, kFrame);
+    EXPECT_EQ(away->player()->get_global_position(), Vector2(48, 16));
+}
+
+TEST_F(LevelGeneratorTest, WorldLimitsAddAMarginWithoutRounding) {
+    LevelGenerator* level = add_level();
+    level->width = 21;
+    level->height = 20;
+    const Rect2 limits = level->get_world_limits();
+    EXPECT_DOUBLE_EQ(limits.position.x, -19.5);
+    EXPECT_DOUBLE_EQ(limits.position.y, -19.0);
+    EXPECT_DOUBLE_EQ(limits.size.x, 39.0);
+    EXPECT_DOUBLE_EQ(limits.size.y, 38.0);
+}
+
+TEST_F(LevelGeneratorTest, ADiggableCellIsPickedFromTheSandOrNoneWithoutSand) {
+    LevelGenerator* level = add_level();
+    EXPECT_FALSE(level->pick_diggable_cell().has_value());
+    level->sand_map()->set_cell(3, 4, 1);
+    level->sand_map()->set_cell(-2, 7, 0);
+    for (int i = 0; i < 20; ++i) {
+        const std::optional<Vector2i> cell = level->pick_diggable_cell();
+        ASSERT_TRUE(cell.has_value());
+        EXPECT_TRUE(*cell == Vector2i(3, 4) || *cell == Vector2i(-2, 7));
+    }
+}
+
+TEST_F(LevelGeneratorTest, TheMapsAreFoundByTheirGroups) {
+    LevelGenerator* level = add_level();
+    EXPECT_EQ(utils->get_group_node("LandSurface"), level->land_map());
+    EXPECT_EQ(utils->get_group_node("SandSurface"), level->sand_map());
+    EXPECT_EQ(utils->get_group_node("WaterSurface"), level->sand_watered_map());
+    EXPECT_EQ(utils->get_group_node("OceanSurface"), level->water_map());
+    EXPECT_EQ(utils->get_group_node("LandFences"), level->fences_map());
+    EXPECT_EQ(utils->get_group_node("LevelGenerator"), level);
+    EXPECT_EQ(level->get_path(), "/root/Game/LevelGenerator");
+}
+
+}  // namespace
+}  // namespace qm::test
