@@ -195,6 +195,7 @@ TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
         {"ui/title/logo.png", 240, 48},
         {"ui/title/background.png", 320, 180},
         {"objects/supply_crates.png", 128, 128},
+        {"bridges/wood_bridge.png", 64, 48},
         {"objects/machine_parts.png", 1056, 64},
         {"constructions.png", 128, 384},
         {"ui/panel.png", 48, 48},

@@ -20,7 +20,7 @@ constexpr int FIXTURE_COLUMNS = 6;
 
 std::vector<Sheet> StructurePainter::paint_all() const {
     return {paint_well(),     paint_boat(),           paint_water_objects(), paint_fixtures(),
-            paint_fishing(), paint_merchant_stall(), paint_walkie_talkie()};
+            paint_fishing(), paint_merchant_stall(), paint_walkie_talkie(), paint_bridge()};
 }
 
 Sheet StructurePainter::paint_well() const {
@@ -411,6 +411,57 @@ Sheet StructurePainter::paint_walkie_talkie() const {
         }
         p.finish(16, 16);
         s.paste(f, frame);
+    }
+    return s;
+}
+
+Sheet StructurePainter::paint_bridge() const {
+    // 16 x 16 pieces, 4 x 3, anchor (8, 8). Across the water east to west: 7 the start (posts on
+    // its west side; mirrored for a bridge built to the left), 8 the middle, 9 the end (posts on
+    // its east side). North to south: 1 the piece at the north end (posts on top), 6 the
+    // middle, 11 the piece at the south end (posts below). The other frames stay empty.
+    Sheet s = Sheet::blank("bridges/wood_bridge.png", 16, 16, 4, 3, Sheet::Kind::Soft);
+    s.anchored(8, 8);
+    struct Piece {
+        int frame;
+        bool across;    // boards run north-south, rails along the top and bottom
+        int posts;      // -1 at the start side (west or north), 1 at the end side, 0 none
+    };
+    const Piece pieces[] = {{7, true, -1}, {8, true, 0}, {9, true, 1}, {1, false, -1}, {6, false, 0}, {11, false, 1}};
+    for (const auto& piece : pieces) {
+        Image frame(16, 16);
+        Painter p(frame, palette_);
+        // The shadow on the water, then the deck.
+        if (piece.across) p.rect(0, 13, 16, 3, p("water_deep").with_alpha(140));
+        else p.rect(13, 0, 3, 16, p("water_deep").with_alpha(140));
+        for (int i = 0; i < 16; ++i) {
+            const bool seam = i % 4 == 3;
+            if (piece.across) p.rect(i, 3, 1, 10, seam ? p("bark") : (i % 4 == 0 ? p("wood_light") : p("wood")));
+            else p.rect(3, i, 10, 1, seam ? p("bark") : (i % 4 == 0 ? p("wood_light") : p("wood")));
+        }
+        // Rails, and the posts at the bridge's ends.
+        if (piece.across) {
+            p.rect(0, 2, 16, 1, p("bark_dark"));
+            p.rect(0, 13, 16, 1, p("bark_dark"));
+        } else {
+            p.rect(2, 0, 1, 16, p("bark_dark"));
+            p.rect(13, 0, 1, 16, p("bark_dark"));
+        }
+        if (piece.posts != 0) {
+            const int at = piece.posts < 0 ? 0 : 13;
+            if (piece.across) {
+                p.rect(at, 0, 3, 4, p("bark"));
+                p.rect(at, 12, 3, 4, p("bark"));
+                p.rect(at, 0, 3, 1, p("wood_light"));
+                p.rect(at, 12, 3, 1, p("wood_light"));
+            } else {
+                p.rect(0, at, 4, 3, p("bark"));
+                p.rect(12, at, 4, 3, p("bark"));
+                p.rect(0, at, 4, 1, p("wood_light"));
+                p.rect(12, at, 4, 1, p("wood_light"));
+            }
+        }
+        s.paste(piece.frame, frame);
     }
     return s;
 }

@@ -8,7 +8,7 @@ namespace qm::art {
 
 // Built things of the island painted by code: the well, the boat, the floating water objects,
 // the house's fixtures, the fishing bobber and fish shadows, the travelling merchant's stall and
-// the walkie-talkie. Frame layouts and anchors are
+// the walkie-talkie, and the wooden bridge's pieces. Frame layouts and anchors are
 // in docs/art.md.
 class StructurePainter {
 public:
@@ -23,6 +23,7 @@ public:
     Sheet paint_fishing() const;
     Sheet paint_merchant_stall() const;
     Sheet paint_walkie_talkie() const;
+    Sheet paint_bridge() const;
 
 private:
     const Palette& palette_;
