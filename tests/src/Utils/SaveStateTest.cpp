@@ -9,6 +9,7 @@
 
 #include "SaveFixture.h"
 #include "UI/SavingMessage.h"
+#include "Utils/Dlcs.h"
 #include "engine/core/EncryptedFile.h"
 #include "engine/core/Json.h"
 #include "engine/core/LogCapture.h"
@@ -172,6 +173,23 @@ TEST_F(SaveStateTest, SnapshotsAreDeepCopiesAndTheirRestoreRunsNoDailyStep) {
     run(1.1);
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "advance_cycle"), 0);
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "hide_loading"), 1);
+}
+
+TEST_F(SaveStateTest, APersistedSingletonMadeFromItsSceneKeepsItsFlags) {
+    Dlcs::register_scene();
+    Dlcs* dlcs = add_scene<Dlcs>(Dlcs::kSceneName);
+    ASSERT_NE(dlcs, nullptr);
+    dlcs->claim_pending_rewars();
+    ASSERT_TRUE(dlcs->is_claimed(Dlcs::VALENTINES));
+    LogCapture log;
+    ASSERT_TRUE(save->save_state());
+    EXPECT_FALSE(log.contains("is not an instanced scene"));
+
+    dlcs->persist_reset();
+    replace_level();
+    save->load_state();
+    save->restore_level(level);
+    EXPECT_TRUE(dlcs->is_claimed(Dlcs::VALENTINES));
 }
 
 TEST_F(SaveStateTest, RecordsThatCannotBePlacedArePrintedAndTheRestApplied) {
