@@ -260,6 +260,14 @@ Transform2D Control::screen_transform_of(const CanvasItem* item) {
     return view * item->get_global_transform();
 }
 
+Rect2 Control::bounding_box(const Transform2D& t, const Rect2& r) {
+    const Vector2 a = t.xform(r.position), b = t.xform({r.end().x, r.position.y});
+    const Vector2 c = t.xform(r.end()), d = t.xform({r.position.x, r.end().y});
+    const double x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
+    const double y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Vector2 Control::get_local_mouse_position() const {
     return get_screen_transform().xform_inv(Input::get().get_mouse_position());
 }
@@ -273,8 +281,16 @@ void Control::set_focus_mode(FocusMode mode) {
     if (mode == FocusMode::None && has_focus()) release_focus();
 }
 
+bool Control::is_shown() const {
+    if (!is_visible_in_tree()) return false;
+    for (const Node* n = get_parent(); n; n = n->get_parent()) {
+        if (const auto* layer = dynamic_cast<const CanvasLayer*>(n); layer && !layer->is_visible()) return false;
+    }
+    return true;
+}
+
 bool Control::can_take_focus() const {
-    return focus_mode_ != FocusMode::None && is_inside_tree() && is_visible_in_tree() && !is_input_disabled();
+    return focus_mode_ != FocusMode::None && is_inside_tree() && is_shown() && !is_input_disabled();
 }
 
 bool Control::has_focus() const { return Gui::get().get_focus_owner() == this; }

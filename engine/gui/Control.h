@@ -78,6 +78,12 @@ public:
     // The same for any canvas item.
     static Transform2D screen_transform_of(const CanvasItem* item);
     Vector2 get_global_position() const { return get_global_transform().origin; }
+    // The rectangle in the coordinates of the control's canvas (the world, or its layer).
+    Rect2 get_global_rect() const { return bounding_box(get_global_transform(), {{}, size_}); }
+    // The rectangle on the canvas where pointer events are (its bounding box when rotated).
+    Rect2 get_screen_rect() const { return bounding_box(get_screen_transform(), {{}, size_}); }
+    // The bounding box of a transformed rectangle.
+    static Rect2 bounding_box(const Transform2D& t, const Rect2& r);
     // The pointer in the control's own coordinates.
     Vector2 get_local_mouse_position() const;
     // Whether a point of the control's own coordinates is on it.
@@ -92,6 +98,8 @@ public:
     // --- focus ---
     FocusMode get_focus_mode() const { return focus_mode_; }
     void set_focus_mode(FocusMode mode);
+    // Visible through its canvas ancestors and on a layer that is shown.
+    bool is_shown() const;
     // Focusable by mode, shown, and not disabled.
     bool can_take_focus() const;
     // Buttons and fields that are disabled override this.

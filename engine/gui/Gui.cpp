@@ -28,22 +28,11 @@ constexpr int kMaxNeighborChain = 64;
 
 bool is_wheel(int button) { return button >= MOUSE_BUTTON_WHEEL_UP && button <= MOUSE_BUTTON_WHEEL_RIGHT; }
 
-// The bounding box on the canvas of a rectangle in an item's coordinates.
-Rect2 screen_box(const Transform2D& t, const Rect2& r) {
-    const Vector2 a = t.xform(r.position), b = t.xform({r.end().x, r.position.y});
-    const Vector2 c = t.xform(r.end()), d = t.xform({r.position.x, r.end().y});
-    const double x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
-    const double y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 Rect2 intersect(const Rect2& a, const Rect2& b) {
     const double x0 = std::max(a.position.x, b.position.x), y0 = std::max(a.position.y, b.position.y);
     const double x1 = std::min(a.end().x, b.end().x), y1 = std::min(a.end().y, b.end().y);
     return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
 }
-
-Rect2 screen_rect_of(const Control* c) { return screen_box(c->get_screen_transform(), {{}, c->get_size()}); }
 
 // A copy of a pointer event with its position in a control's coordinates.
 std::unique_ptr<InputEvent> localized(const InputEvent& event, const Control* control, const Vector2& point) {
@@ -86,7 +75,7 @@ void gather(Node* node, int layer, const std::optional<Rect2>& clip, const Contr
         if (!item->is_visible()) return;
         if (auto* control = dynamic_cast<Control*>(node)) out.push_back({control, layer, item->get_effective_z_index(), clip});
         if (const auto r = item->get_child_clip_rect()) {
-            const Rect2 box = screen_box(Control::screen_transform_of(item), *r);
+            const Rect2 box = Control::bounding_box(Control::screen_transform_of(item), *r);
             child_clip = clip ? intersect(*clip, box) : box;
         }
     } else {
@@ -290,7 +279,7 @@ void Gui::set_hovered(Control* control) {
 
 bool Gui::focus_input(InputEvent& event) {
     WeakRef<Control> current(focus_.get());
-    if (Control* f = current.get(); f && !f->is_visible_in_tree()) {
+    if (Control* f = current.get(); f && !f->is_shown()) {
         release_focus();
         return false;
     }
@@ -366,14 +355,14 @@ Control* Gui::find_neighbor(Control* from, Side side) const {
         n = n->get_focus_neighbor(side);
     }
     const Vector2 dir = direction_of(side);
-    const Rect2 a = screen_rect_of(origin);
+    const Rect2 a = origin->get_screen_rect();
     const Vector2 a_center = a.center();
     const bool horizontal = dir.y == 0.0;
     Control* best = nullptr;
     double best_score = std::numeric_limits<double>::infinity();
     for (Control* c : focus_candidates(from)) {
         if (c == from || c == origin) continue;
-        const Rect2 b = screen_rect_of(c);
+        const Rect2 b = c->get_screen_rect();
         const Vector2 offset = b.center() - a_center;
         const double along = offset.dot(dir);
         if (along <= 0.0) continue;

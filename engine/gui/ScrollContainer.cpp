@@ -13,14 +13,6 @@
 
 namespace qm {
 
-namespace {
-// The bounding box of a rectangle of `from`'s coordinates in `to`'s.
-Rect2 box_in(const Control* from, const Control* to, const Rect2& r) {
-    const Transform2D t = to->get_global_transform().affine_inverse() * from->get_global_transform();
-    const Vector2 a = t.xform(r.position), b = t.xform(r.end());
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, (b - a).abs()};
-}
-}  // namespace
 
 ScrollContainer::ScrollContainer(std::string name) : Container(std::move(name)) {
     set_mouse_filter(MouseFilter::Stop);
@@ -97,7 +89,7 @@ void ScrollContainer::stop_motion() {
     flick_ = {};
 }
 
-void ScrollContainer::scroll_to(const Vector2& target, double seconds) {
+void ScrollContainer::scroll_to(const Vector2& target, double seconds, TransitionType trans, EaseType ease) {
     stop_motion();
     if (seconds <= 0.0 || !is_inside_tree()) {
         set_scroll(target);
@@ -105,13 +97,15 @@ void ScrollContainer::scroll_to(const Vector2& target, double seconds) {
     }
     tween_ = Tween::create(this);
     tween_->tween_method<Vector2>([this](const Vector2& v) { set_scroll(v); }, scroll_, target, seconds)
-        .set_trans(TransitionType::Quad)
-        .set_ease(EaseType::Out);
+        .set_trans(trans)
+        .set_ease(ease);
 }
 
 void ScrollContainer::ensure_control_visible(const Control* control) {
     if (!control || !is_ancestor_of(control)) return;
-    const Rect2 r = box_in(control, this, Rect2({}, control->get_size()));
+    // The control's rectangle in the window's coordinates.
+    const Transform2D to_window = get_global_transform().affine_inverse() * control->get_global_transform();
+    const Rect2 r = bounding_box(to_window, Rect2({}, control->get_size()));
     Vector2 target = scroll_;
     const Vector2 size = get_size();
     if (r.position.y < 0) target.y += r.position.y;

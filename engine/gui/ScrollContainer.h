@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/Easing.h"
 #include "engine/gui/Container.h"
 
 namespace qm {
@@ -33,8 +34,9 @@ public:
     void set_h_scroll(double value);
     // The largest scroll each way (the child's size less the window's).
     Vector2 get_max_scroll() const;
-    // Moves the scroll to `target` over `seconds`, easing out.
-    void scroll_to(const Vector2& target, double seconds);
+    // Moves the scroll to `target` over `seconds` along the curve given.
+    void scroll_to(const Vector2& target, double seconds, TransitionType trans = TransitionType::Quad,
+                   EaseType ease = EaseType::InOut);
     bool is_h_scroll_enabled() const { return h_enabled_; }
     void set_h_scroll_enabled(bool on);
     bool is_v_scroll_enabled() const { return v_enabled_; }

@@ -79,6 +79,23 @@ TEST_F(Focus, DisablingOrHidingTheFocusedControlDropsTheFocus) {
     EXPECT_EQ(focus(), nullptr);
 }
 
+TEST_F(Focus, AControlOnAHiddenLayerHearsNoKeys) {
+    make_grid();
+    int presses = 0;
+    grid_[0][0]->pressed.connect([&] { ++presses; });
+    grid_[0][0]->grab_focus();
+    layer_->hide();
+    action("ui_accept");
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(focus(), nullptr);
+    grid_[0][0]->grab_focus();
+    EXPECT_EQ(focus(), nullptr);
+    layer_->show();
+    grid_[0][0]->grab_focus();
+    action("ui_accept");
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(Focus, SignalsTellWhoLostAndWhoTookTheFocus) {
     make_grid();
     std::vector<std::string> log;
