@@ -24,14 +24,14 @@ struct Pattern {
 };
 
 // A pattern as a section plays it: on its own instrument, or on another ("tune@flute").
-struct Part {
+struct Layer {
     std::string pattern;
     size_t instrument = 0;
 };
 
 struct Section {
     int bars = 0;
-    std::vector<Part> parts;
+    std::vector<Layer> layers;
 };
 
 std::vector<std::string> words(std::string_view line) {
@@ -197,13 +197,13 @@ std::optional<Score> Score::parse(std::string_view text, std::string_view source
                 const size_t at = w[i].find('@');
                 const std::string name = w[i].substr(0, at);
                 if (!patterns.count(name)) return fail(line_no, "no pattern " + name);
-                Part part{name, patterns[name].instrument};
+                Layer layer{name, patterns[name].instrument};
                 if (at != std::string::npos) {
                     const auto inst = instrument_index(w[i].substr(at + 1));
                     if (!inst) return fail(line_no, "no instrument " + w[i].substr(at + 1));
-                    part.instrument = *inst;
+                    layer.instrument = *inst;
                 }
-                s.parts.push_back(part);
+                s.layers.push_back(layer);
             }
             if (sections.count(w[1])) return fail(line_no, "section " + w[1] + " is given twice");
             sections[w[1]] = s;
@@ -229,10 +229,10 @@ std::optional<Score> Score::parse(std::string_view text, std::string_view source
     int bar = 0;
     for (const auto& name : song) {
         const Section& section = sections[name];
-        for (const auto& part : section.parts) {
-            const std::string& pattern_name = part.pattern;
+        for (const auto& layer : section.layers) {
+            const std::string& pattern_name = layer.pattern;
             const Pattern& p = patterns[pattern_name];
-            const bool kit = score.instruments[part.instrument].kind == "kit";
+            const bool kit = score.instruments[layer.instrument].kind == "kit";
             const double step_beats = double(score.meter) / p.steps;
             constexpr size_t NONE = SIZE_MAX;
             size_t sounding = NONE;  // the event a "-" holds on
@@ -246,7 +246,7 @@ std::optional<Score> Score::parse(std::string_view text, std::string_view source
                     }
                     sounding = NONE;
                     if (token == ".") continue;
-                    ScoreEvent e{.instrument = part.instrument, .beat = (bar + b) * score.meter + s * step_beats,
+                    ScoreEvent e{.instrument = layer.instrument, .beat = (bar + b) * score.meter + s * step_beats,
                                  .beats = step_beats};
                     std::string body = token;
                     if (body.back() == '^') e.velocity = VELOCITY_ACCENT;

@@ -68,7 +68,6 @@ public:
 
     // Uniform reals for scattering events.
     double uniform(double from, double to) { return random_.randf_range(from, to); }
-    Random& random() { return random_; }
     Clip& target() { return target_; }
 
     // Fills a whole loop with noise, filtered circularly so the end flows into the start;
