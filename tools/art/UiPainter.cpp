@@ -410,6 +410,48 @@ std::vector<Sheet> UiPainter::paint_effects() const {
             }
         out.push_back(std::move(s));
     }
+    // Particle bits, 8 x 8: 0 leaf, 1 light leaf, 2 wood chip, 3 stone chip, 4 cactus bit,
+    // 5 bamboo bit, 6 clod of earth, 7 spark, 8 snowflake, 9 petal.
+    make("effects/particles.png", 8, 10, [](Painter& p, int n) {
+        switch (n) {
+            case 0:
+            case 1:
+                p.polygon({{1, 6}, {3, 2}, {7, 1}, {5, 5}}, n ? p("grass_light") : p("grass"));
+                p.line(1, 6, 5, 3, n ? p("grass") : p("leaf"));
+                break;
+            case 2: p.rect(2, 3, 4, 2, p("wood_light")); p.rect(2, 5, 4, 1, p("bark")); break;
+            case 3: p.lump(4, 4, 2.2, 1.8, 0.2, 3, p("stone_dark"), p("stone"), p("stone_light")); break;
+            case 4: p.rect(3, 2, 2, 4, p("leaf")); p.pixel(2, 3, p("cream")); break;
+            case 5: p.rect(2, 3, 4, 2, p("grass_light")); p.rect(4, 3, 1, 2, p("leaf")); break;
+            case 6: p.ball(4, 4, 2, 1.6, p("soil")); break;
+            case 7: p.rect(3, 1, 1, 6, p("yellow_pale")); p.rect(1, 3, 6, 1, p("yellow_pale")); p.pixel(3, 3, p("cream")); break;
+            case 8:
+                p.line(4, 1, 4, 7, p("cream"));
+                p.line(1, 4, 7, 4, p("cream"));
+                p.pixel(2, 2, p("foam"));
+                p.pixel(6, 6, p("foam"));
+                p.pixel(2, 6, p("foam"));
+                p.pixel(6, 2, p("foam"));
+                break;
+            default: p.ball(4, 4, 2, 1.4, p("pink")); p.pixel(3, 3, p("cream")); break;
+        }
+        p.outline(8, 8);
+    });
+    // Sprinkler spray, 80 x 80, anchor (40, 40) (the sprinkler's cell centre): the drops over
+    // the cells each kind waters: 0 the plain one (its cell and four neighbours), 1 the advanced
+    // one (3 x 3), 2 the magic one (5 x 5).
+    make("effects/sprinkle.png", 80, 3, [](Painter& p, int n) {
+        const int reach = n == 2 ? 2 : 1;
+        for (int cy = -reach; cy <= reach; ++cy)
+            for (int cx = -reach; cx <= reach; ++cx) {
+                if (n == 0 && cx != 0 && cy != 0) continue;
+                for (int i = 0; i < 6; ++i) {
+                    const int x = 40 + cx * 16 - 6 + static_cast<int>(hash3(i, cx + 5, cy + 9) % 12);
+                    const int y = 40 + cy * 16 - 6 + static_cast<int>(hash3(i, cy + 7, cx + 3) % 12);
+                    p.rect(x, y, 1, 2, i % 2 ? p("foam") : p("foam_teal"));
+                }
+            }
+    });
     // Star: a twinkle that swells and shrinks.
     make("effects/star.png", 16, 4, [](Painter& p, int n) {
         const double r = n == 2 ? 7 : (n == 1 || n == 3 ? 5 : 3);
