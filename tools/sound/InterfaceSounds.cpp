@@ -156,6 +156,17 @@ Clip buff_expire(uint64_t seed) {
     return c;
 }
 
+Clip hold(uint64_t seed) {
+    // Holding a button down to confirm: a rising tone that says "keep holding".
+    Clip c = Clip::mono(1.3);
+    Synth s(c, seed);
+    s.tone({.shape = Shape::Triangle, .freq = 300.0, .freq_end = 900.0, .env = {0.05, 0.0, 1.0, 1.05, 0.15},
+            .gain = 0.25, .vibrato_rate = 9.0, .vibrato_depth = 0.2});
+    s.noise({.color = NoiseColor::Pink, .env = {0.3, 0.0, 1.0, 0.8, 0.15}, .gain = 0.06,
+             .filter = {Type::BandPass, 1000.0, 3000.0, 1.0}});
+    return c;
+}
+
 }  // namespace
 
 void InterfaceSounds::add(std::vector<SoundEntry>& into) {
@@ -187,6 +198,8 @@ void InterfaceSounds::add(std::vector<SoundEntry>& into) {
                                       switch_toggle));
     into.push_back(SoundEntry::effect("switch_small", "sounds/ui/switch_small.wav", "a small mechanical click",
                                       UI_LEVEL - 2.0, switch_small));
+    into.push_back(SoundEntry::effect("SavePicker hold", "sounds/ui/hold.wav", "a save slot's remove button held",
+                                      UI_LEVEL, hold));
     into.push_back(SoundEntry::effect("win", "sounds/ui/win.wav", "an achievement, a minigame won", JINGLE_LEVEL, win));
     into.push_back(SoundEntry::effect("buff_expire", "sounds/ui/buff_expire.wav", "a buff runs out, a minigame lost",
                                       JINGLE_LEVEL, buff_expire));

@@ -88,6 +88,16 @@ Clip machine_start(uint64_t seed) {
     return c;
 }
 
+Clip machine_stop(uint64_t seed) {
+    Clip c = Clip::mono(0.8);
+    Synth s(c, seed);
+    Foley::tick(s, 0.0, 1700.0, 0.7);
+    Foley::knock(s, 0.0, 520.0, 0.05, 0.4);
+    s.tone({.shape = Shape::Saw, .freq = 110.0, .freq_end = 40.0, .start = 0.02, .env = {0.01, 0.6, 0.0, 0.0, 0.0},
+            .gain = 0.35, .filter = {Type::LowPass, 1200.0, 300.0, 1.2}});
+    return c;
+}
+
 Clip machine_hum(uint64_t seed) {
     Clip c = Clip::mono(HUM_LOOP);
     Synth s(c, seed, true);
@@ -287,6 +297,7 @@ void WorldSounds::add(std::vector<SoundEntry>& into) {
     effect("Sprinkler", "world/sprinkler.wav", "a sprinkler waters", OBJECT_LEVEL - 2.0, sprinkler);
     effect("LampSwitch", "world/lamp_switch.wav", "a table lamp switched", OBJECT_LEVEL - 2.0, lamp_switch);
     effect("SwitchOnSound", "world/machine_start.wav", "a machine or the cauldron starts", OBJECT_LEVEL, machine_start);
+    effect("SwitchOffSound", "world/machine_stop.wav", "a machine stops", OBJECT_LEVEL, machine_stop);
     effect("oven bell", "world/oven_bell.wav", "something is ready", OBJECT_LEVEL, oven_bell);
     effect("BasementOpen", "world/basement_open.wav", "the basement hatch opens", OBJECT_LEVEL, basement_open);
     effect("BasementClose", "world/basement_close.wav", "the basement hatch closes", OBJECT_LEVEL, basement_close);
