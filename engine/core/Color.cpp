@@ -1,13 +1,15 @@
 #include "engine/core/Color.h"
 
-#include <algorithm>
 #include <cctype>
 #include <string_view>
+
+#include "engine/core/MathUtils.h"
 
 namespace qm {
 
 namespace {
-uint8_t to8(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
+// A NaN channel (a colour tweened from a broken value) gives 0, not an undefined byte.
+uint8_t to8(double v) { return static_cast<uint8_t>(math::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

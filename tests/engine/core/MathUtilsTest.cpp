@@ -109,3 +109,11 @@ TEST(Color, NamedColours) {
     EXPECT_FALSE(Color::named("blurple"));
     EXPECT_FALSE(Color::named(""));
 }
+
+TEST(Color, BytesAreClampedAndANaNChannelIsZero) {
+    const Color c(std::nan(""), 2.0, -1.0, 0.5);
+    EXPECT_EQ(c.r8(), 0);
+    EXPECT_EQ(c.g8(), 255);
+    EXPECT_EQ(c.b8(), 0);
+    EXPECT_EQ(c.a8(), 128);
+}
