@@ -67,7 +67,9 @@ std::shared_ptr<const AudioStream> AudioStream::from_float(const std::vector<flo
                                                            int mix_rate, std::string name) {
     std::vector<int16_t> pcm(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
-        pcm[i] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+        // A NaN sample (a broken synthesis) is silence, not whatever lround makes of it.
+        const float s = std::isnan(samples[i]) ? 0.0f : std::clamp(samples[i], -1.0f, 1.0f);
+        pcm[i] = static_cast<int16_t>(std::lround(s * 32767.0f));
     }
     return std::make_shared<const AudioStream>(std::move(pcm), channels, mix_rate, std::move(name));
 }

@@ -139,6 +139,12 @@ TEST_F(AudioStreamTest, WavFilesKeepTheirSamplesChannelsAndRate) {
     EXPECT_EQ(std::vector<int16_t>(stream->data(), stream->data() + 8), samples);
 }
 
+TEST_F(AudioStreamTest, MadeSamplesAreClampedAndNaNIsSilence) {
+    auto stream = AudioStream::from_float({0.5f, 2.0f, -3.0f, std::nanf("")}, 1, 22050, "made");
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(std::vector<int16_t>(stream->data(), stream->data() + 4), (std::vector<int16_t>{16384, 32767, -32767, 0}));
+}
+
 TEST_F(AudioStreamTest, OggVorbisFilesDecodeToTheirLength) {
     write_ogg(file("tone.ogg"), 0.5, 44100);
     auto stream = AudioStream::load(file("tone.ogg"));
