@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
+#include "tools/art/LargeConstructionPainter.h"
 #include "tools/art/Painter.h"
 #include "tools/art/PlayerPainter.h"
 
@@ -823,7 +824,14 @@ bool IconPainter::paint_constructions(const Value& items, Sheet& out) const {
         }
         for (const auto& r : REGIONS) {
             if (id != r.id) continue;
-            // Enlarged by a whole factor and stood on the rectangle's bottom edge.
+            Image large(r.w, r.h);
+            Painter lp(large, palette_);
+            if (LargeConstructionPainter::paint(id, lp, r.w, r.h)) {
+                out.image.blit(large, r.x, r.y);
+                continue;
+            }
+            // Without a picture of its own: the icon enlarged by a whole factor, standing on
+            // the rectangle's bottom edge.
             const int f = std::max(1, std::min(r.w, r.h) / ICON);
             out.image.blit_scaled(icon, r.x + (r.w - ICON * f) / 2, r.y + r.h - ICON * f, f);
         }
