@@ -286,7 +286,12 @@ Clip fish_fight(uint64_t seed) {
     Synth s(c, seed, true);
     s.noise_bed({.color = NoiseColor::Pink, .gain = 0.12, .filter = {Type::BandPass, 1400.0, 0.0, 0.7},
                  .am_rate = 6.0, .am_depth = 0.7});
-    for (int i = 0; i < 10; ++i) Foley::splash(s, 0.2 * i + s.uniform(0.0, 0.08), s.uniform(0.05, 0.3), 0.5);
+    for (int i = 0; i < 10; ++i) {
+        // Drawn one by one: the order of a call's arguments is the compiler's choice.
+        const double at = 0.2 * i + s.uniform(0.0, 0.08);
+        const double size = s.uniform(0.05, 0.3);
+        Foley::splash(s, at, size, 0.5);
+    }
     return c;
 }
 

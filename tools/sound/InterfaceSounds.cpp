@@ -156,6 +156,16 @@ Clip buff_expire(uint64_t seed) {
     return c;
 }
 
+Clip typing(uint64_t seed) {
+    // One letter of a typed dialogue line: a soft, short blip under the clicks of the keys.
+    Clip c = Clip::mono(0.05);
+    Synth s(c, seed);
+    s.tone({.shape = Shape::Triangle, .freq = 880.0, .freq_end = 820.0, .env = Envelope::percussive(0.002, 0.035),
+            .gain = 0.35});
+    Foley::tick(s, 0.0, 2400.0, 0.25);
+    return c;
+}
+
 Clip hold(uint64_t seed) {
     // Holding a button down to confirm: a rising tone that says "keep holding".
     Clip c = Clip::mono(1.3);
@@ -198,6 +208,8 @@ void InterfaceSounds::add(std::vector<SoundEntry>& into) {
                                       switch_toggle));
     into.push_back(SoundEntry::effect("switch_small", "sounds/ui/switch_small.wav", "a small mechanical click",
                                       UI_LEVEL - 2.0, switch_small));
+    into.push_back(SoundEntry::effect("Typing", "sounds/ui/typing.wav", "a letter of a typed dialogue line",
+                                      UI_LEVEL - 4.0, typing));
     into.push_back(SoundEntry::effect("SavePicker hold", "sounds/ui/hold.wav", "a save slot's remove button held",
                                       UI_LEVEL, hold));
     into.push_back(SoundEntry::effect("win", "sounds/ui/win.wav", "an achievement, a minigame won", JINGLE_LEVEL, win));

@@ -20,6 +20,7 @@ constexpr double DAY_LOOP = 24.0;
 constexpr double NIGHT_LOOP = 24.0;
 constexpr double RAIN_LOOP = 16.0;
 constexpr double WIND_LOOP = 24.0;
+constexpr double BEACH_LOOP = 20.0;
 constexpr double HUM_LOOP = 2.0;
 constexpr double FIRE_LOOP = 4.0;
 
@@ -272,6 +273,28 @@ Clip rain(uint64_t seed, bool heavy) {
 Clip rain_light(uint64_t seed) { return rain(seed, false); }
 Clip rain_heavy(uint64_t seed) { return rain(seed, true); }
 
+Clip beach(uint64_t seed) {
+    Clip c = Clip::mono(BEACH_LOOP);
+    Synth s(c, seed, true);
+    // Waves: each one swells as it breaks and hisses back down the sand; between them a calm
+    // wash and, now and then, a gull.
+    s.noise_bed({.color = NoiseColor::Pink, .gain = 0.06, .filter = {Type::LowPass, 900.0}});
+    constexpr int WAVES = 5;
+    for (int i = 0; i < WAVES; ++i) {
+        const double at = i * BEACH_LOOP / WAVES + s.uniform(0.0, 1.6);
+        const Envelope swell{s.uniform(0.9, 1.5), s.uniform(2.2, 3.4), 0.0, 0.0, 0.0};
+        s.noise({.color = NoiseColor::Pink, .start = at, .env = swell, .gain = s.uniform(0.35, 0.6),
+                 .filter = {Type::LowPass, 600.0, s.uniform(2500.0, 4000.0), 0.7}});
+        s.noise({.start = at + 1.1, .env = {0.2, 2.2, 0.0, 0.0, 0.0}, .gain = 0.12,
+                 .filter = {Type::BandPass, 5000.0, 2500.0, 0.8}});
+    }
+    for (double at : {3.3, 14.6}) {
+        Foley::chirp(s, at, 1900.0, 1300.0, 0.35, 0.08);
+        Foley::chirp(s, at + 0.45, 1800.0, 1200.0, 0.3, 0.06);
+    }
+    return c;
+}
+
 Clip wind(uint64_t seed) {
     Clip c = Clip::mono(WIND_LOOP);
     Synth s(c, seed, true);
@@ -323,6 +346,7 @@ void WorldSounds::add(std::vector<SoundEntry>& into) {
     loop("LightRain", "rain_light.wav", "light rain", AMBIENCE_LEVEL + 1.0, rain_light);
     loop("HeavyRain", "rain_heavy.wav", "heavy rain", AMBIENCE_LEVEL + 3.0, rain_heavy);
     loop("LightWind", "wind.wav", "wind (fog days and stormy ones)", AMBIENCE_LEVEL, wind);
+    loop("OpeningCutscene beach", "beach.wav", "waves on the beach of the opening story", AMBIENCE_LEVEL, beach);
 }
 
 }  // namespace qm::sound
