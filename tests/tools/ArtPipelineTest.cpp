@@ -180,6 +180,7 @@ TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
         {"cosmetics/hats/wizard_hat.png", 64, 16},
         {"houses/house_vorelle.png", 112, 64},
         {"houses/house_default.png", 112, 64},
+        {"houses/basement.png", 128, 32},
         {"Mouse_Drag.png", 16, 16},
         {"plants.png", 128, 512},
         {"objects/fixtures.png", 192, 64},

@@ -27,7 +27,8 @@ std::vector<Sheet> HousePainter::paint_all() const {
                         "wood_light", "wood", false, ""};
     const Style vorelle{"cream", "cream", "stone_light", "bark", false, "water", "water_shallow", "foam_teal", "cream",
                         "sand", "sand_light", true, "blue"};
-    return {paint_style("houses/house_default.png", cottage), paint_style("houses/house_vorelle.png", vorelle)};
+    return {paint_style("houses/house_default.png", cottage), paint_style("houses/house_vorelle.png", vorelle),
+            paint_basement()};
 }
 
 Sheet HousePainter::paint_style(const char* path, const Style& st) const {
@@ -215,6 +216,119 @@ Sheet HousePainter::paint_style(const char* path, const Style& st) const {
         p.outline(TILE, TILE);
     });
     s.descriptor = TileSetDescriptor::plain(s, TILE_COUNT);
+    return s;
+}
+
+Sheet HousePainter::paint_basement() const {
+    constexpr int BASEMENT_COLUMNS = 8;
+    Sheet s = Sheet::blank("houses/basement.png", TILE, TILE, BASEMENT_COLUMNS, BASEMENT_TILE_COUNT / BASEMENT_COLUMNS);
+    s.anchored(0, 0);
+    auto tile = [&](int n, auto draw) {
+        Image t(TILE, TILE);
+        Painter p(t, palette_);
+        draw(p);
+        s.paste(n, t);
+    };
+    auto flags = [&](Painter& p, int seed) {
+        // Flagstones: a grid of slabs with worn corners.
+        p.rect(0, 0, 16, 16, p("stone_dark"));
+        for (int y = 0; y < 16; y += 8)
+            for (int x = (y / 8 + seed) % 2 * 4; x < 20; x += 8) {
+                p.rect(x - 8 + 1, y + 1, 7, 6, p("stone"));
+                p.rect(x - 8 + 1, y + 1, 7, 1, p("stone_light"));
+            }
+    };
+    auto bricks = [&](Painter& p) {
+        p.rect(0, 0, 16, 16, p("red_dark"));
+        for (int y = 0; y < 16; y += 4)
+            for (int x = (y / 4) % 2 * 4 - 4; x < 16; x += 8) {
+                p.rect(x + 1, y + 1, 6, 2, p("bark"));
+                p.rect(x + 1, y + 1, 6, 1, p("wood"));
+            }
+        p.rect(0, 15, 16, 1, p("outline"));
+    };
+    tile(CELLAR_FLOOR, [&](Painter& p) { flags(p, 0); });
+    tile(CELLAR_FLOOR_ALT, [&](Painter& p) {
+        flags(p, 1);
+        p.line(3, 3, 6, 5, p("stone_dark"));
+    });
+    tile(CELLAR_WALL, [&](Painter& p) { bricks(p); });
+    tile(CELLAR_WALL_LAMP, [&](Painter& p) {
+        bricks(p);
+        p.rect(6, 6, 4, 6, p("shade"));
+        p.rect(7, 7, 2, 4, p("yellow"));
+        p.rect(7, 7, 2, 1, p("yellow_pale"));
+    });
+    tile(CELLAR_WALL_LEFT, [&](Painter& p) {
+        bricks(p);
+        p.rect(0, 0, 2, 16, p("outline"));
+    });
+    tile(CELLAR_WALL_RIGHT, [&](Painter& p) {
+        bricks(p);
+        p.rect(14, 0, 2, 16, p("outline"));
+    });
+    tile(STAIRS_UP, [&](Painter& p) {
+        p.rect(0, 0, 16, 16, p("outline"));
+        for (int i = 0; i < 4; ++i) {
+            p.rect(2, 12 - i * 4, 12, 3, p("wood"));
+            p.rect(2, 12 - i * 4, 12, 1, p("wood_light"));
+        }
+    });
+    tile(SHELF, [&](Painter& p) {
+        bricks(p);
+        p.rect(1, 2, 14, 13, p("bark"));
+        for (int y : {7, 13}) p.rect(1, y, 14, 1, p("wood_light"));
+        p.rect(3, 4, 2, 3, p("foam_teal"));
+        p.ball(8, 5.5, 1.8, 1.5, p("red"));
+        p.rect(11, 3, 3, 4, p("sand"));
+        p.rect(3, 10, 4, 3, p("wood_light"));
+        p.ball(11, 11, 2, 1.6, p("yellow"));
+    });
+    tile(BARREL, [&](Painter& p) {
+        p.ball(8, 9, 6, 6.5, p("wood"));
+        for (int y : {4, 9, 14}) p.rect(2, y, 12, 1, p("stone_dark"));
+        p.ellipse(8, 4, 5, 2, p("bark"));
+        p.finish(TILE, TILE);
+    });
+    tile(CRATES, [&](Painter& p) {
+        p.rect(1, 6, 9, 9, p("wood"));
+        p.rect(1, 6, 9, 1, p("wood_light"));
+        p.line(1, 6, 9, 14, p("bark"));
+        p.rect(8, 2, 7, 7, p("wood_light"));
+        p.line(8, 2, 14, 8, p("wood"));
+        p.finish(TILE, TILE);
+    });
+    tile(CELLAR_RUG, [&](Painter& p) {
+        p.rect(1, 3, 14, 10, p("blue"));
+        p.rect(3, 5, 10, 6, p("blue_light"));
+        p.rect(6, 7, 4, 2, p("yellow"));
+        p.outline(TILE, TILE);
+    });
+    tile(WALL_TOP, [&](Painter& p) {
+        p.rect(0, 0, 16, 16, p("shade"));
+        p.rect(0, 12, 16, 4, p("stone_dark"));
+        p.rect(0, 12, 16, 1, p("stone"));
+    });
+    tile(SIDE_WALL_LEFT, [&](Painter& p) {
+        p.rect(0, 0, 6, 16, p("shade"));
+        p.rect(6, 0, 2, 16, p("stone_dark"));
+    });
+    tile(SIDE_WALL_RIGHT, [&](Painter& p) {
+        p.rect(10, 0, 6, 16, p("shade"));
+        p.rect(8, 0, 2, 16, p("stone_dark"));
+    });
+    tile(PILLAR, [&](Painter& p) {
+        p.rect(4, 0, 8, 16, p("stone"));
+        p.rect(4, 0, 2, 16, p("stone_light"));
+        p.rect(10, 0, 2, 16, p("stone_dark"));
+        p.rect(3, 13, 10, 3, p("stone_dark"));
+    });
+    tile(COBWEB, [&](Painter& p) {
+        for (int i = 0; i < 4; ++i) p.line(0, 0, 12 - i * 3, i * 4, p("stone_light"));
+        p.line(0, 6, 6, 0, p("stone_light"));
+        p.line(0, 10, 10, 0, p("stone_light"));
+    });
+    s.descriptor = TileSetDescriptor::plain(s, BASEMENT_TILE_COUNT);
     return s;
 }
 

@@ -9,7 +9,7 @@ namespace qm::art {
 // The player's house as tile sets, one per style (the default wooden cottage and the
 // "Vorelle" seaside style every new home island gets): floor, back and front walls with
 // windows and doors, and a nine-part roof, for the house scenes' floor, walls, front-walls and
-// roof tile maps. Tile numbers are in docs/art.md.
+// roof tile maps; and the basement room under it. Tile numbers are in docs/art.md.
 class HousePainter {
 public:
     explicit HousePainter(const Palette& palette) : palette_(palette) {}
@@ -25,8 +25,16 @@ public:
         TILE_COUNT
     };
 
+    // The basement room's tiles, in tile order.
+    enum BasementTile {
+        CELLAR_FLOOR, CELLAR_FLOOR_ALT, CELLAR_WALL, CELLAR_WALL_LAMP, CELLAR_WALL_LEFT, CELLAR_WALL_RIGHT, STAIRS_UP,
+        SHELF, BARREL, CRATES, CELLAR_RUG, WALL_TOP, SIDE_WALL_LEFT, SIDE_WALL_RIGHT, PILLAR, COBWEB,
+        BASEMENT_TILE_COUNT
+    };
+
 private:
     struct Style;
+    Sheet paint_basement() const;
     Sheet paint_style(const char* path, const Style& style) const;
     const Palette& palette_;
 };
