@@ -95,12 +95,6 @@ void load_map(TileMap& map, const Value& data, const char* key, int max_tile) {
     if (skipped > 0) Log::warning("level record: " + std::to_string(skipped) + " bad cells of " + key + " skipped");
 }
 
-Value save_map(const TileMap& map) { return map.save_cells(); }
-
-template <typename T>
-T* make_timer(Node& parent, const char* name, double wait) {
-    return parent.add_child(std::make_unique<T>(name, wait, true));
-}
 }  // namespace
 
 LevelGenerator::LevelGenerator() : Node2D(kNodeName) {
@@ -176,8 +170,8 @@ void LevelGenerator::build_scene() {
     layer->set_layer(kLoadingLayer);
     loading_screen_ = layer->add_child(std::make_unique<Loading>());
 
-    tutorial_timer_ = make_timer<Timer>(*this, "TutorialTimer", kTutorialWait);
-    rescue_timer_ = make_timer<Timer>(*this, "RescueServiceTimer", kRescueWait);
+    tutorial_timer_ = add_child(std::make_unique<Timer>("TutorialTimer", kTutorialWait, true));
+    rescue_timer_ = add_child(std::make_unique<Timer>("RescueServiceTimer", kRescueWait, true));
 }
 
 void LevelGenerator::_ready() {
@@ -185,6 +179,7 @@ void LevelGenerator::_ready() {
         weather->weather_effects_container = weather_effects_;
         weather->water_plants.connect(this, [this] { _on_Weather_water_plants(); });
     }
+    if (Settings* settings = singleton<Settings>()) settings->rescue.connect(this, [this] { _on_Settings_rescue(); });
     if (ProjectSettings::get_bool("custom/ui/frame") || ProjectSettings::get_bool("custom/ui/hide")) {
         for (Node* ui : get_tree()->get_nodes_in_group("UI")) {
             if (auto* item = dynamic_cast<CanvasItem*>(ui)) item->hide();
@@ -379,13 +374,13 @@ Value LevelGenerator::persist_save() const {
     const PlayerHouse* h = temporary_ ? nullptr : house();
     out["house_placed_position"] = ValueText::from_vector2(h ? h->get_position() : Vector2{});
     out["house_id"] = h ? h->get_house_id() : std::string();
-    out["water_tile_map"] = save_map(*water_);
-    out["water_behind_tile_map"] = save_map(*water_behind_);
-    out["land_tile_map"] = save_map(*land_);
-    out["land_debris_tile_map"] = save_map(*land_debris_);
-    out["sand_tile_map"] = save_map(*sand_);
-    out["sand_watered_tile_map"] = save_map(*sand_watered_);
-    out["fences_tile_map"] = save_map(*fences_);
+    out["water_tile_map"] = water_->save_cells();
+    out["water_behind_tile_map"] = water_behind_->save_cells();
+    out["land_tile_map"] = land_->save_cells();
+    out["land_debris_tile_map"] = land_debris_->save_cells();
+    out["sand_tile_map"] = sand_->save_cells();
+    out["sand_watered_tile_map"] = sand_watered_->save_cells();
+    out["fences_tile_map"] = fences_->save_cells();
     const DayCycle* clock = singleton<DayCycle>();
     out["day_cycle_days_passed"] = clock ? clock->days_passed : 0;
     out["days_passed_day_position"] = clock ? clock->get_day_position() : DayCycle::kIdleHour;

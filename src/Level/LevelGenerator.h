@@ -53,7 +53,6 @@ public:
     // Timers of the level (seconds).
     static constexpr double kTutorialWait = 2.0;
     static constexpr double kRescueWait = 1.0;
-    static constexpr double kDayCycleLoadWait = 0.5;
     // The view over the island: the island and this many cells around it fill the screen.
     static constexpr int kCameraMarginCells = 4;
     static constexpr double kViewWidth = 1280.0;
@@ -112,7 +111,6 @@ public:
     void _on_SandTileMap_hoe_cell(const Vector2i& cell);
     void _on_Settings_rescue();
     void _on_RescueServiceTimer_timeout();
-    void _on_DayCycleLoadTimer_timeout();
 
     // --- the scene's nodes ---
     TileMap* water_map() const { return water_; }
@@ -171,7 +169,6 @@ private:
     Loading* loading_screen_ = nullptr;
     Timer* tutorial_timer_ = nullptr;
     Timer* rescue_timer_ = nullptr;
-    Timer* day_cycle_load_timer_ = nullptr;
     bool temporary_ = false;
     bool loading_ = false;
     bool debug_diggable_ = false;

@@ -35,7 +35,7 @@ public:
     static constexpr const char* kShopScene = "src/Objects/TravelerShop";
     static constexpr const char* kShopSkippedGroup = "Boat";
     // Debug labels.
-    static constexpr int kLabelFontSize = 5;
+    static constexpr int kLabelFontSize = 8;
 
     WorldGenerator();
 

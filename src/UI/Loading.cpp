@@ -3,6 +3,7 @@
 #include "engine/core/Tween.h"
 #include "engine/render/FillRect.h"
 #include "engine/text/Label.h"
+#include "engine/text/TranslationServer.h"
 
 namespace qm {
 
@@ -25,13 +26,17 @@ Loading::Loading() : Node2D("Loading") {
     label_->set_align(HorizontalAlignment::Center);
     label_->set_wrap_width(kBaseWidth);
     label_->set_position({0.0, (kBaseHeight - kFontSize) / 2.0});
-    label_->set_text(kTextKey);
+    label_->set_translate(false);
+    label_->set_text(kFallbackText);
 }
 
 Loading::~Loading() = default;
 
 void Loading::_ready() {
     if (!shown_) hide();
+    // Without a translation the key itself comes back: keep the English text then.
+    const std::string text = tr(kTextKey);
+    if (text != kTextKey) label_->set_text(text);
 }
 
 void Loading::ui_show() {

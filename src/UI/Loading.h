@@ -14,6 +14,7 @@ class Tween;
 class Loading : public Node2D {
 public:
     static constexpr const char* kTextKey = "UI_LOADING";
+    static constexpr const char* kFallbackText = "Loading...";
     static constexpr double kFadeSeconds = 0.75;
     // The base area the screen is laid out on, and the text's size.
     static constexpr double kBaseWidth = 1280.0;

@@ -103,6 +103,8 @@ public:
     Signal<double> vjoy_scale_changed;
     Signal<double> vjoy_opacity_changed;
     Signal<double> camera_zoom_changed;
+    // The player confirmed the rescue in the settings menu and its dialogue has ended.
+    Signal<> rescue;
 
 private:
     // Makes settings_data whole: wrong or missing keys filled, values held in range.

@@ -8,6 +8,7 @@
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
 #include "Level/PlayerHouseTransferer.h"
+#include "UI/Settings.h"
 #include "Utils/GameUtils.h"
 #include "Utils/SaveState.h"
 #include "Weather/Weather.h"
@@ -48,6 +49,7 @@ protected:
         utils = add(std::make_unique<GameUtils>());
         saves = add(std::make_unique<SaveState>());
         registry = add(std::make_unique<WorldState>());
+        settings = add(std::make_unique<Settings>());
         clock = add(std::make_unique<DayCycle>());
         weather = add(std::make_unique<Weather>());
         transferer = add(std::make_unique<PlayerHouseTransferer>());
@@ -97,6 +99,7 @@ protected:
     GameUtils* utils = nullptr;
     SaveState* saves = nullptr;
     WorldState* registry = nullptr;
+    Settings* settings = nullptr;
     DayCycle* clock = nullptr;
     Weather* weather = nullptr;
     PlayerHouseTransferer* transferer = nullptr;

@@ -269,7 +269,7 @@ TEST_F(LevelGeneratorTest, TheRescueBringsThePlayerHomeOrBesideTheBoat) {
     LevelGenerator* home = add_level();
     home->house()->set_position({48, 64});
     home->player()->set_position({500, 500});
-    home->_on_Settings_rescue();
+    settings->rescue.emit();
     EXPECT_TRUE(home->player()->in_action);
     run(LevelGenerator::kRescueWait + 0.1, kFrame);
     EXPECT_EQ(home->player()->get_position(), Vector2(48, 64));
@@ -280,7 +280,7 @@ TEST_F(LevelGeneratorTest, TheRescueBringsThePlayerHomeOrBesideTheBoat) {
     auto* boat = away->object_container()->add_child(std::make_unique<Node2D>("Boat"));
     boat->add_to_group("Boat");
     boat->set_position({32, 16});
-    away->_on_Settings_rescue();
+    settings->rescue.emit();
     run(LevelGenerator::kRescueWait + 0.1, kFrame);
     EXPECT_EQ(away->player()->get_global_position(), Vector2(48, 16));
 }
