@@ -10,6 +10,8 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/ValueText.h"
+#include "Utils/Expansions.h"
+#include "Utils/Singleton.h"
 
 namespace qm {
 
@@ -26,9 +28,12 @@ constexpr std::array<const char*, 5> SKILL_FIELDS = {"farming", "mining", "forag
 // Buff numbers of Stats: speed, energy, love, luck.
 constexpr int BUFF_KINDS = 4;
 
-// Whether the first expansion is on. It always is; the Expansions singleton ("far_reaches")
-// is the one to ask here once it exists.
-bool far_reaches_enabled() { return true; }
+// Whether the first expansion is on, as Expansions says; it always is, also before Expansions
+// is made (tests that load the database alone).
+bool far_reaches_enabled() {
+    const Expansions* expansions = singleton<Expansions>();
+    return expansions == nullptr || expansions->far_reaches;
+}
 
 struct EggReward {
     const char* reward;
