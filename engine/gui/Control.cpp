@@ -207,6 +207,7 @@ bool Control::is_laid_out(const Control* child) { return child && child->is_visi
 void Control::on_entered() {
     exiting_ = false;
     Control* parent = get_parent_control();
+    if (!parent) Gui::get().add_root(this);
     if (parent && parent->sorts_children()) {
         if (parent->is_node_ready()) parent->child_layout_changed();
         return;
@@ -221,6 +222,7 @@ void Control::on_ready() {
 
 void Control::on_exiting() {
     exiting_ = true;
+    if (!get_parent_control()) Gui::get().remove_root(this);
     notify_parent_layout();
     Gui& gui = Gui::get();
     if (Control* focus = gui.get_focus_owner(); focus && (focus == this || is_ancestor_of(focus))) gui.release_focus();

@@ -63,35 +63,57 @@ struct HitEntry {
     std::optional<Rect2> clip;
 };
 
-void gather(Node* node, int layer, const std::optional<Rect2>& clip, const Control* skip, std::vector<HitEntry>& out) {
-    if (node == skip) return;
-    if (auto* canvas_layer = dynamic_cast<CanvasLayer*>(node)) {
-        if (!canvas_layer->is_visible()) return;
-        for (size_t i = 0; i < node->get_child_count(); ++i) gather(node->get_child(i), canvas_layer->get_layer(), std::nullopt, skip, out);
-        return;
-    }
+// A control and the controls below it, as the pointer may hit them. Controls below other
+// kinds of nodes are roots of their own.
+void gather(Control* control, int layer, const std::optional<Rect2>& clip, const Control* skip, std::vector<HitEntry>& out) {
+    if (control == skip || !control->is_visible()) return;
+    out.push_back({control, layer, control->get_effective_z_index(), clip});
     std::optional<Rect2> child_clip = clip;
-    if (auto* item = dynamic_cast<CanvasItem*>(node)) {
-        if (!item->is_visible()) return;
-        if (auto* control = dynamic_cast<Control*>(node)) out.push_back({control, layer, item->get_effective_z_index(), clip});
-        if (const auto r = item->get_child_clip_rect()) {
-            const Rect2 box = Control::bounding_box(Control::screen_transform_of(item), *r);
-            child_clip = clip ? intersect(*clip, box) : box;
-        }
-    } else {
-        child_clip = std::nullopt;
+    if (const auto r = control->get_child_clip_rect()) {
+        const Rect2 box = Control::bounding_box(control->get_screen_transform(), *r);
+        child_clip = clip ? intersect(*clip, box) : box;
     }
-    for (size_t i = 0; i < node->get_child_count(); ++i) gather(node->get_child(i), layer, child_clip, skip, out);
+    for (size_t i = 0; i < control->get_child_count(); ++i) {
+        if (auto* child = dynamic_cast<Control*>(control->get_child(i))) gather(child, layer, child_clip, skip, out);
+    }
+}
+
+// Where a root stands: its layer, and the clip of the canvas items above it; nothing when an
+// ancestor hides it.
+bool root_context(const Control* root, int& layer, std::optional<Rect2>& clip) {
+    layer = 0;
+    bool layer_found = false;
+    for (const Node* n = root->get_parent(); n; n = n->get_parent()) {
+        if (const auto* canvas_layer = dynamic_cast<const CanvasLayer*>(n)) {
+            if (!canvas_layer->is_visible()) return false;
+            if (!layer_found) layer = canvas_layer->get_layer();
+            layer_found = true;
+        } else if (const auto* item = dynamic_cast<const CanvasItem*>(n); item && !layer_found) {
+            if (!item->is_visible()) return false;
+            if (const auto r = item->get_child_clip_rect()) {
+                const Rect2 box = Control::bounding_box(Control::screen_transform_of(item), *r);
+                clip = clip ? intersect(*clip, box) : box;
+            }
+        }
+    }
+    return true;
 }
 
 // Controls that navigation may reach, in tree order.
-void gather_focusable(Node* node, std::vector<Control*>& out) {
-    if (auto* canvas_layer = dynamic_cast<CanvasLayer*>(node); canvas_layer && !canvas_layer->is_visible()) return;
-    if (auto* item = dynamic_cast<CanvasItem*>(node); item && !item->is_visible()) return;
-    if (auto* control = dynamic_cast<Control*>(node)) {
-        if (control->get_focus_mode() == FocusMode::All && !control->is_input_disabled()) out.push_back(control);
+void gather_focusable(Control* control, std::vector<Control*>& out) {
+    if (!control->is_visible()) return;
+    if (control->get_focus_mode() == FocusMode::All && !control->is_input_disabled()) out.push_back(control);
+    for (size_t i = 0; i < control->get_child_count(); ++i) {
+        if (auto* child = dynamic_cast<Control*>(control->get_child(i))) gather_focusable(child, out);
     }
-    for (size_t i = 0; i < node->get_child_count(); ++i) gather_focusable(node->get_child(i), out);
+}
+
+// The child indices from the tree's root down to a node: sorting by them is tree order.
+std::vector<int> tree_path(const Node* node) {
+    std::vector<int> path;
+    for (; node && node->get_parent(); node = node->get_parent()) path.push_back(node->get_index());
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 }  // namespace
@@ -120,6 +142,7 @@ void Gui::reset() {
     layer_.reset();
     focus_changed.disconnect_all();
     drag_ended.disconnect_all();
+    pending_preview_.reset();
 }
 
 // --- routing ---
@@ -158,7 +181,11 @@ bool Gui::input(InputEvent& event, SceneTree& tree) {
 
 Control* Gui::control_at(SceneTree& tree, const Vector2& point) const {
     std::vector<HitEntry> entries;
-    gather(tree.get_root(), 0, std::nullopt, preview_.get(), entries);
+    for (Control* root : roots_in(&tree)) {
+        int layer = 0;
+        std::optional<Rect2> clip;
+        if (root_context(root, layer, clip)) gather(root, layer, clip, preview_.get(), entries);
+    }
     std::stable_sort(entries.begin(), entries.end(), [](const HitEntry& a, const HitEntry& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.z < b.z;
     });
@@ -338,9 +365,37 @@ void Gui::release_focus(Control* control) {
 
 std::vector<Control*> Gui::focus_candidates(const Control* from) const {
     std::vector<Control*> out;
-    Node* scope = popup_.get();
-    if (!scope && from && from->get_tree()) scope = from->get_tree()->get_root();
-    if (scope) gather_focusable(scope, out);
+    if (Control* popup = popup_.get()) {
+        gather_focusable(popup, out);
+        return out;
+    }
+    if (!from) return out;
+    for (Control* root : roots_in(from->get_tree())) {
+        if (root->is_shown()) gather_focusable(root, out);
+    }
+    return out;
+}
+
+void Gui::add_root(Control* control) {
+    remove_root(control);
+    roots_.emplace_back(control);
+}
+
+void Gui::remove_root(Control* control) {
+    std::erase_if(roots_, [control](const WeakRef<Control>& r) { return !r || r.get() == control; });
+}
+
+std::vector<Control*> Gui::roots_in(const SceneTree* tree) const {
+    std::erase_if(roots_, [](const WeakRef<Control>& r) { return !r; });
+    std::vector<std::pair<std::vector<int>, Control*>> keyed;
+    for (const WeakRef<Control>& r : roots_) {
+        Control* c = r.get();
+        if (c->get_tree() == tree && !c->get_parent_control()) keyed.emplace_back(tree_path(c), c);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Control*> out;
+    out.reserve(keyed.size());
+    for (auto& [path, c] : keyed) out.push_back(c);
     return out;
 }
 

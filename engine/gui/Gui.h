@@ -77,6 +77,11 @@ public:
     // After every drag: true when it was dropped on a control that took it.
     Signal<bool> drag_ended;
 
+    // Controls whose parent is no control register here while in a tree, so pointer and
+    // focus searches visit only the GUI's part of a large tree.
+    void add_root(Control* control);
+    void remove_root(Control* control);
+
     // Forgets the focus, the pointer, any popup, any drag and every listener (tests start
     // from here).
     void reset();
@@ -95,7 +100,10 @@ private:
     void end_drag(bool dropped);
     CanvasLayer* top_layer(SceneTree& tree);
     std::vector<Control*> focus_candidates(const Control* from) const;
+    // The registered roots inside a tree, in tree order.
+    std::vector<Control*> roots_in(const SceneTree* tree) const;
 
+    mutable std::vector<WeakRef<Control>> roots_;
     WeakRef<Control> focus_;
     WeakRef<Control> hovered_;
     WeakRef<Control> pressed_;
