@@ -158,7 +158,8 @@ void ScrollContainer::_gui_input(InputEvent& event) {
         const Vector2 delta = mm->get_position() - drag_last_;
         drag_last_ = mm->get_position();
         const uint64_t now = SDL_GetTicks64();
-        const double dt = std::max(1.0, static_cast<double>(now - drag_last_ms_)) / 1000.0;
+        // Moves arrive at most once a frame.
+        const double dt = std::max(kMinMoveSeconds, static_cast<double>(now - drag_last_ms_) / 1000.0);
         drag_last_ms_ = now;
         // The content follows the finger: moving it up scrolls down.
         set_scroll(scroll_ - delta);

@@ -23,6 +23,8 @@ public:
     static constexpr double kFlickFriction = 0.95;
     // Below this speed (pixels per second) a flick stops.
     static constexpr double kFlickStopSpeed = 20.0;
+    // The shortest time between two pointer moves that the flick speed assumes.
+    static constexpr double kMinMoveSeconds = 1.0 / 60.0;
     // How much of the pointer's last moves the flick speed remembers per move.
     static constexpr double kVelocitySmoothing = 0.5;
 

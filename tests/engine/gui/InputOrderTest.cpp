@@ -49,6 +49,18 @@ TEST_F(InputOrder, ControlsHearThePointerBeforeTheWorld) {
     EXPECT_EQ(world_->presses, 3);
 }
 
+TEST_F(InputOrder, HiddenAndTransparentToThePointerControlsAreNotHit) {
+    auto* panel = ui(std::make_unique<ColorRect>(), Rect2(10, 10, 100, 60));
+    auto* inner = ui(std::make_unique<ColorRect>(), Rect2(10, 10, 20, 20), panel);
+    EXPECT_EQ(Gui::get().control_at(*tree_, {25, 25}), inner);
+    inner->set_mouse_filter(MouseFilter::Ignore);
+    EXPECT_EQ(Gui::get().control_at(*tree_, {25, 25}), panel);
+    panel->hide();
+    EXPECT_EQ(Gui::get().control_at(*tree_, {25, 25}), nullptr);
+    click({25, 25});
+    EXPECT_EQ(world_->presses, 1);
+}
+
 TEST_F(InputOrder, TheTopmostControlTakesThePress) {
     auto* below = ui(std::make_unique<Button>("Below"), Rect2(10, 10, 80, 40));
     auto* high = add(std::make_unique<CanvasLayer>("High"));

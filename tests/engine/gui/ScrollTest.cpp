@@ -108,6 +108,30 @@ TEST_F(Scroll, DraggingOverARowScrollsInsteadOfPressing) {
     EXPECT_EQ(ups, 1);
 }
 
+TEST_F(Scroll, AFlickCarriesOnAfterTheReleaseAndSlowsDown) {
+    std::vector<std::string> log;
+    scroll_->scroll_started.connect([&] { log.push_back("started"); });
+    scroll_->scroll_ended.connect([&] { log.push_back("ended"); });
+    const Vector2 start{60, 100};
+    press(start);
+    for (int i = 1; i <= 4; ++i) move(start - Vector2{0, 10.0 * i}, true);
+    release(start - Vector2{0, 40});
+    const double at_release = scroll_->get_v_scroll();
+    EXPECT_EQ(at_release, 40);
+    EXPECT_TRUE(scroll_->is_drag_scrolling());
+    tree_->step(0.05);
+    const double first = scroll_->get_v_scroll() - at_release;
+    tree_->step(0.05);
+    const double second = scroll_->get_v_scroll() - at_release - first;
+    EXPECT_GT(first, 0);
+    EXPECT_GT(second, 0);
+    EXPECT_LT(second, first);
+    for (int i = 0; i < 200 && scroll_->is_drag_scrolling(); ++i) tree_->step(0.05);
+    EXPECT_FALSE(scroll_->is_drag_scrolling());
+    EXPECT_LE(scroll_->get_v_scroll(), scroll_->get_max_scroll().y);
+    EXPECT_EQ(log, (std::vector<std::string>{"started", "ended"}));
+}
+
 TEST_F(Scroll, TheWheelScrollsTheListUnderThePointer) {
     press({60, 60}, MOUSE_BUTTON_WHEEL_DOWN);
     release({60, 60}, MOUSE_BUTTON_WHEEL_DOWN);

@@ -1,8 +1,12 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/gui/CheckButton.h"
+#include "engine/gui/HBoxContainer.h"
 #include "engine/gui/HSlider.h"
+#include "engine/gui/LabelControl.h"
 #include "engine/gui/OptionButton.h"
+#include "engine/gui/ProgressBar.h"
 #include "engine/gui/TabContainer.h"
 #include "engine/gui/TextureButton.h"
 #include "engine/gui/TextureProgress.h"
@@ -77,6 +81,68 @@ TEST_F(Widgets, TheOptionListOpensChoosesAndCloses) {
     click(center_of(option));
     action("ui_cancel");
     EXPECT_FALSE(option->is_list_open());
+}
+
+TEST_F(Widgets, TheOptionListWorksWithKeysAlone) {
+    auto* option = ui(std::make_unique<OptionButton>(), Rect2(10, 10, 100, 30));
+    for (const char* item : {"Low", "Medium", "High"}) option->add_item(item);
+    auto* other = ui(std::make_unique<Button>(), Rect2(10, 120, 100, 30));
+    std::vector<int> chosen;
+    option->item_selected.connect([&](int i) { chosen.push_back(i); });
+    option->grab_focus();
+    action("ui_accept");
+    ASSERT_TRUE(option->is_list_open());
+    // Navigation stays inside the open list: down twice ends on the last item, not below it.
+    action("ui_down");
+    action("ui_down");
+    action("ui_down");
+    EXPECT_TRUE(option->get_list_buttons()[2]->has_focus());
+    EXPECT_FALSE(other->has_focus());
+    action("ui_accept");
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_TRUE(option->has_focus());
+}
+
+TEST_F(Widgets, ACheckButtonTogglesByPointerAndKeys) {
+    auto* check = ui(std::make_unique<CheckButton>(), Rect2(10, 10, 100, 20));
+    std::vector<bool> states;
+    check->toggled.connect([&](bool on) { states.push_back(on); });
+    click(center_of(check));
+    check->grab_focus();
+    action("ui_accept");
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    check->set_pressed(true, false);
+    EXPECT_TRUE(check->is_pressed());
+    EXPECT_EQ(states.size(), 2u);
+}
+
+TEST_F(Widgets, AProgressBarFillsItsShareOfTheBar) {
+    auto* bar = ui(std::make_unique<ProgressBar>(), Rect2(10, 10, 100, 12));
+    bar->set_value(50);
+    auto pixels = render();
+    const Color fill = pixels->at(30, 16), empty = pixels->at(90, 16);
+    EXPECT_FALSE(Pixels::near(fill, empty));
+    EXPECT_TRUE(Pixels::near(pixels->at(55, 16), fill));
+    EXPECT_TRUE(Pixels::near(pixels->at(65, 16), empty));
+    bar->set_value(100);
+    EXPECT_TRUE(Pixels::near(render()->at(90, 16), fill));
+}
+
+TEST_F(Widgets, LabelsFollowTheLocaleAndTheirBoxFollowsThem) {
+    TranslationServer::clear();
+    TranslationServer::add_catalog("en", PoCatalog::parse("msgid \"HELLO\"\nmsgstr \"Hi\"\n", "en.po"));
+    TranslationServer::add_catalog("fr", PoCatalog::parse("msgid \"HELLO\"\nmsgstr \"Bonjour à tous\"\n", "fr.po"));
+    auto* box = ui(std::make_unique<HBoxContainer>(), Rect2(10, 10, 0, 0));
+    auto* label = box->add_child(std::make_unique<LabelControl>());
+    label->set_text("HELLO");
+    EXPECT_EQ(label->get_shown_text(), "Hi");
+    const double narrow = box->get_size().x;
+    TranslationServer::set_locale("fr");
+    EXPECT_EQ(label->get_shown_text(), "Bonjour à tous");
+    EXPECT_GT(box->get_size().x, narrow);
+    label->set_uppercase(true);
+    EXPECT_EQ(label->get_shown_text(), "BONJOUR À TOUS");
+    TranslationServer::clear();
 }
 
 TEST_F(Widgets, TabsShowOnePageAndTranslateTheirTitles) {
