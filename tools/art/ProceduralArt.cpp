@@ -114,6 +114,7 @@ std::vector<Sheet> ProceduralArt::paint_ground() const {
     sand_land.cliff_dark = "bark";
     auto stone_land = land_style("stone", "stone_light", "stone_dark", "stone", 4);
     stone_land.lip = "stone_light";
+    stone_land.pebbles = true;
     stone_land.cliff_light = "stone_dark";
     stone_land.cliff = "shade";
     stone_land.cliff_dark = "outline";

@@ -84,6 +84,14 @@ std::vector<TerrainPainter::Detail> TerrainPainter::details(int variant) const {
     for (int t = 0; t < tufts; ++t) {
         const int x = 1 + static_cast<int>(hash3(t, 1, seed) % 12);
         const int y = 1 + static_cast<int>(hash3(t, 2, seed) % 12);
+        if (style_.pebbles) {
+            // A pebble: lit on top, its shadow below.
+            out[static_cast<size_t>(y * TILE + x)] = Detail::Light;
+            out[static_cast<size_t>(y * TILE + x + 1)] = Detail::Light;
+            out[static_cast<size_t>((y + 1) * TILE + x)] = Detail::Dark;
+            out[static_cast<size_t>((y + 1) * TILE + x + 1)] = Detail::Dark;
+            continue;
+        }
         out[static_cast<size_t>(y * TILE + x)] = Detail::Light;
         out[static_cast<size_t>(y * TILE + x + 2)] = Detail::Light;
         out[static_cast<size_t>((y + 1) * TILE + x + 1)] = Detail::Light;

@@ -24,6 +24,7 @@ public:
         std::string rim, rim_light, lip;
         std::string cliff_light, cliff, cliff_dark;
         std::string top, top_light, top_dark, top_edge;
+        bool pebbles = false;     // the top's details are pebbles rather than grass tufts
         int furrows = 0;          // tilled soil: a dark line every so many rows
         std::string furrow, ridge;
         int speckle_seed = 1;
