@@ -261,13 +261,14 @@ ProcessMode Node::effective_process_mode() const {
     return ProcessMode::Pausable;
 }
 
-bool Node::can_process() const {
-    if (!tree_) return false;
-    switch (effective_process_mode()) {
+bool Node::can_process() const { return tree_ && runs_in(effective_process_mode(), tree_->is_paused()); }
+
+bool Node::runs_in(ProcessMode mode, bool paused) {
+    switch (mode) {
         case ProcessMode::Disabled: return false;
         case ProcessMode::Always: return true;
-        case ProcessMode::WhenPaused: return tree_->is_paused();
-        default: return !tree_->is_paused();
+        case ProcessMode::WhenPaused: return paused;
+        default: return !paused;
     }
 }
 

@@ -108,6 +108,9 @@ public:
     ProcessMode effective_process_mode() const;
     // Whether the node runs now, given the tree's pause state.
     bool can_process() const;
+    // Whether a node whose mode (Inherit already followed) is `mode` runs while the tree's
+    // pause state is `paused`.
+    static bool runs_in(ProcessMode mode, bool paused);
 
     // The registered scene this node was instanced from ("" when it was made by code).
     const std::string& get_scene_file() const { return scene_file_; }

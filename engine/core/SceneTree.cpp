@@ -205,14 +205,7 @@ void SceneTree::queue_delete(Node* node) { deletion_queue_.emplace_back(node); }
 
 void SceneTree::collect(Node* node, ProcessMode inherited, bool physics, std::vector<Node*>& out) {
     const ProcessMode mode = node->process_mode_ == ProcessMode::Inherit ? inherited : node->process_mode_;
-    bool runs = false;
-    switch (mode) {
-        case ProcessMode::Disabled: runs = false; break;
-        case ProcessMode::Always: runs = true; break;
-        case ProcessMode::WhenPaused: runs = paused_; break;
-        default: runs = !paused_; break;
-    }
-    if (runs && (physics ? node->physics_process_ : node->process_)) out.push_back(node);
+    if (Node::runs_in(mode, paused_) && (physics ? node->physics_process_ : node->process_)) out.push_back(node);
     for (const auto& child : node->children_) collect(child.get(), mode, physics, out);
 }
 

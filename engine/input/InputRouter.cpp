@@ -34,14 +34,7 @@ struct Receiver {
 // The nodes that may receive input now, in tree order.
 void collect(Node* node, ProcessMode inherited, bool paused, std::vector<Receiver>& out) {
     const ProcessMode mode = node->get_process_mode() == ProcessMode::Inherit ? inherited : node->get_process_mode();
-    bool runs = false;
-    switch (mode) {
-        case ProcessMode::Disabled: runs = false; break;
-        case ProcessMode::Always: runs = true; break;
-        case ProcessMode::WhenPaused: runs = paused; break;
-        default: runs = !paused; break;
-    }
-    if (runs) out.push_back({node, node->lifetime()});
+    if (Node::runs_in(mode, paused)) out.push_back({node, node->lifetime()});
     for (size_t i = 0; i < node->get_child_count(); ++i) collect(node->get_child(i), mode, paused, out);
 }
 
