@@ -460,11 +460,13 @@ void Gui::open_popup(Control* popup, std::function<void()> on_close) {
 }
 
 void Gui::close_popup() {
-    if (!popup_ && !popup_close_) return;
-    popup_.reset();
+    // The closing callback belongs to the popup: once the popup is gone, so is its owner's
+    // interest, and the callback may point at freed nodes.
+    Control* popup = popup_.get();
     std::function<void()> on_close = std::move(popup_close_);
     popup_close_ = nullptr;
-    if (on_close) on_close();
+    popup_.reset();
+    if (popup && on_close) on_close();
 }
 
 // --- drag and drop ---

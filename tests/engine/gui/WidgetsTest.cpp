@@ -103,6 +103,28 @@ TEST_F(Widgets, TheOptionListWorksWithKeysAlone) {
     EXPECT_TRUE(option->has_focus());
 }
 
+TEST_F(Widgets, AnOpenListOutlivesNeitherItsButtonNorItsLayer) {
+    auto* option = ui(std::make_unique<OptionButton>(), Rect2(10, 10, 100, 30));
+    option->add_item("One");
+    click(center_of(option));
+    ASSERT_TRUE(option->is_list_open());
+    option->free();
+    tree_->step(0.016);
+    EXPECT_EQ(Gui::get().get_popup(), nullptr);
+    EXPECT_EQ(tree_->get_root()->find_child("OptionList", false), nullptr);
+    // The list's layer freed first: a later popup does not call back into the freed button.
+    auto* second = ui(std::make_unique<OptionButton>(), Rect2(10, 10, 100, 30));
+    second->add_item("Two");
+    click(center_of(second));
+    ASSERT_TRUE(second->is_list_open());
+    tree_->get_root()->find_child("OptionList", false)->free();
+    second->free();
+    auto* third = ui(std::make_unique<OptionButton>(), Rect2(10, 10, 100, 30));
+    third->add_item("Three");
+    click(center_of(third));
+    EXPECT_TRUE(third->is_list_open());
+}
+
 TEST_F(Widgets, ACheckButtonTogglesByPointerAndKeys) {
     auto* check = ui(std::make_unique<CheckButton>(), Rect2(10, 10, 100, 20));
     std::vector<bool> states;
