@@ -20,24 +20,25 @@ constexpr int SCALE = 2;
 // 'T' tree, 'B' bush, 's' small stone, 'S' big stone, 'g' grass, 'F' flower, 'm' mushroom,
 // 'b' bamboo, 'c' cactus, 'W' well, 'L' the boat's landing, 'P' the player, 'Q' the player
 // hoeing; 'R' and 'H' are the house's roof and front wall (the Vorelle style); 'k' a chicken,
-// 'K' a cow, 'p' a pet.
+// 'K' a cow, 'p' a pet. Land right of SMALL_ISLES_X is a sand islet (north) and a stony one
+// (south), to show those grounds too.
 const char* const MAP[] = {
-    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
-    "~~~o~~~~~~~~~~~~~~~~~~~~~o~~~~",
-    "~~~~~~~T..T...~~~~~~~~~~~~~~~~",
-    "~~~~~.T....g..T.~~~~~~..~~~~~~",
-    "~~~~..g.B...........~~.b...~~~",
-    "~o~...F.fffffff..s.......c..~~",
-    "~~~.T..f.......f.d.T...RRRR..~",
-    "~~..B..f.ttttw.f..S.m..RRRR.o~",
-    "~~..s..f.ttwww.f.Pp....HHHH..~",
-    "~~~.d..f.ttwww.fQ.g..F.......~",
-    "~~~~..F...........B..W......~~",
-    "~~~~~T.g........k.k.K.s.....~~",
-    "~~~~~~~......~~~~..L.......~~~",
-    "~~.~~~~~....~~~~~~~~~~~..~~~~~",
-    "~~~o~~~~~~.~~~~o~~~~~~~~~~~~~~",
-    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~o~~~~~~~~~~~~~~~~~~~~~o~~~~~~~~~~~",
+    "~~~~~~~T..T...~~~~~~~~~~~~~~~~~~..~~~",
+    "~~~~~.T....g..T.~~~~~~..~~~~~~~.c..~~",
+    "~~~~..g.B...........~~.b...~~~~..d.s~",
+    "~o~...F.fffffff..s.......c..~~~~.g.~~",
+    "~~~.T..f.......f.d.T...RRRR..~~~~..~~",
+    "~~..B..f.ttttw.f..S.m..RRRR.o~~~~~~~~",
+    "~~..s..f.ttwww.f.Pp....HHHH..~~~~~~~~",
+    "~~~.d..f.ttwww.fQ.g..F.......~~~...~~",
+    "~~~~..F...........B..W......~~~.S..~~",
+    "~~~~~T.g........k.k.K.s.....~~~..d.s~",
+    "~~~~~~~......~~~~..L.......~~~~~.s.~~",
+    "~~.~~~~~....~~~~~~~~~~~..~~~~~~~~~~~~",
+    "~~~o~~~~~~.~~~~o~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
 };
 
 const char* const TREES[] = {"trees/leaves_apple.png", "trees/leaves_plain.png", "trees/leaves_orange.png",
@@ -47,6 +48,8 @@ const char* const BUSHES[] = {"bushes/bush_blueberries.png", "bushes/bush_plain.
 // Crops on the tilled cells, in turn: [bottom row, column, top row or -1] of the plants sheet.
 constexpr int CROPS[][3] = {{6, 4, 19}, {2, 3, -1}, {9, 4, -1}, {7, 4, 20}, {13, 5, -1}, {8, 4, 21},
                             {4, 3, -1}, {3, 1, -1}, {12, 5, -1}, {0, 3, -1}};
+constexpr int SMALL_ISLES_X = 31;
+constexpr int STONY_FROM_Y = 8;
 constexpr int TREE_RIPE_FRAME = 12;
 constexpr int BUSH_RIPE_FRAME = 20;
 
@@ -90,7 +93,13 @@ Image TestIsland::paint() const {
         for (int x = 0; x < cols; ++x) plain(land(x, y) ? "tileset_water_behind.png" : "tileset_water.png", 0, 0, x, y);
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < cols; ++x)
-            if (land(x, y)) blob("tileset_land.png", x, y, land);
+            if (land(x, y)) {
+                // Each ground joins only with its own kind.
+                auto kind = [&](int cx, int cy) { return cx < SMALL_ISLES_X ? 0 : (cy < STONY_FROM_Y ? 1 : 2); };
+                const int k = kind(x, y);
+                const char* sets[] = {"tileset_land.png", "tileset_land_sand.png", "tileset_land_stone.png"};
+                blob(sets[k], x, y, [&](int cx, int cy) { return land(cx, cy) && kind(cx, cy) == k; });
+            }
     auto soil = [&](int x, int y) { return at(x, y) == 't' || at(x, y) == 'w'; };
     auto wet = [&](int x, int y) { return at(x, y) == 'w'; };
     auto fence = [&](int x, int y) { return at(x, y) == 'f'; };
@@ -98,7 +107,12 @@ Image TestIsland::paint() const {
         for (int x = 0; x < cols; ++x) {
             if (soil(x, y)) blob("tileset_sand.png", x, y, soil);
             if (wet(x, y)) blob("tileset_sand_watered.png", x, y, wet);
-            if (at(x, y) == 'd') plain("tileset_land_debris_grass.png", (x + y) % 6, 0, x, y);
+            if (at(x, y) == 'd') {
+                const char* debris = x < SMALL_ISLES_X ? "tileset_land_debris_grass.png"
+                                     : y < STONY_FROM_Y ? "tileset_land_debris_sand.png"
+                                                        : "tileset_land_debris_stone.png";
+                plain(debris, (x + y) % 6, 0, x, y);
+            }
         }
 
     // Objects, drawn from the back row to the front.
