@@ -22,6 +22,17 @@ std::shared_ptr<TileSet> edited_copy(const char* name, Edit edit) {
     edit(*copy);
     return copy;
 }
+
+// A set whose one tile draws nothing but is solid, for a data folder without the set: the
+// ocean and the fences still hold the player and the shore probes without their pictures.
+std::shared_ptr<TileSet> invisible_solid(int tile, const TilePolygon& outline) {
+    auto set = std::make_shared<TileSet>();
+    const int side = static_cast<int>(TileSet::kDefaultTileSize);
+    set->create_tile(tile, Texture::create(side, side), Rect2(0, 0, side, side));
+    set->set_hidden(tile, true);
+    set->set_collision(tile, {outline});
+    return set;
+}
 }  // namespace
 
 std::shared_ptr<TileSet> LevelTileSets::land(Biome biome) {
@@ -45,8 +56,11 @@ std::shared_ptr<TileSet> LevelTileSets::debris(Biome biome) {
 }
 
 std::shared_ptr<TileSet> LevelTileSets::water() {
-    static const std::shared_ptr<TileSet> set =
-        edited_copy("assets/tileset_water", [](TileSet& s) { s.set_collision(kWaterTile, {kFullCell}); });
+    static const std::shared_ptr<TileSet> set = [] {
+        std::shared_ptr<TileSet> made =
+            edited_copy("assets/tileset_water", [](TileSet& s) { s.set_collision(kWaterTile, {kFullCell}); });
+        return made ? made : invisible_solid(kWaterTile, kFullCell);
+    }();
     return set;
 }
 
@@ -57,8 +71,11 @@ std::shared_ptr<TileSet> LevelTileSets::sand() { return TileSet::get_data("asset
 std::shared_ptr<TileSet> LevelTileSets::sand_watered() { return TileSet::get_data("assets/tileset_sand_watered"); }
 
 std::shared_ptr<TileSet> LevelTileSets::fences() {
-    static const std::shared_ptr<TileSet> set =
-        edited_copy("assets/tileset_fences", [](TileSet& s) { s.set_collision(kFenceTile, {kFenceOutline}); });
+    static const std::shared_ptr<TileSet> set = [] {
+        std::shared_ptr<TileSet> made =
+            edited_copy("assets/tileset_fences", [](TileSet& s) { s.set_collision(kFenceTile, {kFenceOutline}); });
+        return made ? made : invisible_solid(kFenceTile, kFenceOutline);
+    }();
     return set;
 }
 

@@ -10,7 +10,8 @@ class TileSet;
 // The tile sets of the island's maps, read from the game's data folder once. The ocean and
 // the fences get their collision here: the ocean keeps the player on land, and a fence blocks
 // the middle of its cell. Null when the data
-// folder lacks a set (the maps then hold cells without drawing them).
+// folder lacks a set (the maps then hold cells without drawing them); the ocean and the
+// fences then stay solid without pictures.
 class LevelTileSets {
 public:
     static std::shared_ptr<TileSet> land(Biome biome);
