@@ -256,13 +256,20 @@ bool Gui::pointer_button(InputEvent& event, SceneTree& tree, const Vector2& poin
 }
 
 bool Gui::pointer_motion(InputEvent& event, SceneTree& tree, const Vector2& point, bool held) {
+    if (!held) {
+        // The release never came (it happened outside the window): the drag or press is void.
+        if (dragging_) end_drag(false);
+        if (Control* stale = pressed_.get()) stale->_press_cancelled();
+        pressed_.reset();
+        pressed_button_ = 0;
+    }
     if (dragging_) {
         // Not taken: world nodes that follow a drag (the backpack handing an item to the player)
         // still see the pointer move.
         update_drag(tree, point);
         return false;
     }
-    Control* pressed = held ? pressed_.get() : nullptr;
+    Control* pressed = pressed_.get();
     if (pressed && !drag_attempted_ && point.distance_to(press_point_) >= kDragThreshold) {
         drag_attempted_ = true;
         for (Control* c = pressed; c; c = c->get_parent_control()) {

@@ -105,6 +105,15 @@ TEST_F(DragDrop, ReleasingOutsideAnyTargetCancelsCleanly) {
     EXPECT_EQ(results_, (std::vector<bool>{false, false}));
 }
 
+TEST_F(DragDrop, AMoveWithNoButtonHeldEndsADragWhoseReleaseWasLost) {
+    start();
+    move({60, 20}, false);
+    EXPECT_FALSE(Gui::get().is_dragging());
+    EXPECT_EQ(results_, std::vector<bool>{false});
+    release({60, 20});
+    EXPECT_TRUE(left_->dropped.empty());
+}
+
 TEST_F(DragDrop, ASmallWiggleIsStillAPressAndNothingDrags) {
     source_->draggable = false;
     start();
