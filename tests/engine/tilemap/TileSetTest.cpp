@@ -38,6 +38,14 @@ std::unique_ptr<TileMap> map_of(std::shared_ptr<TileSet> set, const std::vector<
     return map;
 }
 
+// A folder of the build holding a blank "sheet.png" for descriptors to name.
+std::string sheet_folder(const std::string& name) {
+    const std::string dir = std::string(QUILLMOOR_BUILD_DIR "/") + name;
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(IMG_SavePNG(Texture::create(128, 112)->get_surface(), (dir + "/sheet.png").c_str()), 0);
+    return dir;
+}
+
 }  // namespace
 
 TEST(TileSet, BlobLayoutHoldsEachOfThe47ShapesOnceInsideTheSheet) {
@@ -169,9 +177,7 @@ TEST(TileSet, AlternatesVaryTheInsideTileByCellAndAnimationStepsFrames) {
 }
 
 TEST(TileSet, DescriptorReadsPlainBlobSideAndSkipsBrokenTiles) {
-    const std::string dir = QUILLMOOR_BUILD_DIR "/tilemap-test";
-    std::filesystem::create_directories(dir);
-    ASSERT_EQ(IMG_SavePNG(Texture::create(128, 112)->get_surface(), (dir + "/sheet.png").c_str()), 0);
+    const std::string dir = sheet_folder("tilemap-test");
     const Value descriptor = Value::parse(R"({
         "texture": "sheet.png",
         "tile_size": [16, 16],
@@ -202,9 +208,7 @@ TEST(TileSet, DescriptorReadsPlainBlobSideAndSkipsBrokenTiles) {
 }
 
 TEST(TileSet, DescriptorNumbersOutOfRangeAreRefusedNotWrapped) {
-    const std::string dir = QUILLMOOR_BUILD_DIR "/tilemap-test-ranges";
-    std::filesystem::create_directories(dir);
-    ASSERT_EQ(IMG_SavePNG(Texture::create(128, 112)->get_surface(), (dir + "/sheet.png").c_str()), 0);
+    const std::string dir = sheet_folder("tilemap-test-ranges");
     const Value descriptor = Value::parse(R"({
         "texture": "sheet.png",
         "tiles": {
