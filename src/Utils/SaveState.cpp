@@ -41,6 +41,7 @@ struct StoredFile {
     Value data;
 };
 
+// Whether a parsed file is one of its kind.
 using Validator = bool (*)(const Value&);
 
 bool is_slot_object(const Value& v) { return v.is_object() && v.contains(kNodesKey) && v[kNodesKey].is_array(); }
@@ -186,7 +187,7 @@ bool SaveState::save_state() {
     std::string line;
     Json::append(line, document);
     line += '\n';
-    if (!write_file(slot_path(slot), line, slot_states_[static_cast<size_t>(slot)])) {
+    if (!write_file(slot_path(slot), line, slot_states_[static_cast<size_t>(slot)], is_slot_object)) {
         Log::error("save: slot " + std::to_string(slot) + " was not saved");
         show_notice(kSaveFailedKey);
         return false;
@@ -195,14 +196,14 @@ bool SaveState::save_state() {
     return true;
 }
 
-bool SaveState::write_file(const std::string& path, const std::string& text, FileState& state) {
+bool SaveState::write_file(const std::string& path, const std::string& text, FileState& state,
+                           bool (*sound)(const Value&)) {
     // A file never read this run is checked once, so a damaged one is not taken for the backup.
     if (state == FileState::Unknown) {
         EncryptedFile::Status status = EncryptedFile::Status::Ok;
         std::string reason;
-        const bool slot_file = path != flags_path();
-        const bool sound = read_encrypted(path, status, slot_file ? is_slot_object : is_flags_object, reason).has_value();
-        state = sound || status == EncryptedFile::Status::NotFound ? FileState::Sound : FileState::Damaged;
+        const bool readable = read_encrypted(path, status, sound, reason).has_value();
+        state = readable || status == EncryptedFile::Status::NotFound ? FileState::Sound : FileState::Damaged;
     }
     if (state == FileState::Damaged) {
         if (!move_aside(path)) return false;
@@ -408,7 +409,7 @@ bool SaveState::save_global_flags() {
     if (disabled) return true;
     Value flags = Json::object(1);
     flags[kGameFinishedKey] = game_finished;
-    if (!write_file(flags_path(), Json::stringify(flags) + "\n", flags_state_)) {
+    if (!write_file(flags_path(), Json::stringify(flags) + "\n", flags_state_, is_flags_object)) {
         Log::error("save: the global flags were not saved");
         return false;
     }

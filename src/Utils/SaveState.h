@@ -93,8 +93,9 @@ private:
     // What is known of the file at a save path this run.
     enum class FileState { Unknown, Sound, Damaged };
 
-    // Writes `text` through the safe encrypted writer, moving a damaged file aside first.
-    bool write_file(const std::string& path, const std::string& text, FileState& state);
+    // Writes `text` through the safe encrypted writer, moving a damaged file aside first;
+    // `sound` tells a readable file of the kind from a damaged one.
+    bool write_file(const std::string& path, const std::string& text, FileState& state, bool (*sound)(const Value&));
     void show_notice(const std::string& key);
     void apply_records(const Value& records);
     void finish_restore(const WeakRef<Node>& level, bool from_slot);
