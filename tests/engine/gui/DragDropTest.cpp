@@ -1,39 +1,18 @@
 #include <vector>
 
-#include "engine/gui/ColorRect.h"
+#include "tests/engine/gui/DragCell.h"
 #include "tests/engine/gui/GuiFixture.h"
 
 namespace qm::test {
 namespace {
 
-// A cell that can be dragged (its data names it) and takes any drop, noting what landed.
-class Cell : public ColorRect {
-public:
-    explicit Cell(std::string name) : ColorRect(std::move(name)) {}
-    std::optional<Value> get_drag_data(const Vector2& local) override {
-        if (!draggable) return std::nullopt;
-        auto preview = std::make_unique<ColorRect>("Preview");
-        preview->set_size({8, 8});
-        set_drag_preview(std::move(preview));
-        return Value{{"source", get_name()}, {"position", {local.x, local.y}}};
-    }
-    bool can_drop_data(const Vector2&, const Value& data) const override {
-        return accepts && data.value("source", "") != get_name();
-    }
-    void drop_data(const Vector2&, const Value& data) override { dropped.push_back(data["source"].get<std::string>()); }
-
-    bool draggable = true;
-    bool accepts = true;
-    std::vector<std::string> dropped;
-};
-
 class DragDrop : public GuiFixture {
 protected:
     void SetUp() override {
         GuiFixture::SetUp();
-        source_ = ui(std::make_unique<Cell>("Source"), Rect2(10, 10, 20, 20));
-        left_ = ui(std::make_unique<Cell>("Left"), Rect2(50, 10, 20, 20));
-        right_ = ui(std::make_unique<Cell>("Right"), Rect2(70, 10, 20, 20));
+        source_ = ui(std::make_unique<DragCell>("Source"), Rect2(10, 10, 20, 20));
+        left_ = ui(std::make_unique<DragCell>("Left"), Rect2(50, 10, 20, 20));
+        right_ = ui(std::make_unique<DragCell>("Right"), Rect2(70, 10, 20, 20));
         Gui::get().drag_ended.connect([this](bool ok) { results_.push_back(ok); });
     }
     // Presses on the source and moves past the drag threshold.
@@ -41,9 +20,9 @@ protected:
         press({15, 15});
         move({15 + Gui::kDragThreshold + 1, 15}, true);
     }
-    Cell* source_ = nullptr;
-    Cell* left_ = nullptr;
-    Cell* right_ = nullptr;
+    DragCell* source_ = nullptr;
+    DragCell* left_ = nullptr;
+    DragCell* right_ = nullptr;
     std::vector<bool> results_;
 };
 

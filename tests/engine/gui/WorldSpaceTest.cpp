@@ -1,5 +1,6 @@
 #include "engine/gui/Button.h"
 #include "engine/render/Camera2D.h"
+#include "tests/engine/gui/DragCell.h"
 #include "tests/engine/gui/GuiFixture.h"
 
 namespace qm::test {
@@ -34,6 +35,28 @@ TEST_F(WorldSpace, AControlInTheWorldIsHitThroughAZoomedCamera) {
     EXPECT_EQ(presses, 1);
     click({119.5, inside_screen.y});
     EXPECT_EQ(presses, 2);
+}
+
+TEST_F(WorldSpace, ADragBetweenWorldCellsLandsThroughTheCamera) {
+    auto* camera = add(std::make_unique<Camera2D>());
+    camera->set_position({100, 100});
+    camera->set_zoom({0.25, 0.25});  // four times as large
+    camera->make_current();
+    auto* backpack = add(std::make_unique<Node2D>("Backpack"));
+    backpack->set_position({90, 95});
+    auto* from = ui(std::make_unique<DragCell>("From"), Rect2(0, 0, 10, 10), backpack);
+    auto* near = ui(std::make_unique<DragCell>("Near"), Rect2(10, 0, 10, 10), backpack);
+    auto* far = ui(std::make_unique<DragCell>("Far"), Rect2(20, 0, 10, 10), backpack);
+    // On the screen each cell is 40 pixels wide.
+    press(center_of(from));
+    move(center_of(from) + Vector2{Gui::kDragThreshold + 1, 0}, true);
+    ASSERT_TRUE(Gui::get().is_dragging());
+    const Vector2 into_far = far->get_screen_transform().xform({1, 5});
+    EXPECT_EQ(near->get_screen_rect().end().x, into_far.x - 4);
+    move(into_far, true);
+    release(into_far);
+    EXPECT_EQ(far->dropped, std::vector<std::string>{"From"});
+    EXPECT_TRUE(near->dropped.empty());
 }
 
 TEST_F(WorldSpace, ScaledControlsAreHitAboutTheirPivot) {
