@@ -47,13 +47,21 @@ std::vector<Sheet> UiPainter::paint_skin() const {
     };
     // Panel: a nine-slice of 16-pixel corners, a wooden rim around a cream sheet.
     make("ui/panel.png", 48, 48, 1, 1, [](Painter& p, int) {
-        frame_box(p, 0, 0, 48, 48, p("wood"), p("cream"), p("cream"));
-        p.rect(2, 2, 44, 2, p("wood_light"));
-        p.rect(2, 44, 44, 2, p("bark"));
-        p.rect(4, 4, 40, 40, p("sand_light"));
-        p.rect(4, 4, 40, 1, p("cream"));
-        for (int x : {3, 44})
-            for (int y : {3, 44}) p.pixel(x, y, p("yellow"));
+        // A wooden frame four pixels deep (lit on top, shaded below) around a paper sheet.
+        frame_box(p, 0, 0, 48, 48, p("wood"), p("sand_light"), p("sand_light"));
+        p.rect(1, 1, 46, 1, p("wood_light"));
+        p.rect(1, 2, 46, 3, p("wood"));
+        p.rect(1, 43, 46, 4, p("bark"));
+        p.rect(1, 43, 46, 1, p("wood"));
+        for (int x : {1, 43}) p.rect(x, 2, 4, 41, p("wood"));
+        p.rect(1, 2, 1, 41, p("wood_light"));
+        p.rect(46, 2, 1, 41, p("bark"));
+        p.rect(5, 5, 38, 38, p("sand_light"));
+        p.rect(5, 5, 38, 1, p("bark"));
+        p.rect(5, 6, 1, 37, p("bark"));
+        p.rect(6, 6, 37, 1, p("cream"));
+        for (int x : {2, 44})
+            for (int y : {2, 44}) p.rect(x, y, 2, 2, p("yellow"));
     });
     // Inventory slot, 20 x 20: normal and selected.
     make("ui/slot.png", 20, 20, 2, 1, [](Painter& p, int n) {
