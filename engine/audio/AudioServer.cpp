@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathUtils.h"
 #include "engine/core/SceneTree.h"
 
 namespace qm {
@@ -63,7 +64,7 @@ double AudioServer::frame_seconds(const SceneTree& tree) {
     const double scale = tree.get_time_scale();
     // Sound keeps real time whatever the game's time scale.
     const double seconds = scale > 0.0 ? scaled / scale : kStoppedClockFrame;
-    return std::clamp(seconds, 0.0, kMaxFrameSeconds);
+    return math::clamp(seconds, 0.0, kMaxFrameSeconds);  // NaN (a broken clock) plays nothing
 }
 
 void AudioServer::advance(double seconds) {
