@@ -552,7 +552,9 @@ std::vector<Sheet> PlayerPainter::paint_character(size_t look) const {
                 Painter pb(b, palette_), po(o, palette_);
                 paint_body(pb, c, ps, f);
                 paint_tool(po, c, ps);
-                if (facing == RIGHT) {
+                // Asleep the player lies the same way whatever the facing (head to the left,
+                // where the hat goes).
+                if (facing == RIGHT && !ps.lying) {
                     b = b.warped(FRAME / 2.0, 0, -1, 1);
                     o = o.warped(FRAME / 2.0, 0, -1, 1);
                 }
