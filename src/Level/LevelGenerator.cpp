@@ -190,6 +190,10 @@ void LevelGenerator::_ready() {
     if (Player* p = player()) {
         p->swing_axe.connect(fences_, [this](Vector2 cell) { fences_->_on_Player_swing_axe(cell); });
     }
+    if (PlayerHouse* h = house()) {
+        h->player_indoors.connect(this, [this] { weather_effects_->hide(); });
+        h->player_outdoors.connect(this, [this] { weather_effects_->show(); });
+    }
     tutorial_timer_->timeout.connect(this, [this] { _on_TutorialTimer_timeout(); });
     rescue_timer_->timeout.connect(this, [this] { _on_RescueServiceTimer_timeout(); });
     debug_diggable_ = ProjectSettings::get_bool("custom/debug/diggable");

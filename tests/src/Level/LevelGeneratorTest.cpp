@@ -14,6 +14,8 @@
 #include "UI/Loading.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Timer.h"
+#include "engine/input/InputEventAction.h"
+#include "engine/input/InputMap.h"
 
 namespace qm::test {
 namespace {
@@ -317,6 +319,47 @@ TEST_F(LevelGeneratorTest, TheMapsAreFoundByTheirGroups) {
     EXPECT_EQ(utils->get_group_node("LandFences"), level->fences_map());
     EXPECT_EQ(utils->get_group_node("LevelGenerator"), level);
     EXPECT_EQ(level->get_path(), "/root/Game/LevelGenerator");
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(LevelGeneratorTest, ATemporaryIslandFreesTheHouseAndTheBasement) {
+    Node* basement = game->add_child(std::make_unique<Node>("Basement"));
+    basement->add_to_group("Basement");
+    const WeakRef<Node> basement_ref(basement);
+    LevelGenerator* level = generate(1039447118, 20, 20, true);
+    EXPECT_FALSE(basement_ref.is_valid());
+    EXPECT_EQ(level->house(), nullptr);
+    EXPECT_NE(level->player(), nullptr);
+}
+
+TEST_F(LevelGeneratorTest, TheDebugOverlaysLabelTheCellsTheNoiseAndTheIsles) {
+    ProjectSettings::set("custom/debug/cell", true);
+    ProjectSettings::set("custom/debug/noise", true);
+    ProjectSettings::set("custom/debug/isles", true);
+    LevelGenerator* level = generate(1039447118, 20, 20);
+    // One label per ocean cell and per island cell; the isle labels of the last analysis.
+    const size_t plain = level->debug_labels()->get_child_count() - 1;  // the isle labels' node
+    EXPECT_EQ(plain, static_cast<size_t>(40 * 40 + 20 * 20));
+    EXPECT_EQ(level->isle_labels()->get_child_count(), level->land_map()->get_used_cell_count());
+}
+
+TEST_F(LevelGeneratorTest, TheDebugReloadKeyRestylesTheHouseOnceLoaded) {
+    ProjectSettings::set_debug_build(true);
+    const bool had_action = InputMap::get().has_action("ui_reload");
+    if (!had_action) InputMap::get().add_action("ui_reload");
+    LevelGenerator* level = generate(1039447118, 20, 20);
+    InputEventAction reload("ui_reload", true);
+    level->_unhandled_input(reload);
+    EXPECT_EQ(level->house()->get_house_id(), "Vorelle");  // the loading screen still fades
+    run(Loading::kFadeSeconds + 0.1, kFrame);
+    level->_unhandled_input(reload);
+    EXPECT_EQ(level->house()->get_house_id(), LevelGenerator::kDebugHouseId);
+    if (!had_action) InputMap::get().erase_action("ui_reload");
 }
 
 }  // namespace
