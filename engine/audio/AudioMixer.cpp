@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/MathUtils.h"
 
 namespace qm {
 
@@ -144,7 +145,7 @@ void AudioMixer::mix_block(float* out, int frames) {
 void AudioMixer::mix_voice(Voice& voice, int frames) {
     if (voice.ended || voice.params.paused) return;
     const AudioStream& stream = *voice.stream;
-    const double step = std::clamp(voice.params.pitch_scale, kMinPitch, kMaxPitch) * stream.get_mix_rate() / mix_rate_;
+    const double step = math::clamp(voice.params.pitch_scale, kMinPitch, kMaxPitch) * stream.get_mix_rate() / mix_rate_;
     const auto gain = voice.stopping ? 0.0f : static_cast<float>(db_to_linear(voice.params.volume_db));
     const float target_left = gain * voice.params.gain_left;
     const float target_right = gain * voice.params.gain_right;

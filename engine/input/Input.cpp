@@ -330,9 +330,9 @@ void Input::remove_joypad(int device) {
 
 bool Input::start_joy_vibration(int device, double weak, double strong, double seconds) {
     auto it = joypads_.find(device);
-    if (it == joypads_.end() || !it->second.handle || seconds <= 0.0) return false;
-    const auto low = static_cast<Uint16>(std::clamp(strong, 0.0, 1.0) * kRumbleFullScale);
-    const auto high = static_cast<Uint16>(std::clamp(weak, 0.0, 1.0) * kRumbleFullScale);
+    if (it == joypads_.end() || !it->second.handle || !(seconds > 0.0)) return false;
+    const auto low = static_cast<Uint16>(math::clamp(strong, 0.0, 1.0) * kRumbleFullScale);
+    const auto high = static_cast<Uint16>(math::clamp(weak, 0.0, 1.0) * kRumbleFullScale);
     const auto ms = static_cast<Uint32>(std::min(seconds, 60.0) * 1000.0);
     return SDL_GameControllerRumble(it->second.handle, low, high, ms) == 0;
 }

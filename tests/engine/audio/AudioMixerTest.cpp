@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "AudioTestFixture.h"
 
 using namespace qm;
@@ -42,6 +44,12 @@ TEST_F(AudioTest, PitchScalesHowLongASoundPlays) {
         const int frames = sounding_frames(steady(c.seconds, 0.5f, c.rate), c.pitch);
         EXPECT_NEAR(frames, c.expected_seconds * kRate, 2.0) << c.rate << " Hz at pitch " << c.pitch;
     }
+}
+
+TEST_F(AudioTest, APitchOfNaNPlaysAtTheLowestPitch) {
+    // 0.01 s at the lowest pitch (0.01) lasts a second.
+    const int frames = sounding_frames(steady(0.01, 0.5f, kRate), std::nan(""));
+    EXPECT_NEAR(frames, 1.0 * kRate, 2.0);
 }
 
 TEST_F(AudioTest, BusVolumeInDecibelsLinearVolumeAndMute) {
