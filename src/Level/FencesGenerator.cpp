@@ -15,14 +15,17 @@ GeneratorHelpers* FencesGenerator::helpers() const { return dynamic_cast<Generat
 void FencesGenerator::place_fences() {
     GeneratorHelpers* h = helpers();
     LevelGenerator* lvl = h ? h->level() : nullptr;
-    if (!lvl || lvl->is_temporary()) return;
+    if (!lvl || h->is_temporary_level()) return;
     FencesTileMap* fences = lvl->fences_map();
     TileMap* sand = lvl->sand_map();
-    for (int x = 0; x < lvl->width; ++x) {
-        for (int y = 0; y < lvl->height; ++y) {
-            const double n = lvl->noise.get_noise_2d(x, y);
+    const int width = h->get_level_width();
+    const int height = h->get_level_height();
+    const IslandNoise& noise = h->get_level_noise();
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            const double n = noise.get_noise_2d(x, y);
             if (!(n > kBandLow && n < kBandHigh)) continue;
-            const Vector2i cell = GeneratorHelpers::loop_cell(x, y, lvl->width, lvl->height);
+            const Vector2i cell = GeneratorHelpers::loop_cell(x, y, width, height);
             bool corner_taken = false;
             for (const Vector2i& d : kDiagonals) corner_taken = corner_taken || fences->get_cell(cell + d) == FencesTileMap::kFence;
             if (corner_taken) continue;

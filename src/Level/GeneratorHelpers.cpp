@@ -26,8 +26,8 @@ bool GeneratorHelpers::is_temporary_level() const { return level()->is_temporary
 void GeneratorHelpers::update_biome() {
     LevelGenerator* lvl = level();
     if (!lvl) return;
-    lvl->land_map()->set_tileset(LevelTileSets::land(lvl->biome));
-    lvl->land_debris_map()->set_tileset(LevelTileSets::debris(lvl->biome));
+    lvl->land_map()->set_tileset(LevelTileSets::land(get_biome()));
+    lvl->land_debris_map()->set_tileset(LevelTileSets::debris(get_biome()));
 }
 
 Vector2i GeneratorHelpers::loop_cell(int x, int y, int width, int height) {
