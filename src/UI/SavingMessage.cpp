@@ -2,6 +2,8 @@
 
 #include "engine/core/CanvasProperties.h"
 #include "engine/core/Tween.h"
+#include "engine/render/NinePatch.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/ViewportStretch.h"
 #include "engine/text/Label.h"
 
@@ -17,13 +19,21 @@ SavingMessage::SavingMessage(std::string text_key) : CanvasLayer("SavingMessage"
     set_layer(kLayer);
     // Notices keep going while the game is paused.
     set_process_mode(ProcessMode::Always);
+    auto box = std::make_unique<Node2D>("Box");
+    box->set_modulate(Color(1, 1, 1, 0));
+    auto ribbon = std::make_unique<NinePatch>("Ribbon");
+    ribbon->set_texture(TextureCache::instance().get(kRibbonTexture));
+    ribbon->set_margins({kRibbonMarginPixels, kRibbonMarginPixels, kRibbonMarginPixels, kRibbonMarginPixels});
+    ribbon->set_scale(Vector2(kRibbonScale, kRibbonScale));
     auto label = std::make_unique<Label>("Label");
     label->set_text(std::move(text_key));
     label->set_font_size(kFontSize);
     label->set_color(kTextColor);
     label->set_outline(kOutlineSize, kOutlineColor);
-    label->set_modulate(Color(1, 1, 1, 0));
-    label_ = add_child(std::move(label));
+    label->set_position(Vector2(kPaddingX, kPaddingY));
+    ribbon_ = box->add_child(std::move(ribbon));
+    label_ = box->add_child(std::move(label));
+    box_ = add_child(std::move(box));
 }
 
 void SavingMessage::_ready() {
@@ -44,15 +54,17 @@ void SavingMessage::start_fade(double hold_seconds) {
     fade_ = Tween::create(this);
     Tween* tween = fade_.get();
     tween->set_pause_mode(TweenPauseMode::Process);
-    tween->tween_property(CanvasProperties::modulate_alpha(label_), 1.0, kFadeSeconds);
+    tween->tween_property(CanvasProperties::modulate_alpha(box_), 1.0, kFadeSeconds);
     tween->tween_interval(hold_seconds);
-    tween->tween_property(CanvasProperties::modulate_alpha(label_), 0.0, kFadeSeconds);
+    tween->tween_property(CanvasProperties::modulate_alpha(box_), 0.0, kFadeSeconds);
     tween->tween_callback([this] { queue_free(); });
 }
 
 void SavingMessage::place() {
+    const Vector2 size = label_->get_size() + Vector2(kPaddingX, kPaddingY) * 2.0;
+    ribbon_->set_size(size / kRibbonScale);
     const Vector2 screen = ViewportStretch::main().get_visible_size();
-    label_->set_position(screen - label_->get_size() - Vector2(kMargin, kMargin));
+    box_->set_position(screen - size - Vector2(kMargin, kMargin));
 }
 
 }  // namespace qm

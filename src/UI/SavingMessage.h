@@ -7,6 +7,8 @@
 namespace qm {
 
 class Label;
+class NinePatch;
+class Node2D;
 class Tween;
 
 // The small notice in the corner of the screen while the game saves ("UI_SAVING"): it fades
@@ -24,8 +26,15 @@ public:
     static constexpr int kLayer = 110;
     static constexpr int kFontSize = 24;
     static constexpr int kOutlineSize = 2;
-    // Distance of the text from the bottom-right corner of the screen.
-    static constexpr double kMargin = 24.0;
+    // Distance of the ribbon from the bottom-right corner of the screen.
+    static constexpr double kMargin = 16.0;
+    // The ribbon behind the text: its nine-slice picture, drawn this many times its pixel size,
+    // and the room it leaves around the text (screen pixels).
+    static constexpr const char* kRibbonTexture = "assets/ui/notice_bar.png";
+    static constexpr double kRibbonMarginPixels = 6.0;
+    static constexpr double kRibbonScale = 2.0;
+    static constexpr double kPaddingX = 18.0;
+    static constexpr double kPaddingY = 8.0;
 
     explicit SavingMessage(std::string text_key = kSavingKey);
 
@@ -42,6 +51,9 @@ private:
     void start_fade(double hold_seconds);
     void place();
 
+    // Fades as one: the ribbon and its text.
+    Node2D* box_ = nullptr;
+    NinePatch* ribbon_ = nullptr;
     Label* label_ = nullptr;
     std::shared_ptr<Tween> fade_;
     bool problem_ = false;

@@ -105,11 +105,11 @@ TEST_F(SaveStateTest, SavingShowsTheNoticeWhichFadesAndFreesItself) {
     EXPECT_EQ(notice->label()->get_text(), "UI_SAVING");
     EXPECT_FALSE(notice->is_problem());
     run(SavingMessage::kFadeSeconds / 2);
-    const double half = notice->label()->get_modulate().a;
+    const double half = notice->label()->get_modulate_in_tree().a;
     EXPECT_GT(half, 0.2);
     EXPECT_LT(half, 0.8);
     run(SavingMessage::kFadeSeconds / 2 + SavingMessage::kHoldSeconds / 2);
-    EXPECT_DOUBLE_EQ(notice->label()->get_modulate().a, 1.0);
+    EXPECT_DOUBLE_EQ(notice->label()->get_modulate_in_tree().a, 1.0);
     run(SavingMessage::kHoldSeconds / 2 + SavingMessage::kFadeSeconds + 0.1);
     EXPECT_EQ(save->notice(), nullptr);
 }
