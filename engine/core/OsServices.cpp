@@ -39,8 +39,6 @@ OsServices*& installed() {
     return services;
 }
 
-bool starts_with(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
-
 }  // namespace
 
 OsServices::OsServices() : start_usec_(monotonic_usec()) {}
@@ -101,7 +99,7 @@ std::string OsServices::generate_uuid_v4() const {
 
 bool OsServices::open_link(const std::string& url) {
     // Only web and mail links: anything else could make the opener run a local program.
-    if (!starts_with(url, "https://") && !starts_with(url, "http://") && !starts_with(url, "mailto:")) {
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
         Log::warning("open_link: refusing '" + url + "': only http, https and mailto links are opened");
         return false;
     }

@@ -35,10 +35,6 @@ bool fail(const std::string& what, const std::string& path, int err) {
     return false;
 }
 
-bool ends_with(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
 // A fresh name beside the target: "<name>.<pid>-<count>.qm-tmp".
 std::string temp_name(const Location& at) {
     static std::atomic<unsigned> counter{0};
@@ -172,7 +168,7 @@ int SafeSave::sweep_stale_temp_files(const std::string& dir) {
     int removed = 0;
     while (const dirent* entry = ::readdir(d)) {
         const std::string_view name = entry->d_name;
-        if (!ends_with(name, kTempSuffix)) continue;
+        if (!name.ends_with(kTempSuffix)) continue;
         const std::string full = dir + "/" + std::string(name);
         if (!is_regular_file(full)) continue;
         if (::unlink(full.c_str()) == 0) {
