@@ -4,18 +4,13 @@
 #include <string_view>
 
 #include "engine/core/MathUtils.h"
+#include "engine/core/NumberText.h"
 
 namespace qm {
 
 namespace {
 // A NaN channel (a colour tweened from a broken value) gives 0, not an undefined byte.
 uint8_t to8(double v) { return static_cast<uint8_t>(math::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 struct NamedColor {
     std::string_view name;
@@ -204,8 +199,8 @@ std::optional<Color> Color::from_html(const std::string& text) {
     if (s.size() != 6 && s.size() != 8) return std::nullopt;
     uint8_t parts[4] = {0, 0, 0, 255};
     for (size_t i = 0; i < s.size() / 2; ++i) {
-        const int hi = hex_digit(s[i * 2]);
-        const int lo = hex_digit(s[i * 2 + 1]);
+        const int hi = hex_digit_value(s[i * 2]);
+        const int lo = hex_digit_value(s[i * 2 + 1]);
         if (hi < 0 || lo < 0) return std::nullopt;
         parts[i] = static_cast<uint8_t>(hi * 16 + lo);
     }

@@ -8,5 +8,7 @@ namespace qm {
 std::string number_to_text(double value);
 // The same text appended to `out`, for writers that build one long text.
 void append_number_text(std::string& out, double value);
+// The value of a hexadecimal digit of either case, -1 for any other character.
+int hex_digit_value(char c);
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Utf8.h"
 
 namespace qm {
@@ -15,12 +16,6 @@ bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_word_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) || c == '_';
-}
-int hex_value(char c) {
-    if (is_digit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // A recursive-descent reader of one value text. The first fault stops it and is kept.
@@ -326,7 +321,7 @@ private:
     std::optional<uint32_t> read_hex4() {
         uint32_t value = 0;
         for (int i = 0; i < 4; ++i) {
-            const int h = hex_value(peek());
+            const int h = hex_digit_value(peek());
             if (h < 0) {
                 fail("expected four hexadecimal digits after \\u");
                 return std::nullopt;
