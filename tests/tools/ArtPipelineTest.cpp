@@ -201,6 +201,8 @@ TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
         {"constructions.png", 128, 384},
         {"ui/panel.png", 48, 48},
         {"ui/tool_wheel.png", 192, 96},
+        {"ui/tools.png", 96, 16},
+        {"ui/hud_icons.png", 208, 16},
         {"effects/smoke.png", 96, 16},
     };
     for (const auto& e : expected) {

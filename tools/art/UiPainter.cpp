@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/art/Hash.h"
 #include "tools/art/Painter.h"
@@ -11,7 +12,7 @@ namespace qm::art {
 
 namespace {
 
-constexpr int TOOL_COUNT = 5;  // hoe, axe, pickaxe, watering can, fishing rod
+constexpr int TOOL_COUNT = 6;  // bare hands, hoe, axe, pickaxe, watering can, fishing rod
 constexpr int WHEEL = 96;
 
 // A framed box: outline, rim, face and a lit top edge; the skin's panels, buttons and bars.
@@ -108,10 +109,17 @@ std::vector<Sheet> UiPainter::paint_skin() const {
             }
         if (n == 0) p.ball(16, 16, 6, 6, p("yellow"));
     });
-    // Tool icons, 16 x 16, in the wheel's order: hoe, axe, pickaxe, watering can, rod.
+    // Tool icons, 16 x 16, in the wheel's order: hand, hoe, axe, pickaxe, watering can, rod.
     auto tool = [](Painter& p, int n) {
         const Rgba wood = p("wood"), metal = p("stone_light");
-        switch (n) {
+        switch (n - 1) {
+            case -1:
+                // The bare hand, open.
+                p.rect(4, 6, 8, 8, p("sand"));
+                for (int i = 0; i < 4; ++i) p.rect(4 + i * 2, 2 + (i == 0 || i == 3 ? 1 : 0), 2, 5, p("sand"));
+                p.rect(1, 8, 3, 3, p("sand"));
+                p.rect(4, 13, 8, 1, p("wood_light"));
+                break;
             case 0:
                 p.line(3, 14, 11, 4, wood, 1.5);
                 p.polygon({{9, 2}, {15, 4}, {14, 6}, {10, 5}}, metal);
@@ -141,7 +149,7 @@ std::vector<Sheet> UiPainter::paint_skin() const {
         p.finish(16, 16);
     };
     make("ui/tools.png", 16, 16, TOOL_COUNT, 1, tool);
-    // Tool wheel, 96 x 96: frame 0 the wheel with a seat for each tool, frame 1 the
+    // Tool wheel, 96 x 96: frame 0 the wheel with a seat for each of the six tools, frame 1 the
     // highlight of the chosen seat (at the top; the game turns it).
     make("ui/tool_wheel.png", WHEEL, WHEEL, 2, 1, [](Painter& p, int n) {
         const double c = WHEEL / 2.0;
@@ -164,6 +172,152 @@ std::vector<Sheet> UiPainter::paint_skin() const {
                 }
         }
     });
+    // The status display's icons, 16 x 16: 0 coin; weather 1 sunny, 2 rain, 3 thunder, 4 fog,
+    // 5 heavy rain, 6 wind, 7 falling stars; buffs 8 speed, 9 energy, 10 love, 11 luck; 12 the
+    // watering can's drop.
+    make("ui/hud_icons.png", 16, 16, 13, 1, [](Painter& p, int n) {
+        auto cloud = [&](double y, const char* color) {
+            p.ball(6, y, 4, 3, p(color));
+            p.ball(10, y - 1, 4, 3.5, p(color));
+            p.rect(3, static_cast<int>(y), 11, 3, p(color));
+        };
+        switch (n) {
+            case 0:
+                p.ball(8, 8, 6, 6, p("yellow"));
+                p.ellipse(8, 8, 3.5, 3.5, p("apricot"));
+                p.ellipse(8, 8, 2, 2, p("yellow"));
+                break;
+            case 1:
+                p.ball(8, 8, 4, 4, p("yellow"));
+                for (int i = 0; i < 8; ++i)
+                    p.pixel(static_cast<int>(8 + std::cos(i * 0.785) * 6.5), static_cast<int>(8 + std::sin(i * 0.785) * 6.5), p("orange"));
+                break;
+            case 2:
+            case 5:
+                cloud(6, "stone_light");
+                for (int i = 0; i < (n == 5 ? 5 : 3); ++i) p.line(4 + i * 2.5, 11, 3 + i * 2.5, 14, p("water_shallow"));
+                break;
+            case 3:
+                cloud(6, "stone");
+                p.polygon({{9, 8}, {5, 12}, {8, 12}, {6, 15}, {11, 10}, {8, 10}}, p("yellow"));
+                break;
+            case 4:
+                for (int y = 4; y < 14; y += 3) p.line(2 + (y % 2), y, 13 - (y % 3), y, p("stone_light"), 1.5);
+                break;
+            case 6:
+                for (int i = 0; i < 3; ++i) {
+                    p.line(2, 4 + i * 4, 10 - i, 4 + i * 4, p("foam"));
+                    p.line(10 - i, 4 + i * 4, 12 - i, 2 + i * 4, p("foam"));
+                }
+                break;
+            case 7:
+                p.line(3, 3, 9, 9, p("yellow_pale"));
+                p.polygon({{11, 8}, {12, 10}, {14, 11}, {12, 12}, {11, 14}, {10, 12}, {8, 11}, {10, 10}}, p("yellow"));
+                break;
+            case 8:  // speed: a winged boot
+                p.rect(5, 4, 4, 7, p("wood"));
+                p.rect(5, 10, 8, 3, p("wood"));
+                p.polygon({{9, 4}, {14, 2}, {13, 6}, {9, 7}}, p("cream"));
+                break;
+            case 9:  // energy
+                p.polygon({{9, 1}, {3, 9}, {7, 9}, {5, 15}, {12, 6}, {8, 6}}, p("yellow"));
+                break;
+            case 10:  // love
+                p.ball(5.5, 6, 3, 3, p("red"));
+                p.ball(10.5, 6, 3, 3, p("red"));
+                p.polygon({{2.6, 7}, {13.4, 7}, {8, 13.5}}, p("red"));
+                break;
+            case 11:  // luck
+                for (int i = 0; i < 4; ++i) p.ball(8 + std::cos(i * 1.571) * 3, 7 + std::sin(i * 1.571) * 3, 2.5, 2.5, p("grass"));
+                p.line(8, 8, 10, 15, p("leaf"));
+                break;
+            default:
+                p.polygon({{8, 2}, {12, 9}, {8, 14}, {4, 9}}, p("water_shallow"));
+                p.ball(8, 10, 4, 4, p("water_shallow"));
+                p.pixel(6, 9, p("foam"));
+                break;
+        }
+        p.finish(16, 16);
+    });
+    // The day dial, 48 x 48: 0 the dial (night at the top, day at the bottom half), 1 the time
+    // arrow pointing up from the centre (the game turns it).
+    make("ui/day_dial.png", 48, 48, 2, 1, [](Painter& p, int n) {
+        if (n == 1) {
+            p.polygon({{24, 6}, {27, 24}, {24, 27}, {21, 24}}, p("red"));
+            p.ball(24, 24, 2.5, 2.5, p("yellow"));
+            p.outline(48, 48);
+            return;
+        }
+        p.ellipse(24, 24, 22, 22, p("outline"));
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const double r = std::hypot(x + 0.5 - 24, y + 0.5 - 24);
+                if (r > 20.5) continue;
+                p.pixel(x, y, y < 24 ? (r > 18.5 ? p("blue") : p("water_deep")) : (r > 18.5 ? p("yellow") : p("sand_light")));
+            }
+        p.ball(24, 36, 4, 4, p("yellow"));
+        p.ball(24, 12, 3.5, 3.5, p("cream"));
+        p.ellipse(25.5, 11, 2.5, 2.5, p("water_deep"));
+        for (int i = 0; i < 3; ++i) p.pixel(12 + i * 9, 8 + (i % 2) * 5, p("yellow_pale"));
+    });
+    // The watering can's gauge, 8 x 24: 0 the empty tube, 1 the water filling it (the game
+    // shows the part of frame 1 up to the level from the bottom).
+    make("ui/water_gauge.png", 8, 24, 2, 1, [](Painter& p, int n) {
+        if (n == 0) {
+            p.rect(1, 0, 6, 24, p("outline"));
+            p.rect(2, 1, 4, 22, p("shade"));
+        } else {
+            p.rect(2, 1, 4, 22, p("water_shallow"));
+            p.rect(2, 1, 1, 22, p("foam_teal"));
+        }
+    });
+    // Touch controls, 48 x 48: 0 the stick's base, 1 its knob, then buttons, each plain and
+    // pressed: 2–3 interact (a hand), 4–5 run (a boot), 6–7 the improved action (a star),
+    // 8–9 cancel (a cross).
+    make("ui/touch_controls.png", 48, 48, 10, 1, [](Painter& p, int n) {
+        if (n == 0) {
+            p.ellipse(24, 24, 22, 22, p("outline").with_alpha(160));
+            p.ellipse(24, 24, 20, 20, p("shade").with_alpha(120));
+            return;
+        }
+        if (n == 1) {
+            p.ball(24, 24, 11, 11, p("stone_light"));
+            p.outline(48, 48);
+            return;
+        }
+        const bool pressed = n % 2 == 1;
+        p.ball(24, pressed ? 25 : 23, 18, 18, pressed ? p("wood") : p("wood_light"));
+        p.ellipse(24, 41, 16, 3, p("outline").with_alpha(110));
+        const int y = pressed ? 25 : 23;
+        switch ((n - 2) / 2) {
+            case 0:
+                // An open hand: palm, four fingers with gaps, a thumb.
+                p.rect(18, y - 2, 12, 10, p("cream"));
+                for (int i = 0; i < 4; ++i) p.rect(18 + i * 3, y - 9 + (i == 0 || i == 3 ? 2 : 0), 2, 8, p("cream"));
+                p.line(14, y, 18, y + 3, p("cream"), 2.5);
+                break;
+            case 1:
+                // A boot with a speed streak.
+                p.rect(21, y - 9, 6, 12, p("cream"));
+                p.rect(21, y + 3, 11, 5, p("cream"));
+                for (int i = 0; i < 3; ++i) p.line(12, y - 6 + i * 4, 18, y - 6 + i * 4, p("cream"));
+                break;
+            case 2: {
+                std::vector<Painter::Point> star;
+                for (int i = 0; i < 10; ++i) {
+                    const double r = i % 2 ? 4.5 : 10, a = -1.5708 + i * 0.6283;
+                    star.push_back({24 + std::cos(a) * r, y + std::sin(a) * r});
+                }
+                p.polygon(star, p("yellow"));
+                break;
+            }
+            default:
+                p.line(18, y - 6, 30, y + 6, p("red"), 3);
+                p.line(30, y - 6, 18, y + 6, p("red"), 3);
+                break;
+        }
+        p.outline(48, 48);
+    }, Sheet::Kind::Soft);
     // Friendship hearts over a character, 16 x 16: 0 empty, 1 half, 2 full.
     make("ui/npc_hearts.png", 16, 16, 3, 1, [](Painter& p, int n) {
         auto heart = [&](Rgba fill) {
