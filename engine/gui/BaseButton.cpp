@@ -31,7 +31,9 @@ void BaseButton::set_pressed(bool pressed, bool emit_signal) {
 
 BaseButton::DrawMode BaseButton::get_draw_mode() const {
     if (disabled_) return DrawMode::Disabled;
-    if (held_ || (toggle_mode_ && pressed_state_)) return DrawMode::Pressed;
+    // A pointer press dragged off the button shows it up again, as letting go there will.
+    if (held_ && (hovered_ || !held_by_pointer_)) return DrawMode::Pressed;
+    if (toggle_mode_ && pressed_state_) return DrawMode::Pressed;
     return hovered_ ? DrawMode::Hover : DrawMode::Normal;
 }
 
@@ -41,6 +43,7 @@ void BaseButton::_gui_input(InputEvent& event) {
         if (mb->get_button_index() != MOUSE_BUTTON_LEFT) return;
         event.set_handled();
         if (mb->is_pressed()) {
+            held_by_pointer_ = true;
             press_down();
         } else if (held_) {
             press_up(has_point(mb->get_position()));
@@ -49,6 +52,7 @@ void BaseButton::_gui_input(InputEvent& event) {
     }
     if (event.is_action_pressed("ui_accept")) {
         event.set_handled();
+        held_by_pointer_ = false;
         press_down();
     } else if (held_ && event.is_action_released("ui_accept")) {
         event.set_handled();

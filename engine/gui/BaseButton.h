@@ -50,6 +50,7 @@ private:
     bool pressed_state_ = false;
     ActionMode action_mode_ = ActionMode::ButtonRelease;
     bool held_ = false;
+    bool held_by_pointer_ = false;
     bool hovered_ = false;
 };
 

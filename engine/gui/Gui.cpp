@@ -295,9 +295,9 @@ bool Gui::pointer_motion(InputEvent& event, SceneTree& tree, const Vector2& poin
         }
         pressed = pressed_.get();
     }
-    if (pressed) return deliver_pointer(event, pressed, point);
     Control* target = control_at(tree, point);
     set_hovered(target);
+    if (pressed) return deliver_pointer(event, pressed, point);
     return target && deliver_pointer(event, target, point);
 }
 

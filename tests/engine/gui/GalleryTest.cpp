@@ -44,6 +44,28 @@ TextureRegion skin(const std::string& path, int hframes, int frame, const Color&
     return solid_texture(16, 16, fallback);
 }
 
+// A backpack cell holding a tool: dragging it shows the tool under the pointer, three times
+// as large, as the backpack does.
+class ToolSlot : public TextureButton {
+public:
+    explicit ToolSlot(TextureRegion icon) : TextureButton("Cell"), icon_(std::move(icon)) {}
+    std::optional<Value> get_drag_data(const Vector2&) override {
+        auto preview = std::make_unique<TextureRect>("Preview");
+        preview->set_texture(icon_);
+        preview->set_scale({3, 3});
+        set_drag_preview(std::move(preview));
+        return Value{{"index", 0}};
+    }
+    bool can_drop_data(const Vector2&, const Value&) const override { return true; }
+    void _draw(Canvas& canvas) override {
+        TextureButton::_draw(canvas);
+        if (icon_.is_valid()) canvas.draw_texture_rect_region(*icon_.texture, Rect2({12, 12}, icon_.size()), icon_.region);
+    }
+
+private:
+    TextureRegion icon_;
+};
+
 class Gallery : public GuiFixture {
 protected:
     void SetUp() override {
@@ -102,7 +124,7 @@ protected:
         HBoxContainer* states = put(left, std::make_unique<HBoxContainer>());
         button(states, "Normal");
         hovered_ = button(states, "Hover");
-        held_ = button(states, "Held");
+        held_ = button(states, "Pressed");
         button(states, "Disabled")->set_disabled(true);
         focused_ = button(left, "Focused button");
         HBoxContainer* checks = put(left, std::make_unique<HBoxContainer>());
@@ -133,13 +155,15 @@ protected:
         grid->set_columns(4);
         const TextureRegion slot = skin("assets/ui/slot.png", 2, 0, {0.9, 0.8, 0.6});
         const TextureRegion slot_selected = skin("assets/ui/slot.png", 2, 1, kYellow);
+        const TextureRegion axe = skin("assets/ui/tools.png", 5, 1, {0.6, 0.4, 0.3});
         for (int i = 0; i < 12; ++i) {
-            auto* cell = put(grid, std::make_unique<TextureButton>("Cell"));
+            auto* cell = put(grid, std::make_unique<ToolSlot>(i == 0 ? axe : TextureRegion{}));
             cell->set_normal_texture(slot);
             cell->set_focused_texture(slot_selected);
             cell->set_ignore_texture_size(true);
             cell->set_custom_minimum_size({40, 40});
             if (i == 5) cell_ = cell;
+            if (i == 0) tool_cell_ = cell;
         }
         put(tabs, std::make_unique<Control>("Tools"));
         put(tabs, std::make_unique<Control>("Crafts"));
@@ -180,20 +204,20 @@ protected:
     LineEdit* edit_ = nullptr;
     OptionButton* option_ = nullptr;
     TextureButton* cell_ = nullptr;
+    TextureButton* tool_cell_ = nullptr;
 };
 
 TEST_F(Gallery, EveryControlOnOneScreen) {
     build();
     move(center_of(hovered_), false);
     focused_->grab_focus();
-    held_->set_focus_mode(FocusMode::None);  // held without taking the focus from the focused one
-    press(center_of(held_));
+    // A toggle that is on looks pressed, as a held button does.
+    held_->set_toggle_mode(true);
+    held_->set_pressed(true);
     auto first = render({0, 0, 0, 1});
-    ASSERT_TRUE(held_->is_held());
     // The focus ring runs just outside the focused button.
     const Vector2 ring = focused_->get_screen_transform().xform({-1, focused_->get_size().y / 2});
     EXPECT_TRUE(Pixels::near(first->at(ring.x, ring.y), kYellow)) << ring.x << "," << ring.y;
-    release(center_of(held_));
     const std::string path = std::string(QUILLMOOR_BUILD_DIR) + "/gui_gallery.png";
     ASSERT_TRUE(renderer_->save_png(path));
     EXPECT_TRUE(std::filesystem::exists(path));
@@ -202,8 +226,11 @@ TEST_F(Gallery, EveryControlOnOneScreen) {
         EXPECT_GT(first->count_not(kSea, r.position.x, r.position.y, r.size.x, r.size.y), r.size.x * r.size.y / 4);
     }
 
-    // The second picture: the option list open, a cell and the text field focused.
-    click(center_of(option_));
+    // The second picture: the option list open, a cell focused, the axe being dragged.
+    press(center_of(tool_cell_));
+    move(center_of(tool_cell_) + Vector2{140, 190}, true);
+    ASSERT_TRUE(Gui::get().is_dragging());
+    option_->open_list();  // by code: a press would end the drag
     ASSERT_TRUE(option_->is_list_open());
     cell_->grab_focus();
     auto second = render({0, 0, 0, 1});

@@ -87,10 +87,14 @@ TEST_F(InputOrder, AButtonPressGoesThroughDownUpAndPressed) {
     b->button_down.connect([&] { log.push_back("down"); });
     b->button_up.connect([&] { log.push_back("up"); });
     b->pressed.connect([&] { log.push_back("pressed"); });
+    move({20, 20}, false);
     press({20, 20});
     EXPECT_TRUE(b->is_held());
-    // The button keeps the pointer while held, even off it.
+    EXPECT_EQ(b->get_draw_mode(), BaseButton::DrawMode::Pressed);
+    // The button keeps the pointer while held, even off it, and looks let go there.
     move({200, 150}, true);
+    EXPECT_TRUE(b->is_held());
+    EXPECT_EQ(b->get_draw_mode(), BaseButton::DrawMode::Normal);
     release({200, 150});
     EXPECT_FALSE(b->is_held());
     EXPECT_EQ(log, (std::vector<std::string>{"down", "up"}));  // let go outside: no press
