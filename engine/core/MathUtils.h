@@ -34,6 +34,17 @@ constexpr double rad_to_deg(double radians) { return radians * (180.0 / kPi); }
 bool is_equal_approx(double a, double b);
 bool is_zero_approx(double value);
 
+// SplitMix64's finaliser: every input bit reaches every output bit. Noise and the looks of
+// tile cells are hashed with it, so what it gives must never change.
+constexpr uint64_t mix_bits(uint64_t h) {
+    h ^= h >> 30;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 27;
+    h *= 0x94D049BB133111EBull;
+    h ^= h >> 31;
+    return h;
+}
+
 // A real cut toward zero to a whole number; empty when it is NaN, infinite or outside
 // the target's range, so a damaged save can never turn into an undefined conversion.
 std::optional<int64_t> to_int64(double value);

@@ -35,20 +35,12 @@ constexpr double kScale = 1.4142135623730951;
 // Each octave is shifted by up to this many units, so the octaves' lattices never line up.
 constexpr double kOctaveShift = 256.0;
 
-// The finaliser of SplitMix64: every input bit reaches every output bit.
-uint64_t mix(uint64_t h) {
-    h ^= h >> 30;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 27;
-    h *= 0x94D049BB133111EBull;
-    h ^= h >> 31;
-    return h;
-}
+using math::mix_bits;
 
 uint64_t lattice_hash(uint64_t seed, int64_t ix, int64_t iy) {
-    uint64_t h = mix(seed + 0x9E3779B97F4A7C15ull);
-    h = mix(h ^ static_cast<uint64_t>(ix));
-    h = mix(h ^ (static_cast<uint64_t>(iy) * 0xD6E8FEB86659FD93ull));
+    uint64_t h = mix_bits(seed + 0x9E3779B97F4A7C15ull);
+    h = mix_bits(h ^ static_cast<uint64_t>(ix));
+    h = mix_bits(h ^ (static_cast<uint64_t>(iy) * 0xD6E8FEB86659FD93ull));
     return h;
 }
 
@@ -94,9 +86,9 @@ double Noise::get_noise_2d(double x, double y) const {
     double total_amplitude = 0.0;
     double frequency = 1.0 / period_;
     for (int octave = 0; octave < octaves_; ++octave) {
-        const uint64_t octave_seed = mix(seed_ ^ mix(static_cast<uint64_t>(octave) + 1));
+        const uint64_t octave_seed = mix_bits(seed_ ^ mix_bits(static_cast<uint64_t>(octave) + 1));
         const double sx = x * frequency + shift_of(octave_seed);
-        const double sy = y * frequency + shift_of(mix(octave_seed));
+        const double sy = y * frequency + shift_of(mix_bits(octave_seed));
         sum += gradient_noise(octave_seed, sx, sy) * amplitude;
         total_amplitude += std::fabs(amplitude);
         amplitude *= persistence_;

@@ -52,13 +52,6 @@ uint8_t side_bits_of(int side_number) {
                                 ((side_number & 4) ? NEIGHBOUR_S : 0) | ((side_number & 8) ? NEIGHBOUR_W : 0));
 }
 
-uint64_t mix(uint64_t k) {
-    k += 0x9E3779B97F4A7C15ull;
-    k = (k ^ (k >> 30)) * 0xBF58476D1CE4E5B9ull;
-    k = (k ^ (k >> 27)) * 0x94D049BB133111EBull;
-    return k ^ (k >> 31);
-}
-
 // `out` is left as it was when the value is not a pair of finite numbers, so a fallback holds.
 bool read_vector(const Value& v, Vector2& out) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
@@ -308,7 +301,7 @@ Rect2 TileSet::get_region(int id, uint8_t neighbours, const Vector2i& cell, doub
     Rect2 region = t->pictures[static_cast<size_t>(index)];
     if (!t->alternates.empty() && index == get_picture_index(id, kFullMask)) {
         const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(cell.x)) << 32) | static_cast<uint32_t>(cell.y);
-        const size_t choice = static_cast<size_t>(mix(key) % (t->alternates.size() + 1));
+        const size_t choice = static_cast<size_t>(math::mix_bits(key + 0x9E3779B97F4A7C15ull) % (t->alternates.size() + 1));
         if (choice > 0) region = t->alternates[choice - 1];
     }
     if (t->animation.frames > 1 && time > 0) {
