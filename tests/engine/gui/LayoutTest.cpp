@@ -106,6 +106,22 @@ TEST_F(Layout, AnchorsFollowTheParentAndTheScreen) {
     EXPECT_EQ(full->get_size(), ViewportStretch::main().get_visible_size());
 }
 
+TEST_F(Layout, PointPresetsSitTheControlOnItsAnchorAtItsMinimumSize) {
+    auto* frame = ui(std::make_unique<Control>(), Rect2(0, 0, 200, 100));
+    Control* popup = block(frame, {60, 40});
+    popup->set_anchors_and_offsets_preset(Control::Preset::Center);
+    EXPECT_EQ(popup->get_rect(), Rect2(70, 30, 60, 40));
+    popup->set_anchors_and_offsets_preset(Control::Preset::BottomRight);
+    EXPECT_EQ(popup->get_rect(), Rect2(140, 60, 60, 40));
+    popup->set_anchors_and_offsets_preset(Control::Preset::TopWide);
+    EXPECT_EQ(popup->get_rect(), Rect2(0, 0, 200, 40));
+    // Keeping the offsets keeps the place the control has now.
+    popup->set_anchors_preset(Control::Preset::BottomLeft, true);
+    EXPECT_EQ(popup->get_rect(), Rect2(0, 0, 200, 40));
+    frame->set_size({200, 160});
+    EXPECT_EQ(popup->get_position().y, 60);
+}
+
 TEST_F(Layout, ATextGrowingInALabelWidensItsBox) {
     auto* box = ui(std::make_unique<HBoxContainer>(), Rect2(0, 0, 10, 10));
     auto* label = box->add_child(std::make_unique<LabelControl>());
