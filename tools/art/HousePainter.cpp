@@ -117,37 +117,34 @@ Sheet HousePainter::paint_style(const char* path, const Style& st) const {
                 if (st.checker_floor ? ((x / 8 + y / 8) % 2 == 1) : (y % 4 == 3 || (y % 4 == 1 && (x + y) % 11 == 0)))
                     p.pixel(x, y, p(st.floor_line));
     });
-    tile(BACK_WALL, [&](Painter& p) { wall(p, 0); });
-    tile(BACK_WINDOW, [&](Painter& p) {
-        wall(p, 0);
-        window(p, 4, 4);
-    });
-    tile(BACK_LEFT, [&](Painter& p) {
-        wall(p, 0);
-        corner(p, 0, 0);
-    });
-    tile(BACK_RIGHT, [&](Painter& p) {
-        wall(p, 0);
-        corner(p, 14, 0);
-    });
+    // The walls: inside (back) walls carry a wooden wainscot and baseboard, outside (front)
+    // walls stand on the ground; corners and windows by piece.
+    struct WallPiece {
+        int tile;
+        bool inside;
+        int corner;    // x of the corner post, -1 for none
+        int window_y;  // -1 for none
+    };
+    const WallPiece pieces[] = {
+        {BACK_WALL, true, -1, -1},   {BACK_WINDOW, true, -1, 3},   {BACK_LEFT, true, 0, -1},  {BACK_RIGHT, true, 14, -1},
+        {FRONT_LEFT, false, 0, -1}, {FRONT_WALL, false, -1, -1}, {FRONT_WINDOW, false, -1, 3}, {FRONT_RIGHT, false, 14, -1},
+    };
+    for (const auto& piece : pieces)
+        tile(piece.tile, [&](Painter& p) {
+            wall(p, 0);
+            if (piece.inside) {
+                p.rect(0, 11, 16, 4, p("wood"));
+                p.rect(0, 11, 16, 1, p("wood_light"));
+                p.rect(0, 15, 16, 1, p("bark_dark"));
+            }
+            if (piece.corner >= 0) corner(p, piece.corner, 0);
+            if (piece.window_y >= 0) window(p, 4, piece.window_y);
+        });
     tile(RUG, [&](Painter& p) {
         p.rect(1, 2, 14, 12, p("red"));
         p.rect(3, 4, 10, 8, p("apricot"));
         p.rect(5, 6, 6, 4, p("red"));
         p.outline(TILE, TILE);
-    });
-    tile(FRONT_LEFT, [&](Painter& p) {
-        wall(p, 0);
-        corner(p, 0, 0);
-    });
-    tile(FRONT_WALL, [&](Painter& p) { wall(p, 0); });
-    tile(FRONT_WINDOW, [&](Painter& p) {
-        wall(p, 0);
-        window(p, 4, 3);
-    });
-    tile(FRONT_RIGHT, [&](Painter& p) {
-        wall(p, 0);
-        corner(p, 14, 0);
     });
     auto door = [&](Painter& p, bool open) {
         wall(p, 0);
