@@ -309,6 +309,17 @@ TEST_F(ShippedArt, EveryBorderPictureOfTheGroundShowsGround) {
     }
 }
 
+TEST_F(ShippedArt, TheSheetIndexListsEverySheetWithItsGrid) {
+    ASSERT_TRUE(ok_);
+    const auto index = Json::parse(build_->index());
+    ASSERT_TRUE(index && index->is_object());
+    EXPECT_EQ(index->size(), build_->sheets().size());
+    const auto& player = (*index)["player/body.png"];
+    EXPECT_EQ(player["frame"][0].get<double>(), 32);
+    EXPECT_EQ(player["grid"][0].get<double>(), 6);
+    EXPECT_EQ(player["anchor"][1].get<double>(), 28);
+}
+
 TEST_F(ShippedArt, EveryHatOfTheCosmeticsHasItsFourFacings) {
     ASSERT_TRUE(ok_);
     const char* names[] = {"wizard_hat", "beanie",     "beret",   "bowler_hat", "cap",         "cap_with_visor",

@@ -105,9 +105,31 @@ bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) 
     return true;
 }
 
+std::string ArtBuild::index() const {
+    std::string out = "{\n";
+    for (size_t i = 0; i < sheets_.size(); ++i) {
+        const Sheet& s = sheets_[i];
+        out += "  \"" + s.path + "\": { \"frame\": [" + std::to_string(s.frame_width) + ", " +
+               std::to_string(s.frame_height) + "], \"grid\": [" + std::to_string(s.columns) + ", " +
+               std::to_string(s.rows) + "], \"anchor\": [" + std::to_string(s.anchor_x) + ", " +
+               std::to_string(s.anchor_y) + "] }" + (i + 1 < sheets_.size() ? ",\n" : "\n");
+    }
+    return out + "}\n";
+}
+
 bool ArtBuild::write(const std::string& assets_dir) const {
     namespace fs = std::filesystem;
     bool ok = true;
+    {
+        std::error_code ec;
+        fs::create_directories(assets_dir, ec);
+        std::ofstream out(fs::path(assets_dir) / "sheets.json", std::ios::binary);
+        out << index();
+        if (!out) {
+            Log::error("art: cannot write the sheet index in '" + assets_dir + "'");
+            ok = false;
+        }
+    }
     for (const auto& sheet : sheets_) {
         const fs::path path = fs::path(assets_dir) / sheet.path;
         ok = PictureFile::write(path.string(), sheet.image) && ok;

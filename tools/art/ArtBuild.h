@@ -20,6 +20,9 @@ public:
     const Palette& palette() const { return palette_; }
     const std::vector<Sheet>& sheets() const { return sheets_; }
     const Sheet* find(const std::string& path) const;
+    // "sheets.json": every sheet's frame size, grid and anchor by path, so the game can cut
+    // any sheet without knowing it in advance.
+    std::string index() const;
 
 private:
     Palette palette_;
