@@ -274,6 +274,11 @@ Vector2 Control::get_local_mouse_position() const {
     return get_screen_transform().xform_inv(Input::get().get_mouse_position());
 }
 
+std::optional<Rect2> Control::get_child_clip_rect() const {
+    if (!clip_contents_) return std::nullopt;
+    return Rect2({}, size_);
+}
+
 bool Control::has_point(const Vector2& local) const { return Rect2({}, size_).has_point(local); }
 
 // --- focus ---

@@ -89,6 +89,11 @@ public:
     // Whether a point of the control's own coordinates is on it.
     virtual bool has_point(const Vector2& local) const;
 
+    // Children drawn and hit only inside the control's rectangle.
+    bool is_clipping_contents() const { return clip_contents_; }
+    void set_clip_contents(bool on) { clip_contents_ = on; }
+    std::optional<Rect2> get_child_clip_rect() const override;
+
     // --- pointer ---
     MouseFilter get_mouse_filter() const { return mouse_filter_; }
     void set_mouse_filter(MouseFilter filter) { mouse_filter_ = filter; }
@@ -206,6 +211,7 @@ private:
     WeakRef<Control> focus_next_;
     WeakRef<Control> focus_previous_;
     bool press_focuses_only_ = false;
+    bool clip_contents_ = false;
     std::shared_ptr<Theme> theme_;
     static constexpr int kMaxLayoutPasses = 3;
     bool laying_out_ = false;

@@ -16,6 +16,7 @@ namespace qm {
 
 ScrollContainer::ScrollContainer(std::string name) : Container(std::move(name)) {
     set_mouse_filter(MouseFilter::Stop);
+    set_clip_contents(true);
     auto grabber = std::make_unique<Panel>("Grabber");
     grabber->set_style("scroll_grabber");
     grabber->set_mouse_filter(MouseFilter::Ignore);

@@ -28,6 +28,7 @@ public:
     // How much of the pointer's last moves the flick speed remembers per move.
     static constexpr double kVelocitySmoothing = 0.5;
 
+    // The window always clips its content.
     explicit ScrollContainer(std::string name = "ScrollContainer");
 
     double get_v_scroll() const { return scroll_.y; }
@@ -51,7 +52,6 @@ public:
     bool is_drag_scrolling() const { return dragging_ || flick_.length() > 0.0; }
 
     Vector2 get_minimum_size() const override;
-    std::optional<Rect2> get_child_clip_rect() const override { return Rect2({}, get_size()); }
     void _gui_input(InputEvent& event) override;
     bool _wants_pointer_drag(const Vector2& screen_motion) const override;
     void _take_pointer(const Vector2& local) override;

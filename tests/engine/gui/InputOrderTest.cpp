@@ -55,6 +55,12 @@ TEST_F(InputOrder, HiddenAndTransparentToThePointerControlsAreNotHit) {
     EXPECT_EQ(Gui::get().control_at(*tree_, {25, 25}), inner);
     inner->set_mouse_filter(MouseFilter::Ignore);
     EXPECT_EQ(Gui::get().control_at(*tree_, {25, 25}), panel);
+    // A child sticking out of a clipping parent is cut off where the parent ends.
+    auto* wide = ui(std::make_unique<ColorRect>(), Rect2(90, 10, 60, 20), panel);
+    EXPECT_EQ(Gui::get().control_at(*tree_, {140, 25}), wide);
+    panel->set_clip_contents(true);
+    EXPECT_EQ(Gui::get().control_at(*tree_, {140, 25}), nullptr);
+    EXPECT_EQ(Gui::get().control_at(*tree_, {105, 25}), wide);
     panel->hide();
     EXPECT_EQ(Gui::get().control_at(*tree_, {25, 25}), nullptr);
     click({25, 25});
