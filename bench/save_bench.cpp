@@ -1,6 +1,7 @@
 // Saving and restoring a level of 5,000 world objects through the encrypted slot format.
 // Targets: a save (records, JSON, encryption, the safe write) below 25 ms; the restore's
-// read and its three passes below 60 ms (the one-second loading minimum aside).
+// read and its three passes below 60 ms (the one-second loading minimum aside). The title
+// screen's summaries of ten such slots are shown too.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -135,6 +136,21 @@ void BM_ReadSlot(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadSlot)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The title screen's slot summaries with all ten slots holding such a level.
+void BM_PreloadTenSlots(benchmark::State& state) {
+    World& w = world();
+    for (int slot = 0; slot < qm::SaveState::kSlotCount; ++slot) {
+        w.save->slot = slot;
+        w.save->save_state();
+    }
+    w.save->slot = 0;
+    for (auto _ : state) {
+        w.save->preload_states();
+        benchmark::DoNotOptimize(w.save->preloaded_slots);
+    }
+}
+BENCHMARK(BM_PreloadTenSlots)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The three passes onto a fresh level: 5,000 instances made, loaded, added and told.
 void BM_RestorePasses(benchmark::State& state) {
