@@ -149,6 +149,10 @@ public:
     // The nearest ancestor that is a control, null at the top of a layer or in the world.
     Control* get_parent_control() const;
 
+    // Every event meant for the control, before the control's own handling: a listener that
+    // marks it handled keeps it from the control and from navigation (a console field that
+    // takes Tab for completion).
+    Signal<InputEvent&> gui_input;
     Signal<> resized;
     Signal<> minimum_size_changed;
     Signal<> focus_entered;

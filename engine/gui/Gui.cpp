@@ -116,6 +116,13 @@ std::vector<int> tree_path(const Node* node) {
     return path;
 }
 
+// Offers an event to a control: its `gui_input` listeners, then its own handler.
+void offer(Control* control, InputEvent& event) {
+    WeakRef<Control> alive(control);
+    control->gui_input.emit(event);
+    if (!event.is_handled() && alive) control->_gui_input(event);
+}
+
 }  // namespace
 
 Gui& Gui::get() {
@@ -209,7 +216,7 @@ bool Gui::deliver_pointer(const InputEvent& event, Control* target, const Vector
         WeakRef<Control> parent(c->get_parent_control());
         if (c->get_mouse_filter() != MouseFilter::Ignore) {
             auto copy = localized(event, c, point);
-            c->_gui_input(*copy);
+            offer(c, *copy);
             if (copy->is_handled()) return true;
             Control* still = current.get();
             if (!still) return true;
@@ -321,7 +328,7 @@ bool Gui::focus_input(InputEvent& event) {
         WeakRef<Control> parent(c->get_parent_control());
         auto copy = event.clone();
         copy->set_handled(false);
-        c->_gui_input(*copy);
+        offer(c, *copy);
         if (copy->is_handled()) return true;
         current = parent;
     }

@@ -83,6 +83,26 @@ TEST_F(LineEditing, APressPutsTheCaretAtTheNearestBoundary) {
     EXPECT_EQ(edit_->get_caret_column(), 6u);
 }
 
+TEST_F(LineEditing, AListenerCanTakeKeysBeforeTheFieldAndNavigation) {
+    auto* below = ui(std::make_unique<LineEdit>(), Rect2(10, 60, 200, 30));
+    int completions = 0;
+    // A console field: Tab completes instead of moving the focus, Up recalls instead of leaving.
+    edit_->gui_input.connect([&](InputEvent& e) {
+        if (e.is_action_pressed("ui_focus_next") || e.is_action_pressed("ui_down")) {
+            ++completions;
+            e.set_handled();
+        }
+    });
+    send(InputEventAction("ui_focus_next", true));
+    send(InputEventAction("ui_down", true));
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(edit_->has_focus());
+    // Without a listener the same action moves on.
+    below->grab_focus();
+    send(InputEventAction("ui_up", true));
+    EXPECT_TRUE(edit_->has_focus());
+}
+
 TEST_F(LineEditing, AReadOnlyFieldTakesNoTyping) {
     edit_->set_text("fixed");
     edit_->set_editable(false);
