@@ -217,6 +217,8 @@ bool SaveState::write_file(const std::string& path, const std::string& text, Fil
     return true;
 }
 
+SceneTree* SaveState::working_tree() const { return get_tree() ? get_tree() : SceneTree::current(); }
+
 void SaveState::show_notice(const std::string& key) {
     if (SavingMessage* up = notice_.get(); up && !up->is_queued_for_deletion()) {
         // A problem is never covered by the plain saving notice.
@@ -260,7 +262,7 @@ void SaveState::load_state() {
 }
 
 Value SaveState::get_nodes_snapshot() const {
-    SceneTree* tree = get_tree() ? get_tree() : SceneTree::current();
+    SceneTree* tree = working_tree();
     if (!tree) return Value::array();
     const std::vector<Node*> nodes = tree->get_nodes_in_group(kPersistGroup);
     Value records = Json::array(nodes.size());
@@ -281,7 +283,7 @@ Value SaveState::get_nodes_snapshot() const {
 
 void SaveState::restore_level(Node* level, const Value* snapshot) {
     if (auto* loading = dynamic_cast<RestorableLevel*>(level)) loading->show_loading();
-    SceneTree* tree = get_tree() ? get_tree() : SceneTree::current();
+    SceneTree* tree = working_tree();
     std::shared_ptr<SceneTreeTimer> wait = tree ? tree->create_timer(kLoadingMinimumSeconds) : nullptr;
 
     static const Value kNoRecords = Value::array();
@@ -299,7 +301,7 @@ void SaveState::restore_level(Node* level, const Value* snapshot) {
 }
 
 void SaveState::apply_records(const Value& records) {
-    SceneTree* tree = get_tree() ? get_tree() : SceneTree::current();
+    SceneTree* tree = working_tree();
     Node* root = tree ? tree->get_root() : nullptr;
     if (!root) return;
     // A node found by its path is loaded only when it takes part in the saves.
@@ -364,7 +366,7 @@ void SaveState::apply_records(const Value& records) {
 }
 
 void SaveState::finish_restore(const WeakRef<Node>& level, bool from_slot) {
-    SceneTree* tree = get_tree() ? get_tree() : SceneTree::current();
+    SceneTree* tree = working_tree();
     if (tree) {
         if (auto* weather = dynamic_cast<RestorableWeather*>(tree->get_singleton(kWeatherSingleton))) {
             weather->restore_weather();

@@ -10,6 +10,7 @@
 namespace qm {
 
 class SavingMessage;
+class SceneTree;
 
 // The ten save slots, the global flags file and the restore of a level from save records.
 //
@@ -97,6 +98,8 @@ private:
     // `sound` tells a readable file of the kind from a damaged one.
     bool write_file(const std::string& path, const std::string& text, FileState& state, bool (*sound)(const Value&));
     void show_notice(const std::string& key);
+    // The tree the saves work in: their own, or the running one while they stand outside it.
+    SceneTree* working_tree() const;
     void apply_records(const Value& records);
     void finish_restore(const WeakRef<Node>& level, bool from_slot);
 
