@@ -149,12 +149,15 @@ void Gui::reset() {
     layer_.reset();
     focus_changed.disconnect_all();
     drag_ended.disconnect_all();
+    before_input.disconnect_all();
     pending_preview_.reset();
 }
 
 // --- routing ---
 
 bool Gui::input(InputEvent& event, SceneTree& tree) {
+    before_input.emit(event);
+    if (event.is_handled()) return true;
     switch (event.get_type()) {
         case InputEventType::MouseButton: {
             const auto& mb = static_cast<const InputEventMouseButton&>(event);

@@ -37,6 +37,10 @@ public:
 
     // The router's stage: true when a control took the event.
     bool input(InputEvent& event, SceneTree& tree);
+    // Every event before any control hears it: a listener that marks it handled ends its
+    // delivery there (a backpack that throws out the focused item on "ui_select", which the
+    // focused cell would otherwise take as a press).
+    Signal<InputEvent&> before_input;
 
     // --- focus ---
     Control* get_focus_owner() const { return focus_.get(); }
@@ -82,8 +86,8 @@ public:
     void add_root(Control* control);
     void remove_root(Control* control);
 
-    // Forgets the focus, the pointer, any popup, any drag and every listener (tests start
-    // from here).
+    // Forgets the focus, the pointer, any popup, any drag and every listener of its signals
+    // (tests start from here).
     void reset();
 
 private:

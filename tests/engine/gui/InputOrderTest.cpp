@@ -1,3 +1,6 @@
+#include <SDL.h>
+
+#include <algorithm>
 #include <vector>
 
 #include "engine/gui/Button.h"
@@ -112,6 +115,24 @@ TEST_F(InputOrder, AButtonPressGoesThroughDownUpAndPressed) {
     action("ui_accept");
     EXPECT_EQ(log.back(), "pressed");
     EXPECT_EQ(std::count(log.begin(), log.end(), "pressed"), 2);
+}
+
+TEST_F(InputOrder, ABeforeInputListenerHearsKeysAheadOfTheFocusedControl) {
+    auto* cell = ui(std::make_unique<Button>(), Rect2(10, 10, 80, 40));
+    int presses = 0, thrown = 0;
+    cell->pressed.connect([&] { ++presses; });
+    cell->grab_focus();
+    Gui::get().before_input.connect([&](InputEvent& e) {
+        if (e.is_action_pressed("ui_select") && Gui::get().get_focus_owner() == cell) {
+            ++thrown;
+            e.set_handled();
+        }
+    });
+    key(SDLK_SPACE, " ");  // both "ui_select" and "ui_accept"
+    EXPECT_EQ(thrown, 1);
+    EXPECT_EQ(presses, 0);
+    key(SDLK_RETURN);
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(InputOrder, ToggleButtonsFlipAndDisabledOnesIgnoreEverything) {
