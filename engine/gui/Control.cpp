@@ -38,6 +38,8 @@ PresetAnchors anchors_of(Control::Preset preset) {
 Control::Control(std::string name) : CanvasItem(std::move(name)) {
     tree_entered.connect(this, &Control::on_entered);
     tree_exiting.connect(this, &Control::on_exiting);
+    // Out of the tree the control is an ordinary child again, wherever it is put next.
+    tree_exited.connect(this, [this] { exiting_ = false; });
     ready.connect(this, &Control::on_ready);
     visibility_changed.connect(this, &Control::on_visibility_changed);
 }

@@ -178,6 +178,8 @@ protected:
     void queue_sort();
     // A child control that a container lays out: shown and not leaving the tree.
     static bool is_laid_out(const Control* child);
+    // A control on its way out of the tree (while its exit is being announced).
+    static bool is_leaving(const Control* control) { return control->exiting_; }
     // Theme lookups for drawing.
     const StyleBox& stylebox(const std::string& name) const { return get_effective_theme().get_stylebox(name); }
     Color theme_color(const std::string& name) const { return get_effective_theme().get_color(name); }

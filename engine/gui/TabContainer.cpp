@@ -17,7 +17,7 @@ std::vector<Control*> TabContainer::pages() const {
     std::vector<Control*> out;
     for (size_t i = 0; i < get_child_count(); ++i) {
         auto* c = dynamic_cast<Control*>(get_child(i));
-        if (c && !c->is_queued_for_deletion()) out.push_back(c);
+        if (c && !c->is_queued_for_deletion() && !is_leaving(c)) out.push_back(c);
     }
     return out;
 }
@@ -89,16 +89,18 @@ Vector2 TabContainer::get_minimum_size() const {
 
 void TabContainer::show_current() {
     const std::vector<Control*> p = pages();
+    if (current_ >= static_cast<int>(p.size())) current_ = std::max(0, static_cast<int>(p.size()) - 1);
     for (size_t i = 0; i < p.size(); ++i) p[i]->set_visible(static_cast<int>(i) == current_);
 }
 
 void TabContainer::child_layout_changed() {
-    if (current_ >= get_tab_count()) current_ = std::max(0, get_tab_count() - 1);
     show_current();
     Container::child_layout_changed();
 }
 
 void TabContainer::layout_children() {
+    // Also when the pages were added before the container entered the tree.
+    show_current();
     const double top = header_height();
     const Rect2 body = stylebox("panel").content_rect(Rect2(0, top, get_size().x, std::max(0.0, get_size().y - top)));
     for (Control* c : pages()) fit_child_in_rect(c, body);

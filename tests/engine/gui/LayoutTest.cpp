@@ -50,8 +50,14 @@ TEST_F(Layout, HiddenChildrenTakeNoRoomAndShowingThemPlacesThemAgain) {
     EXPECT_EQ(c->get_position().y, 50);
     b->set_custom_minimum_size({10, 60});
     EXPECT_EQ(c->get_position().y, 80);
-    box->remove_child(a);
+    std::unique_ptr<Node> taken = box->remove_child(a);
     EXPECT_EQ(b->get_position().y, 0);
+    // Put back, even by way of a box outside the tree, it is laid out like any child.
+    auto spare = std::make_unique<VBoxContainer>();
+    spare->set_separation(0);
+    spare->add_child_node(std::move(taken));
+    spare->add_child(std::make_unique<Control>())->set_custom_minimum_size({10, 5});
+    EXPECT_EQ(spare->get_combined_minimum_size(), Vector2(10, 25));
 }
 
 TEST_F(Layout, AGridSizesColumnsAndRowsByTheirLargestChild) {

@@ -192,6 +192,21 @@ TEST_F(Widgets, TabsShowOnePageAndTranslateTheirTitles) {
     TranslationServer::clear();
 }
 
+TEST_F(Widgets, TabsBuiltBeforeEnteringTheTreeShowOnlyTheFirstPage) {
+    auto tabs = std::make_unique<TabContainer>();
+    Control* first = tabs->add_child(std::make_unique<Control>("First"));
+    Control* second = tabs->add_child(std::make_unique<Control>("Second"));
+    TabContainer* shown = ui(std::move(tabs), Rect2(10, 10, 200, 100));
+    EXPECT_TRUE(first->is_visible());
+    EXPECT_FALSE(second->is_visible());
+    EXPECT_EQ(second->get_rect(), first->get_rect());
+    // Taking the current page away makes the one before it current.
+    shown->set_current_tab(1);
+    shown->remove_child(second);
+    EXPECT_EQ(shown->get_current_tab(), 0);
+    EXPECT_TRUE(first->is_visible());
+}
+
 TEST_F(Widgets, TextureButtonsShowThePictureOfTheirState) {
     auto normal = solid_texture(16, 16, {1, 0, 0}), pressed = solid_texture(16, 16, {0, 1, 0});
     auto hover = solid_texture(16, 16, {0, 0, 1}), disabled = solid_texture(16, 16, {0.5, 0.5, 0.5});
