@@ -21,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ViewportStretch.h"
 #include "engine/render/YSort.h"
+#include "engine/render/YSortRows.h"
 
 namespace qm {
 
@@ -209,9 +210,13 @@ void CanvasRenderer::collect_sorted(CanvasItem* ysort, Layer& layer, const Conte
         Node* node;
         Context parent;
         double y;
+        // The row of a row-sorted item this entry draws; null for a whole node.
+        YSortRows* rows;
+        int row;
     };
     std::vector<Entry> entries;
-    // Children of nested sorters join this sorter's list, placed by their own parents.
+    // Children of nested sorters and of row-sorted items join this sorter's list, placed by
+    // their own parents.
     auto gather = [&](auto&& self, Node* parent, const Context& pctx) -> void {
         for (size_t i = 0; i < parent->get_child_count(); ++i) {
             Node* child = parent->get_child(i);
@@ -223,13 +228,38 @@ void CanvasRenderer::collect_sorted(CanvasItem* ysort, Layer& layer, const Conte
                 self(self, nested, nctx);
                 continue;
             }
+            auto* rows = dynamic_cast<YSortRows*>(child);
+            if (rows && item && item->is_visible() && rows->is_cell_y_sort()) {
+                const Transform2D xform = pctx.xform * item->get_transform();
+                for (int row : rows->get_used_rows()) {
+                    entries.push_back({child, pctx, xform.xform({0.0, rows->get_row_sort_y(row)}).y, rows, row});
+                }
+                self(self, child, child_context(item, pctx));
+                continue;
+            }
             const double y = item ? (pctx.xform * item->get_transform()).origin.y : 0.0;
-            entries.push_back({child, pctx, y});
+            entries.push_back({child, pctx, y, nullptr, 0});
         }
     };
     gather(gather, ysort, ctx);
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.y < b.y; });
-    for (const Entry& e : entries) collect(e.node, layer, e.parent);
+    for (const Entry& e : entries) {
+        if (e.rows) {
+            collect_row(static_cast<CanvasItem*>(e.node), e.rows, e.row, layer, e.parent);
+        } else {
+            collect(e.node, layer, e.parent);
+        }
+    }
+}
+
+void CanvasRenderer::collect_row(CanvasItem* item, YSortRows* rows, int row, Layer& layer, const Context& parent) {
+    // Rows with nothing sorted between them draw in one go.
+    if (!layer.items.empty() && layer.items.back().rows == rows) {
+        layer.items.back().last_row = row;
+        return;
+    }
+    const Context c = child_context(item, parent);
+    layer.items.push_back({item, c.xform, c.modulate * item->get_self_modulate(), c.z, c.clip, rows, row, row});
 }
 
 void CanvasRenderer::draw_layer(Layer& layer) {
@@ -256,7 +286,11 @@ void CanvasRenderer::draw_layer(Layer& layer) {
         }
         canvas_.set_transform(view * d.xform);
         canvas_.set_modulate(item_tint * d.modulate);
-        d.item->_draw(canvas_);
+        if (d.rows) {
+            d.rows->draw_rows(canvas_, d.first_row, d.last_row);
+        } else {
+            d.item->_draw(canvas_);
+        }
         last_order_.push_back(d.item);
     }
     if (clip >= 0) canvas_.pop_clip_rect();

@@ -19,10 +19,12 @@ class Node;
 class PointLight2D;
 class Renderer;
 class SceneTree;
+class YSortRows;
 
 // Draws a scene tree's canvas items onto a renderer's output. Layers go in order of their layer
 // number (the world is 0), within a layer items go by z index and then in tree order, a
-// YSort's children by their y. Visibility and modulate come down the tree. A layer with a tint
+// YSort's children by their y (a child drawn in rows, such as a map of fences, row by row, its
+// own children sorted in the same group). Visibility and modulate come down the tree. A layer with a tint
 // is multiplied by it after its items are drawn, brightened first where its lights shine: the
 // lights are added into a light buffer cleared to the tint colour, which is then multiplied
 // over the output. When lower layers drew something, a tint without lights multiplies each
@@ -65,6 +67,10 @@ private:
         Color modulate;
         int z;
         int clip;
+        // Set for an item drawn as a run of its rows inside a YSort.
+        YSortRows* rows = nullptr;
+        int first_row = 0;
+        int last_row = 0;
     };
     struct LightItem {
         const PointLight2D* light;
@@ -90,6 +96,8 @@ private:
     void collect(Node* node, Layer& layer, const Context& ctx);
     void collect_item(CanvasItem* item, Layer& layer, const Context& ctx);
     void collect_sorted(CanvasItem* ysort, Layer& layer, const Context& ctx);
+    // Adds one row of a row-sorted item, joined to the run of its rows drawn just before.
+    void collect_row(CanvasItem* item, YSortRows* rows, int row, Layer& layer, const Context& parent);
     Context child_context(CanvasItem* item, const Context& parent) const;
     int add_clip(const Rect2& local, const Transform2D& to_output, int parent);
     void draw_layer(Layer& layer);

@@ -13,6 +13,7 @@
 #include "engine/core/Value.h"
 #include "engine/core/Vector2i.h"
 #include "engine/physics/TileCollisionSource.h"
+#include "engine/render/YSortRows.h"
 #include "engine/tilemap/TileSet.h"
 
 namespace qm {
@@ -22,7 +23,7 @@ namespace qm {
 // Automatic borders are refreshed on request, not on every set: callers change many cells,
 // then refresh the area around them once. Solid tiles act as static colliders of the physics
 // world on the map's collision layer.
-class TileMap : public Node2D, public TileCollisionSource {
+class TileMap : public Node2D, public TileCollisionSource, public YSortRows {
 public:
     static constexpr int INVALID_CELL = -1;
     static constexpr double kDefaultCellSize = 16.0;
@@ -111,15 +112,15 @@ public:
     // rather than as one item, so the player walks behind a fence north of him and in front
     // of one south of him. The drawing traversal asks for the rows, sorts each by
     // get_row_sort_y and draws it with draw_rows.
-    bool is_cell_y_sort() const { return cell_y_sort_; }
+    bool is_cell_y_sort() const override { return cell_y_sort_; }
     void set_cell_y_sort(bool on) { cell_y_sort_ = on; }
     // The rows that hold cells, from the top.
-    std::vector<int> get_used_rows() const;
+    std::vector<int> get_used_rows() const override;
     // A row's place in the sort, in the map's own coordinates: the middle of its cells, where
     // objects standing on the cell have their feet.
-    double get_row_sort_y(int row) const { return (row + 0.5) * cell_size_.y; }
+    double get_row_sort_y(int row) const override { return (row + 0.5) * cell_size_.y; }
     // Draws the visible tiles of the rows first_row to last_row (both included).
-    void draw_rows(Canvas& canvas, int first_row, int last_row);
+    void draw_rows(Canvas& canvas, int first_row, int last_row) override;
 
 private:
     static constexpr int kChunkShift = 4;
