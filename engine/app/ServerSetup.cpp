@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputServer.h"
 #include "engine/physics/PhysicsServer.h"
 #include "engine/render/Camera2D.h"
@@ -17,6 +18,11 @@ void install_servers(Application& app) {
     Gui::install();
     app.add_server(std::make_unique<PhysicsServer>());
     app.add_server(RenderServer::create_for(app));
+    // The pointer is read in canvas units, wherever the window's scaling puts the canvas.
+    Input::get().set_window_to_base([](Vector2 window_point) {
+        const RenderServer* render = RenderServer::instance();
+        return render ? render->window_to_canvas(window_point) : window_point;
+    });
     // Positional sounds are heard from the centre of what the current camera shows.
     app.add_server(std::make_unique<AudioServer>(app.options().headless, [](SceneTree& tree) -> std::optional<Rect2> {
         const Camera2D* camera = Camera2D::get_current(&tree);

@@ -76,7 +76,16 @@ Vector2 RenderServer::window_to_canvas(const Vector2& window_point) const {
         const Vector2i out = renderer_->get_output_size();
         if (ww > 0 && wh > 0) pixels = window_point * Vector2(static_cast<double>(out.x) / ww, static_cast<double>(out.y) / wh);
     }
-    return ViewportStretch::main().output_to_canvas(pixels);
+    // The output may have been resized since the last frame was drawn (events of this frame
+    // come before its drawing), so the stretch is worked out for the size it has now.
+    ViewportStretch stretch = ViewportStretch::main();
+    stretch.set_output_size(renderer_->get_output_size());
+    return stretch.output_to_canvas(pixels);
+}
+
+void RenderServer::begin_frame(SceneTree& /*tree*/) {
+    // The frame's nodes see the canvas size of a window resized since the last frame.
+    ViewportStretch::main().set_output_size(renderer_->get_output_size());
 }
 
 }  // namespace qm

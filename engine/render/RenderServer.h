@@ -39,6 +39,7 @@ public:
     Renderer& get_renderer() { return *renderer_; }
     CanvasRenderer& get_canvas_renderer() { return canvas_renderer_; }
 
+    void begin_frame(SceneTree& tree) override;
     void end_frame(SceneTree& tree) override;
     // Draws the tree onto the output without showing it.
     void draw(SceneTree& tree);
@@ -58,7 +59,9 @@ public:
     // 1.0 normally, 1.2 to draw everything larger (ViewportStretch).
     void set_stretch_shrink(double shrink);
 
-    // A point in window coordinates (what mouse and touch events give) in canvas units.
+    // A point in window coordinates (what SDL's mouse and touch events give) in canvas units,
+    // through the letterboxing and scaling the window has now. Input reads pointer positions
+    // through it.
     Vector2 window_to_canvas(const Vector2& window_point) const;
 
 private:
