@@ -21,6 +21,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/text/TranslationServer.h"
 
 namespace qm {
 
@@ -51,6 +52,8 @@ void boot_game(Application& app) {
     PickableObject::register_scene();
     BuffNumber::register_scene();
     LevelGenerator::register_scene();
+    // The texts of every language, before the settings pick the player's locale.
+    TranslationServer::load_game_translations();
     app.tree().add_singleton(std::make_unique<GameUtils>());
     app.tree().add_singleton(std::make_unique<TimedEvents>());
     app.tree().add_singleton(SceneRegistry::instance(Expansions::kSceneName));
