@@ -167,6 +167,28 @@ TEST_F(Widgets, LabelsFollowTheLocaleAndTheirBoxFollowsThem) {
     TranslationServer::clear();
 }
 
+TEST_F(Widgets, AThemeHoldsForTheControlAndEverythingBelowIt) {
+    auto* menu = ui(std::make_unique<Control>("Menu"), Rect2(0, 0, 200, 100));
+    auto* inner = ui(std::make_unique<Control>("Inner"), Rect2(0, 0, 50, 50), menu);
+    auto* label = inner->add_child(std::make_unique<LabelControl>());
+    auto* outside = ui(std::make_unique<LabelControl>(), Rect2(0, 120, 50, 20));
+    label->set_translate(false);
+    label->set_text("Big");
+    const double small_height = label->get_combined_minimum_size().y;
+    auto big = Theme::make_flat();
+    big->set_font_size(32);
+    big->set_color("font_color", {1, 0, 0});
+    menu->set_theme(big);
+    EXPECT_EQ(&label->get_effective_theme(), big.get());
+    EXPECT_EQ(&outside->get_effective_theme(), Theme::get_default().get());
+    EXPECT_EQ(label->get_effective_theme().get_color("font_color"), Color(1, 0, 0));
+    // The new font size reaches the label's minimum size at once.
+    EXPECT_GT(label->get_combined_minimum_size().y, small_height * 1.5);
+    EXPECT_GE(label->get_size().y, label->get_combined_minimum_size().y);
+    // Names the theme lacks come from the flat skin.
+    EXPECT_FALSE(big->get_stylebox("tab_active").is_empty());
+}
+
 TEST_F(Widgets, TabsShowOnePageAndTranslateTheirTitles) {
     TranslationServer::clear();
     TranslationServer::add_catalog("en", PoCatalog::parse("msgid \"TAB_ITEMS\"\nmsgstr \"Items\"\n", "en.po"));
