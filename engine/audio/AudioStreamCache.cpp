@@ -9,13 +9,8 @@ std::unordered_map<std::string, std::weak_ptr<const AudioStream>>& AudioStreamCa
     return map;
 }
 
-std::string AudioStreamCache::resolve(const std::string& path) {
-    if (path.empty() || path.front() == '/') return path;
-    return Paths::data_file(path);
-}
-
 std::shared_ptr<const AudioStream> AudioStreamCache::load(const std::string& path) {
-    const std::string file = resolve(path);
+    const std::string file = Paths::resolve_data(path);
     auto& map = entries();
     if (auto it = map.find(file); it != map.end()) {
         if (auto stream = it->second.lock()) return stream;

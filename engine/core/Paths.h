@@ -18,6 +18,10 @@ public:
     // A file of the user or data directory.
     static std::string user_file(const std::string& name) { return user_dir() + "/" + name; }
     static std::string data_file(const std::string& name) { return data_dir() + "/" + name; }
+    // A file the game names: an absolute path as it is, anything else inside the data directory.
+    static std::string resolve_data(const std::string& path) {
+        return path.empty() || path.front() == '/' ? path : data_file(path);
+    }
 };
 
 }  // namespace qm

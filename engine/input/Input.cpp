@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/MathUtils.h"
 #include "engine/input/InputEventAction.h"
 #include "engine/input/InputEventJoypadButton.h"
@@ -347,7 +348,7 @@ void Input::stop_joy_vibration(int device) {
 bool Input::set_custom_mouse_cursor(const std::string& png_path, CursorShape shape, const Vector2& hotspot) {
     if (shape == CursorShape::Count) return false;
     if (!video_up()) return false;
-    SDL_Surface* image = IMG_Load(png_path.c_str());
+    SDL_Surface* image = IMG_Load(Paths::resolve_data(png_path).c_str());
     if (!image) {
         Log::error("Could not read the cursor image " + png_path + ": " + IMG_GetError());
         return false;

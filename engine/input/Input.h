@@ -112,8 +112,9 @@ public:
     void stop_joy_vibration(int device);
 
     // --- pointer look ---
-    // A PNG image with its hot spot for one cursor shape. False when the image cannot be read
-    // or there is no window to show a pointer in.
+    // A PNG image (a name inside the data directory, or an absolute path) with its hot spot for
+    // one cursor shape. False when the image cannot be read or there is no window to show a
+    // pointer in.
     bool set_custom_mouse_cursor(const std::string& png_path, CursorShape shape, const Vector2& hotspot);
     void set_cursor_shape(CursorShape shape);
     CursorShape get_cursor_shape() const { return cursor_shape_; }

@@ -9,16 +9,11 @@ TextureCache& TextureCache::instance() {
     return cache;
 }
 
-std::string TextureCache::resolve(const std::string& path) {
-    if (!path.empty() && path.front() == '/') return path;
-    return Paths::data_file(path);
-}
-
 std::shared_ptr<Texture> TextureCache::get(const std::string& path) {
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
     // A failed load is remembered as null so a missing file is not read again every frame.
-    auto texture = Texture::load(resolve(path));
+    auto texture = Texture::load(Paths::resolve_data(path));
     textures_.emplace(path, texture);
     return texture;
 }
