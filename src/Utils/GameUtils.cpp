@@ -22,6 +22,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/ValueText.h"
+#include "engine/gui/ScrollContainer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/render/CanvasLayer.h"
@@ -239,6 +240,12 @@ std::optional<double> GameUtils::follow_scroll(double row_top, double row_height
     if (row_top < scroll) return row_top;
     if (row_top >= scroll + view_height - row_height / 2.0) return row_top - view_height + row_height;
     return std::nullopt;
+}
+
+void GameUtils::follow_scroll(ScrollContainer& scroll_container, const Control& slot_node) {
+    const std::optional<double> scroll = follow_scroll(slot_node.get_position().y, slot_node.get_size().y,
+                                                       scroll_container.get_size().y, scroll_container.get_v_scroll());
+    if (scroll) scroll_container.set_v_scroll(*scroll);
 }
 
 // --- records ---

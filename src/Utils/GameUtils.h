@@ -19,9 +19,11 @@ namespace qm {
 class AnimationPlayer;
 class AudioStreamPlayer;
 class CanvasItem;
+class Control;
 class Label;
 class LevelInfo;
 class Random;
+class ScrollContainer;
 class Sprite;
 class TileMap;
 
@@ -141,6 +143,9 @@ public:
     // The scroll that keeps a focused row in view: its top `row_top` and height `row_height`
     // in a view `view_height` tall scrolled to `scroll`. Empty when the row is in view.
     static std::optional<double> follow_scroll(double row_top, double row_height, double view_height, double scroll);
+    // Scrolls the list so its focused row `slot_node` (a child of the list inside the container)
+    // stays in view.
+    static void follow_scroll(ScrollContainer& scroll_container, const Control& slot_node);
 
     // --- records ---
     // [cell text "(x, y)", tile] for every used cell, in the map's order.

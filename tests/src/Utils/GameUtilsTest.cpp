@@ -11,10 +11,14 @@
 #include "Level/LevelInfo.h"
 #include "Objects/PickableObject.h"
 #include "engine/app/Application.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Node2D.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEventJoypadButton.h"
 #include "engine/input/InputEventKey.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/ScrollContainer.h"
+#include "engine/gui/VBoxContainer.h"
 #include "engine/render/FillRect.h"
 #include "engine/render/Texture.h"
 #include "engine/tilemap/TileMap.h"
@@ -234,6 +238,26 @@ TEST(GameUtilsGeometry, FollowScrollKeepsTheRowInView) {
     EXPECT_EQ(GameUtils::follow_scroll(150, 20, 100, 60), 70.0) << "half of it or less shows: its bottom to the view's";
 }
 
+TEST(GameUtilsGeometry, FollowScrollMovesAScrolledList) {
+    // Ten rows 30 high in a window 100 high.
+    ScrollContainer window;
+    window.set_size({120, 100});
+    auto* list = window.add_child(std::make_unique<VBoxContainer>());
+    list->set_separation(0);
+    std::vector<Button*> rows;
+    for (int i = 0; i < 10; ++i) {
+        rows.push_back(list->add_child(std::make_unique<Button>("Row" + std::to_string(i))));
+        rows.back()->set_custom_minimum_size({100, 30});
+    }
+    ASSERT_EQ(rows[5]->get_position().y, 150.0);
+    GameUtils::follow_scroll(window, *rows[1]);
+    EXPECT_EQ(window.get_v_scroll(), 0.0) << "a row in view leaves the scroll alone";
+    GameUtils::follow_scroll(window, *rows[5]);
+    EXPECT_EQ(window.get_v_scroll(), 80.0) << "the row's bottom meets the window's";
+    GameUtils::follow_scroll(window, *rows[2]);
+    EXPECT_EQ(window.get_v_scroll(), 60.0) << "a row above the view comes to its top";
+}
+
 TEST(GameUtilsRecords, TileMapRoundTrip) {
     TileMap source;
     source.set_cell(-3, 2, 1);
@@ -268,6 +292,35 @@ TEST_F(GameUtilsTest, ScreenshotsAreRefusedWithoutAPlayableLevel) {
     FakeLevel* level = make_level();
     level->loading = true;
     EXPECT_FALSE(utils->make_screenshot()) << "the level is loading";
+}
+
+TEST_F(GameUtilsTest, AScreenshotHidesTheInterfaceOnlyWhileThePictureIsTaken) {
+    FakeLevel* level = make_level();
+    auto* hud = level->add_child(std::make_unique<Node2D>("Hud"));
+    hud->add_to_group("UI");
+    auto* closed = level->add_child(std::make_unique<Node2D>("ClosedPanel"));
+    closed->add_to_group("UI");
+    closed->hide();
+    auto* emotes = level->add_child(std::make_unique<Node2D>("Emotes"));
+    emotes->add_to_group("EmotesMenu");
+    auto* watermark = utils->get_node_as<CanvasItem>("ScreenshotLayer/Watermark");
+    ASSERT_NE(watermark, nullptr);
+    EXPECT_FALSE(watermark->is_visible());
+
+    LogCapture log;
+    ASSERT_TRUE(utils->make_screenshot(true));
+    EXPECT_FALSE(hud->is_visible());
+    EXPECT_FALSE(emotes->is_visible());
+    EXPECT_TRUE(watermark->is_visible()) << "the watermark is in the picture";
+    run(GameUtils::kWatermarkSeconds + 0.05);
+    EXPECT_TRUE(hud->is_visible());
+    EXPECT_FALSE(closed->is_visible()) << "a panel that was closed stays closed";
+    EXPECT_TRUE(emotes->is_visible());
+    EXPECT_FALSE(watermark->is_visible());
+    // There is no screen to take here: a picture that could not be saved is no screenshot.
+    EXPECT_EQ(utils->last_screenshot_path, "");
+    EXPECT_FALSE(utils->is_flash_playing());
+    EXPECT_TRUE(log.contains("could not be saved"));
 }
 
 TEST_F(GameUtilsTest, ScreenshotsAreNamedByAUuidInTheirFolder) {
