@@ -54,8 +54,9 @@ public:
     Transform2D get_canvas_transform() const;
     Vector2 world_to_screen(const Vector2& world) const { return get_canvas_transform().xform(world); }
     Vector2 screen_to_world(const Vector2& screen) const { return get_canvas_transform().xform_inv(screen); }
-    // A point in window coordinates (what mouse and touch events give) in the world: through
-    // the running render server's stretch, or the plain stretch without one.
+    // A point in window coordinates (what SDL's mouse and touch events give; Input's pointer
+    // positions are canvas units already, for screen_to_world) in the world: through the
+    // running render server's stretch, or the plain stretch without one.
     Vector2 window_to_world(const Vector2& window_point) const;
 
     // Subclasses that override these hooks must call them too: they move the smoothed view

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
+#include "engine/core/SceneTree.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputServer.h"
+#include "engine/render/FillRect.h"
 #include "engine/render/RenderServer.h"
 #include "engine/render/ViewportStretch.h"
 
@@ -66,6 +68,11 @@ TEST_F(PointerMappingTest, WindowResizedAndMadeFullScreenKeepsThePointerOnTheCan
     RenderServer* render = app.find_server<RenderServer>();
     SDL_Window* window = render->get_renderer().get_window();
     if (!window) GTEST_SKIP() << "no window on this display";
+    // A cover over more than the whole canvas, to see that the picture fills the screen.
+    auto cover = std::make_unique<FillRect>("Cover");
+    cover->set_size({5000, 5000});
+    cover->set_color({1, 0, 0});
+    app.tree().set_current_scene(std::move(cover));
     SDL_SetWindowSize(window, 640, 360);
     app.run_frame(Application::kPhysicsStep);
     ASSERT_EQ(render->get_renderer().get_output_size(), Vector2i(640, 360));
@@ -81,6 +88,14 @@ TEST_F(PointerMappingTest, WindowResizedAndMadeFullScreenKeepsThePointerOnTheCan
     // Within a unit: odd sizes halve to a fraction.
     EXPECT_NEAR(centre.x, canvas_centre.x, 1.0);
     EXPECT_NEAR(centre.y, canvas_centre.y, 1.0);
+    const std::string shot = std::string(QUILLMOOR_BUILD_DIR) + "/app_fullscreen.png";
+    ASSERT_TRUE(render->save_screenshot(shot));
+    auto picture = Texture::load(shot);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(Vector2i(picture->get_width(), picture->get_height()), full);
+    for (const Vector2i& corner : {Vector2i(0, 0), Vector2i(full.x - 1, 0), Vector2i(0, full.y - 1), full - Vector2i(1, 1)}) {
+        EXPECT_EQ(picture->get_pixel(corner.x, corner.y), Color(1, 0, 0)) << corner.x << ", " << corner.y;
+    }
     render->set_fullscreen(false);
     app.run_frame(Application::kPhysicsStep);
     EXPECT_FALSE(render->is_fullscreen());
