@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEventJoypadButton.h"
 #include "engine/input/InputEventKey.h"
+#include "engine/input/InputMap.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/ScrollContainer.h"
 #include "engine/gui/VBoxContainer.h"
@@ -321,6 +322,49 @@ TEST_F(GameUtilsTest, AScreenshotHidesTheInterfaceOnlyWhileThePictureIsTaken) {
     EXPECT_EQ(utils->last_screenshot_path, "");
     EXPECT_FALSE(utils->is_flash_playing());
     EXPECT_TRUE(log.contains("could not be saved"));
+}
+
+TEST_F(GameUtilsTest, TheScreenshotKeysAndTheEmoteCombination) {
+    InputMap& map = InputMap::get();
+    const std::pair<const char*, Keycode> bindings[] = {{"ui_screenshot", SDLK_F12}, {"ui_screenshot_clean", SDLK_F11},
+                                                        {"ui_emotes", SDLK_q},       {"ui_inventory_1", SDLK_1},
+                                                        {"ui_shift", SDLK_LSHIFT}};
+    std::vector<std::string> added;
+    for (const auto& [action, key] : bindings) {
+        if (!map.has_action(action) && map.add_action(action)) added.push_back(action);
+        map.action_add_event(action, InputEventKey(key, true));
+    }
+    FakeLevel* level = make_level();
+    auto* hud = level->add_child(std::make_unique<Node2D>("Hud"));
+    hud->add_to_group("UI");
+    auto* watermark = utils->get_node_as<CanvasItem>("ScreenshotLayer/Watermark");
+    ASSERT_NE(watermark, nullptr);
+    Input& input = Input::get();
+    auto key = [&](Keycode code, bool down) {
+        input.parse_input_event(InputEventKey(code, down));
+        input.flush_events(tree.get());
+    };
+    // Presses `code` (with `held` down) and tells whether a screenshot started and whether it
+    // hid the interface; then lets it finish.
+    LogCapture log;
+    auto shot = [&](Keycode code, std::vector<Keycode> held) {
+        for (Keycode h : held) key(h, true);
+        key(code, true);
+        const std::pair<bool, bool> seen{watermark->is_visible(), !hud->is_visible()};
+        key(code, false);
+        for (Keycode h : held) key(h, false);
+        run(GameUtils::kWatermarkSeconds + 0.05);
+        return seen;
+    };
+    EXPECT_EQ(shot(SDLK_F12, {}), std::pair(true, false));
+    EXPECT_EQ(shot(SDLK_F11, {}), std::pair(true, true)) << "the clean one hides the interface";
+    EXPECT_EQ(shot(SDLK_1, {}), std::pair(false, false)) << "the first inventory key alone is no screenshot";
+    EXPECT_EQ(shot(SDLK_1, {SDLK_q}), std::pair(true, false)) << "with the emote key held";
+    EXPECT_EQ(shot(SDLK_1, {SDLK_q, SDLK_LSHIFT}), std::pair(true, true)) << "and shift hides the interface";
+    EXPECT_TRUE(hud->is_visible());
+
+    for (const auto& [action, code] : bindings) map.action_erase_event(action, InputEventKey(code, true));
+    for (const std::string& action : added) map.erase_action(action);
 }
 
 TEST_F(GameUtilsTest, ScreenshotsAreNamedByAUuidInTheirFolder) {
