@@ -10,6 +10,8 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Value.h"
+#include "src/Utils/ItemIds.h"
+#include "src/Utils/SheetLayout.h"
 #include "tools/content_check/ContentCheck.h"
 #include "tools/content_check/ContentReferences.h"
 
@@ -157,6 +159,12 @@ const BrokenCase BROKEN_CASES[] = {
     {"ConstructionFrameOutsideSheet",
      [](ContentFixture& f) { f.record(ITEMS, "chair")["construction_frame"] = 192; },
      "outside the construction sheet"},
+    {"ConstructionFrameUnderAPreviewPicture",
+     [](ContentFixture& f) { f.record(ITEMS, "chair")["construction_frame"] = 12; },  // the street lamp's lower half
+     "sprite frame 12 of \"construction_frame\" lies under the preview picture of \"4F9GV\""},
+    {"ConstructionFrameOfASapling",
+     [](ContentFixture& f) { f.record(ITEMS, "chair")["construction_frame"] = 54; },
+     "sprite frame 54 of \"construction_frame\" is a sapling's"},
     {"PlantStagesPastSheetEdge", [](ContentFixture& f) { f.record(PLANTS, "plnt1")["frame_x"] = 5; },
      "outside the plants sheet"},
     {"TreeLeafSheetMissing", [](ContentFixture& f) { f.db[2]["oak_t"]["resource"] = 5; },
@@ -185,6 +193,36 @@ const BrokenCase BROKEN_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Faults, ContentCheckFaultTest, ::testing::ValuesIn(BROKEN_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The preview pictures of the larger constructions share one sheet with the placed frames: each
+// must lie on the sheet's frame grid, inside it, apart from the others and from the saplings, and
+// name a construction the code knows.
+TEST(ContentCheckTest, ConstructionPreviewRegionsTileTheSheetApart) {
+    using SheetLayout::FRAME_SIZE;
+    const auto& grid = SheetLayout::CONSTRUCTIONS;
+    std::vector<std::string> owner(static_cast<size_t>(grid.frames()));
+    for (const int frame : {SheetLayout::TREE_SAPLING_FRAMES[0], SheetLayout::TREE_SAPLING_FRAMES[1],
+                            SheetLayout::BUSH_SAPLING_FRAME})
+        owner[static_cast<size_t>(frame)] = "a sapling";
+    for (const auto& r : SheetLayout::CONSTRUCTION_REGIONS) {
+        const std::string id(r.id);
+        EXPECT_TRUE(std::any_of(ItemIds::all.begin(), ItemIds::all.end(), [&](const auto& c) { return c.id == r.id; }))
+            << id;
+        EXPECT_EQ(r.x % FRAME_SIZE + r.y % FRAME_SIZE + r.width % FRAME_SIZE + r.height % FRAME_SIZE, 0) << id;
+        ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0) << id;
+        ASSERT_LE(r.x + r.width, grid.columns * FRAME_SIZE) << id;
+        ASSERT_LE(r.y + r.height, grid.rows * FRAME_SIZE) << id;
+        EXPECT_EQ(SheetLayout::construction_region(r.id), &r) << id;
+        for (int y = r.y / FRAME_SIZE; y < (r.y + r.height) / FRAME_SIZE; ++y) {
+            for (int x = r.x / FRAME_SIZE; x < (r.x + r.width) / FRAME_SIZE; ++x) {
+                auto& cell = owner[static_cast<size_t>(y * grid.columns + x)];
+                EXPECT_TRUE(cell.empty()) << id << " overlaps " << cell;
+                cell = id;
+            }
+        }
+    }
+    EXPECT_EQ(SheetLayout::construction_region(ItemIds::wooden_chair_id), nullptr);
+}
 
 TEST(ContentCheckTest, IdsTheCodeNamesMustHaveRecords) {
     ContentFixture fixture;

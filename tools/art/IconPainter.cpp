@@ -789,25 +789,9 @@ Image IconPainter::icon_of(const std::string& id, const Value& record,
 }
 
 bool IconPainter::paint_constructions(const Value& items, Sheet& out) const {
-    constexpr int COLS = 8, ROWS_OF_SHEET = 24;
-    out = Sheet::blank("constructions.png", ICON, ICON, COLS, ROWS_OF_SHEET);
+    constexpr auto GRID = SheetLayout::CONSTRUCTIONS;
+    out = Sheet::blank("constructions.png", ICON, ICON, GRID.columns, GRID.rows);
     out.anchored(ICON / 2, ICON / 2);
-    // The preview rectangles of the larger constructions (x, y, width, height on this sheet).
-    struct Region {
-        const char* id;
-        int x, y, w, h;
-    };
-    static const Region REGIONS[] = {
-        {"4F9GV", 64, 0, 16, 32},   {"staHt", 112, 80, 16, 32},  {"2aJgV", 80, 0, 32, 48},   {"vsNt7", 112, 0, 16, 32},
-        {"x5C6u", 0, 64, 16, 32},   {"E_7CF", 16, 64, 16, 32},   {"u83a7", 32, 64, 16, 32},  {"YRYDC", 96, 48, 32, 16},
-        {"BdJI0", 0, 96, 16, 32},   {"5jfgD", 16, 128, 16, 32},  {"TuF4w", 32, 128, 16, 32}, {"h7Hu1", 48, 128, 16, 32},
-        {"umIcM", 64, 128, 16, 32}, {"8NtPK", 80, 144, 32, 16},  {"wcKDz", 80, 112, 32, 32}, {"Nnx95", 112, 112, 16, 32},
-        {"GslQs", 32, 160, 32, 32}, {"0w_ft", 64, 176, 32, 32},  {"IeH96", 0, 192, 48, 48},  {"D7f0c", 96, 176, 16, 32},
-        {"Tqbxy", 112, 176, 16, 32}, {"gvW2n", 48, 224, 16, 32}, {"DtV7R", 0, 240, 32, 32},  {"QHN8f", 32, 240, 16, 32},
-        {"3H4fF", 64, 240, 16, 32}, {"W6oaA", 96, 224, 32, 32},  {"Oyk-I", 48, 256, 16, 32}, {"9ZNCD", 96, 256, 16, 32},
-        {"mL3ic", 0, 272, 32, 32},  {"ZeC_0", 32, 272, 16, 32},  {"LbMzM", 80, 272, 16, 32}, {"4EUDB", 0, 304, 32, 32},
-        {"rC3BP", 48, 304, 32, 32}, {"jCkaZ", 80, 304, 32, 48},  {"MBdE9", 0, 336, 48, 48},  {"IQQyJ", 112, 288, 16, 32},
-    };
     if (!items.is_object()) return false;
     const auto color_of = colors_by_name(items);
     for (const auto& [id, record] : items.items()) {
@@ -815,25 +799,24 @@ bool IconPainter::paint_constructions(const Value& items, Sheet& out) const {
         const Image icon = icon_of(id, record, color_of);
         if (record.contains("construction_frame") && record["construction_frame"].is_number()) {
             const int frame = static_cast<int>(record["construction_frame"].get<double>());
-            if (frame < 0 || frame >= COLS * ROWS_OF_SHEET) {
+            if (frame < 0 || frame >= GRID.frames()) {
                 Log::error("art: item '" + id + "' has the construction frame " + std::to_string(frame) +
                            ", outside the construction sheet");
                 return false;
             }
             out.paste(frame, icon);
         }
-        for (const auto& r : REGIONS) {
-            if (id != r.id) continue;
-            Image large(r.w, r.h);
+        if (const auto* r = SheetLayout::construction_region(id)) {
+            Image large(r->width, r->height);
             Painter lp(large, palette_);
-            if (LargeConstructionPainter::paint(id, lp, r.w, r.h)) {
-                out.image.blit(large, r.x, r.y);
+            if (LargeConstructionPainter::paint(id, lp, r->width, r->height)) {
+                out.image.blit(large, r->x, r->y);
                 continue;
             }
             // Without a picture of its own: the icon enlarged by a whole factor, standing on
             // the rectangle's bottom edge.
-            const int f = std::max(1, std::min(r.w, r.h) / ICON);
-            out.image.blit_scaled(icon, r.x + (r.w - ICON * f) / 2, r.y + r.h - ICON * f, f);
+            const int f = std::max(1, std::min(r->width, r->height) / ICON);
+            out.image.blit_scaled(icon, r->x + (r->width - ICON * f) / 2, r->y + r->height - ICON * f, f);
         }
     }
     // Saplings: a tree's in the first and the second half of its growth, and a bush's.
@@ -841,7 +824,9 @@ bool IconPainter::paint_constructions(const Value& items, Sheet& out) const {
         int frame;
         double height, spread;
     };
-    const Sapling saplings[] = {{53, 4, 2}, {54, 8, 3.5}, {36, 3, 4.5}};
+    const Sapling saplings[] = {{SheetLayout::TREE_SAPLING_FRAMES[0], 4, 2},
+                                {SheetLayout::TREE_SAPLING_FRAMES[1], 8, 3.5},
+                                {SheetLayout::BUSH_SAPLING_FRAME, 3, 4.5}};
     for (const auto& s : saplings) {
         Image f(ICON, ICON);
         Painter p(f, palette_);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Value.h"
+#include "src/Utils/SheetLayout.h"
 #include "tools/art/Palette.h"
 #include "tools/art/Sheet.h"
 
@@ -14,8 +15,8 @@ namespace qm::art {
 // the unknown item, frame 1 stays empty.
 class IconPainter {
 public:
-    static constexpr int COLUMNS = 32;
-    static constexpr int ROWS = 16;
+    static constexpr int COLUMNS = SheetLayout::ITEMS.columns;
+    static constexpr int ROWS = SheetLayout::ITEMS.rows;
 
     explicit IconPainter(const Palette& palette) : palette_(palette) {}
 

@@ -1,5 +1,6 @@
 #include "tools/content_check/ContentCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -309,6 +310,26 @@ private:
         }
     }
 
+    // A construction frame must not be a sapling's nor lie under the preview picture of a larger
+    // construction: the art tool paints those over it.
+    void check_construction_frame(int t, const std::string& key, const Value& record) {
+        if (!record.contains("construction_frame") || !is_whole(record["construction_frame"])) return;
+        const int frame = whole(record, "construction_frame");
+        const auto& tree = SheetLayout::TREE_SAPLING_FRAMES;
+        if (frame == SheetLayout::BUSH_SAPLING_FRAME || std::find(tree.begin(), tree.end(), frame) != tree.end())
+            fault(DATABASE_FILE, t, key, "sprite frame " + std::to_string(frame) + " of \"construction_frame\" is a sapling's");
+        const int x = frame % SheetLayout::CONSTRUCTIONS.columns * SheetLayout::FRAME_SIZE;
+        const int y = frame / SheetLayout::CONSTRUCTIONS.columns * SheetLayout::FRAME_SIZE;
+        for (const auto& r : SheetLayout::CONSTRUCTION_REGIONS) {
+            const bool inside = x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+            if (inside && r.id != key) {
+                fault(DATABASE_FILE, t, key, "sprite frame " + std::to_string(frame) +
+                                                 " of \"construction_frame\" lies under the preview picture of " +
+                                                 quoted(std::string(r.id)));
+            }
+        }
+    }
+
     // A reference from a record to another table; an empty text is allowed where `may_be_empty`.
     void check_ref(const std::string& file, int t, const std::string& key, const Value& record, const char* name,
                    int target, bool may_be_empty = false) {
@@ -371,6 +392,7 @@ private:
                 check_text_fields(f, t, key, r);
                 check_frame(f, t, key, r, "frame", SheetLayout::ITEMS, "items sheet");
                 check_frame(f, t, key, r, "construction_frame", SheetLayout::CONSTRUCTIONS, "construction sheet");
+                check_construction_frame(t, key, r);
                 check_range(f, t, key, r, "buy", 0, INFINITY);
                 check_range(f, t, key, r, "sell", 0, INFINITY);
                 check_range(f, t, key, r, "shop", 0, INFINITY);
