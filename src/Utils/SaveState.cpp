@@ -1,5 +1,7 @@
 #include "Utils/SaveState.h"
 
+#include <cmath>
+#include <exception>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -32,6 +34,7 @@ constexpr const char* kWeatherSingleton = "Weather";
 constexpr const char* kDamagedKey = "damaged";
 // A damaged file moved aside takes the first free name of these.
 constexpr int kMaxDamagedCopies = 100;
+constexpr const char* kNotASave = "it is not a save of this game";
 
 // How a stored file was found.
 enum class Found { Missing, Sound, FromBackup, Damaged };
@@ -41,14 +44,26 @@ struct StoredFile {
     Value data;
 };
 
-// Whether a parsed file is one of its kind.
-using Validator = bool (*)(const Value&);
+using Reader = SaveState::FileReader;
 
-bool is_slot_object(const Value& v) { return v.is_object() && v.contains(kNodesKey) && v[kNodesKey].is_array(); }
-bool is_flags_object(const Value& v) { return v.is_object(); }
+// The global flags: a JSON object.
+std::optional<Value> read_object(std::string_view text, std::string& reason) {
+    std::optional<Value> data = Json::parse(text, &reason);
+    if (!data || data->is_object()) return data;
+    reason = kNotASave;
+    return std::nullopt;
+}
+
+// A slot: an object with the list "nodes".
+std::optional<Value> read_slot(std::string_view text, std::string& reason) {
+    std::optional<Value> data = read_object(text, reason);
+    if (!data || ((*data).contains(kNodesKey) && (*data)[kNodesKey].is_array())) return data;
+    reason = kNotASave;
+    return std::nullopt;
+}
 
 // The JSON object on the first line of an encrypted file, or empty with the reason.
-std::optional<Value> read_encrypted(const std::string& path, EncryptedFile::Status& status, Validator valid,
+std::optional<Value> read_encrypted(const std::string& path, EncryptedFile::Status& status, Reader reader,
                                     std::string& reason) {
     std::string contents;
     status = EncryptedFile::read(path, contents);
@@ -57,27 +72,20 @@ std::optional<Value> read_encrypted(const std::string& path, EncryptedFile::Stat
         return std::nullopt;
     }
     const size_t end = contents.find('\n');
-    std::optional<Value> data =
-        Json::parse(std::string_view(contents).substr(0, end == std::string::npos ? contents.size() : end), &reason);
-    if (!data) return std::nullopt;
-    if (!valid(*data)) {
-        reason = "it is not a save of this game";
-        return std::nullopt;
-    }
-    return data;
+    return reader(std::string_view(contents).substr(0, end == std::string::npos ? contents.size() : end), reason);
 }
 
 // The file, or its backup when the file is missing or unreadable.
-StoredFile read_stored(const std::string& path, Validator valid) {
+StoredFile read_stored(const std::string& path, Reader reader) {
     EncryptedFile::Status status = EncryptedFile::Status::Ok;
     std::string reason;
-    if (std::optional<Value> data = read_encrypted(path, status, valid, reason)) return {Found::Sound, std::move(*data)};
+    if (std::optional<Value> data = read_encrypted(path, status, reader, reason)) return {Found::Sound, std::move(*data)};
     const bool missing = status == EncryptedFile::Status::NotFound;
     if (!missing) Log::error("save: '" + path + "' cannot be read: " + reason);
     EncryptedFile::Status backup_status = EncryptedFile::Status::Ok;
     std::string backup_reason;
     const std::string backup = SafeSave::backup_path(path);
-    if (std::optional<Value> data = read_encrypted(backup, backup_status, valid, backup_reason)) {
+    if (std::optional<Value> data = read_encrypted(backup, backup_status, reader, backup_reason)) {
         Log::warning("save: '" + path + "' is " + (missing ? "missing" : "damaged") + ", its backup is used");
         return {Found::FromBackup, std::move(*data)};
     }
@@ -119,36 +127,151 @@ std::string name_of_path(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-Value slot_summary(const Value& data) {
+// A slot summary as it starts: what a slot without a player or level record shows.
+Value empty_summary() {
+    Value summary = Json::object(5);
+    summary["coins"] = 0.0;
+    summary["label"] = "0";
+    summary["days"] = 0;
+    summary["hat_id"] = "";
+    return summary;
+}
+
+// Takes what the summary shows from one record: the player's coins and hat, the level's days
+// and label (the seed when the label key is missing). Later records win.
+void take_record(Value& summary, const Value& record) {
     constexpr double kMaxReal = std::numeric_limits<double>::max();
     constexpr int64_t kMinWhole = std::numeric_limits<int64_t>::min();
     constexpr int64_t kMaxWhole = std::numeric_limits<int64_t>::max();
-    double coins = 0.0;
-    std::string label = "0";
-    int64_t days = 0;
-    std::string hat;
-    for (const Value& record : data[kNodesKey]) {
-        const std::string filename = text_of(record, "filename");
-        if (filename == SaveState::kPlayerScene) {
-            coins = record::get_real(record, "coins", 0.0, -kMaxReal, kMaxReal);
-            hat = text_of(record, "hat_id");
-        } else if (filename == SaveState::kLevelScene) {
-            days = record::get_int(record, "day_cycle_days_passed", 0, kMinWhole, kMaxWhole);
-            const Value* stored_label = find_key(record, "world_label");
-            if (stored_label && stored_label->is_string()) {
-                label = stored_label->get<std::string>();
-            } else if (find_key(record, "world_seed")) {
-                label = std::to_string(record::get_int(record, "world_seed", 0, kMinWhole, kMaxWhole));
-            }
+    const std::string filename = text_of(record, "filename");
+    if (filename == SaveState::kPlayerScene) {
+        summary["coins"] = record::get_real(record, "coins", 0.0, -kMaxReal, kMaxReal);
+        summary["hat_id"] = text_of(record, "hat_id");
+    } else if (filename == SaveState::kLevelScene) {
+        summary["days"] = record::get_int(record, "day_cycle_days_passed", 0, kMinWhole, kMaxWhole);
+        const Value* stored_label = find_key(record, "world_label");
+        if (stored_label && stored_label->is_string()) {
+            summary["label"] = stored_label->get<std::string>();
+        } else if (find_key(record, "world_seed")) {
+            summary["label"] = std::to_string(record::get_int(record, "world_seed", 0, kMinWhole, kMaxWhole));
         }
     }
-    Value summary = Json::object(5);
-    summary["coins"] = coins;
-    summary["label"] = label;
-    summary["days"] = days;
-    summary["hat_id"] = hat;
-    return summary;
 }
+
+// Reads a slot's summary straight from its text, keeping only the keys the summary shows of
+// each record instead of building every record of the level. The text is held to the same
+// rules as a full read (JSON, nesting depth, finite numbers, an object with a list "nodes"),
+// so a slot is sound here exactly when it can be loaded.
+class SummaryReader {
+public:
+    using Integer = Value::number_integer_t;
+    using Unsigned = Value::number_unsigned_t;
+    using Real = Value::number_float_t;
+
+    bool null() { return scalar([] { return Value(); }); }
+    bool boolean(bool v) { return scalar([v] { return Value(v); }); }
+    // Every number is a real, as a full read gives it.
+    bool number_integer(Integer v) { return scalar([v] { return Value(static_cast<double>(v)); }); }
+    bool number_unsigned(Unsigned v) { return scalar([v] { return Value(static_cast<double>(v)); }); }
+    bool number_float(Real v, const std::string& /*text*/) {
+        if (!std::isfinite(v)) return refuse("JSON: a number is too large");
+        return scalar([v] { return Value(v); });
+    }
+    bool string(std::string& v) { return scalar([&v] { return Value(std::move(v)); }); }
+    bool binary(Value::binary_t& /*v*/) { return refuse(kNotASave); }
+    bool key(std::string& k) {
+        if (depth_ == kTopDepth || depth_ == kRecordDepth) key_ = std::move(k);
+        return true;
+    }
+    bool start_object(size_t /*elements*/) { return open(true); }
+    bool start_array(size_t /*elements*/) { return open(false); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(size_t /*position*/, const std::string& /*token*/, const nlohmann::detail::exception& e) {
+        return refuse(std::string("JSON: ") + e.what());
+    }
+
+    // The summary, or empty with the reason.
+    static std::optional<Value> read(std::string_view text, std::string& reason) {
+        SummaryReader reader;
+        bool parsed = false;
+        try {
+            parsed = Value::sax_parse(text.begin(), text.end(), &reader);
+        } catch (const std::exception& e) {
+            reader.refuse(std::string("JSON: ") + e.what());
+        }
+        if (parsed && !reader.has_nodes_) reader.refuse(kNotASave);
+        if (!parsed || !reader.reason_.empty()) {
+            reason = reader.reason_.empty() ? std::string(kNotASave) : reader.reason_;
+            return std::nullopt;
+        }
+        return std::move(reader.summary_);
+    }
+
+private:
+    // Open containers around the keys of the slot object and of one record.
+    static constexpr int kTopDepth = 1;
+    static constexpr int kNodesDepth = 2;
+    static constexpr int kRecordDepth = 3;
+
+    bool refuse(const std::string& why) {
+        if (reason_.empty()) reason_ = why;
+        return false;
+    }
+    // Whether the value now read is one the summary keeps.
+    bool wanted() const {
+        if (!in_record_ || depth_ != kRecordDepth) return false;
+        for (const char* key : {"filename", "coins", "hat_id", "day_cycle_days_passed", "world_label", "world_seed"}) {
+            if (key_ == key) return true;
+        }
+        return false;
+    }
+    // A list "nodes" of the slot object starts the summary again: a full read keeps the last.
+    void nodes_value(bool is_list) {
+        summary_ = empty_summary();
+        has_nodes_ = is_list;
+        in_nodes_ = is_list;
+    }
+    template <typename Make>
+    bool scalar(Make make) {
+        if (depth_ == 0) return refuse(kNotASave);
+        if (depth_ == kTopDepth && key_ == kNodesKey) nodes_value(false);
+        if (wanted()) record_[key_] = make();
+        return true;
+    }
+    bool open(bool is_object) {
+        if (depth_ >= Json::kMaxDepth) return refuse("JSON: nested deeper than " + std::to_string(Json::kMaxDepth) + " levels");
+        if (depth_ == 0 && !is_object) return refuse(kNotASave);
+        if (depth_ == kTopDepth && key_ == kNodesKey) nodes_value(!is_object);
+        // A kept key holding a list or dictionary is of the wrong kind, but still present.
+        if (wanted()) record_[key_] = is_object ? Value::object() : Value::array();
+        if (depth_ == kNodesDepth && in_nodes_ && is_object) {
+            in_record_ = true;
+            record_ = Value::object();
+        }
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        if (depth_ == kNodesDepth && in_record_) {
+            take_record(summary_, record_);
+            in_record_ = false;
+        } else if (depth_ == kTopDepth) {
+            in_nodes_ = false;
+        }
+        return true;
+    }
+
+    int depth_ = 0;
+    std::string key_;
+    bool has_nodes_ = false;
+    bool in_nodes_ = false;
+    bool in_record_ = false;
+    Value record_;
+    Value summary_;
+    std::string reason_;
+};
 
 // Older files are taken as they are: every node falls back on its defaults for missing keys.
 Value migrate_save(Value data) { return data; }
@@ -187,7 +310,7 @@ bool SaveState::save_state() {
     std::string line;
     Json::append(line, document);
     line += '\n';
-    if (!write_file(slot_path(slot), line, slot_states_[static_cast<size_t>(slot)], is_slot_object)) {
+    if (!write_file(slot_path(slot), line, slot_states_[static_cast<size_t>(slot)], SummaryReader::read)) {
         Log::error("save: slot " + std::to_string(slot) + " was not saved");
         show_notice(kSaveFailedKey);
         return false;
@@ -197,12 +320,12 @@ bool SaveState::save_state() {
 }
 
 bool SaveState::write_file(const std::string& path, const std::string& text, FileState& state,
-                           bool (*sound)(const Value&)) {
+                           FileReader reader) {
     // A file never read this run is checked once, so a damaged one is not taken for the backup.
     if (state == FileState::Unknown) {
         EncryptedFile::Status status = EncryptedFile::Status::Ok;
         std::string reason;
-        const bool readable = read_encrypted(path, status, sound, reason).has_value();
+        const bool readable = read_encrypted(path, status, reader, reason).has_value();
         state = readable || status == EncryptedFile::Status::NotFound ? FileState::Sound : FileState::Damaged;
     }
     if (state == FileState::Damaged) {
@@ -243,7 +366,7 @@ void SaveState::load_state() {
         loaded.emit();
         return;
     }
-    StoredFile file = read_stored(slot_path(slot), is_slot_object);
+    StoredFile file = read_stored(slot_path(slot), read_slot);
     // An unreadable (or lost) slot file gives way at the next save, kept aside.
     slot_states_[static_cast<size_t>(slot)] =
         file.found == Found::Damaged || file.found == Found::FromBackup ? FileState::Damaged : FileState::Sound;
@@ -383,17 +506,17 @@ void SaveState::preload_states() {
         Value& entry = preloaded_slots[static_cast<size_t>(i)];
         entry = Value();
         if (disabled) continue;
-        const StoredFile file = read_stored(slot_path(i), is_slot_object);
+        StoredFile file = read_stored(slot_path(i), SummaryReader::read);
         switch (file.found) {
             case Found::Missing:
                 break;
             case Found::Damaged:
-                entry = slot_summary(Value::object({{kNodesKey, Value::array()}}));
+                entry = empty_summary();
                 entry[kDamagedKey] = true;
                 break;
             case Found::Sound:
             case Found::FromBackup:
-                entry = slot_summary(file.data);
+                entry = std::move(file.data);
                 break;
         }
     }
@@ -411,7 +534,7 @@ bool SaveState::save_global_flags() {
     if (disabled) return true;
     Value flags = Json::object(1);
     flags[kGameFinishedKey] = game_finished;
-    if (!write_file(flags_path(), Json::stringify(flags) + "\n", flags_state_, is_flags_object)) {
+    if (!write_file(flags_path(), Json::stringify(flags) + "\n", flags_state_, read_object)) {
         Log::error("save: the global flags were not saved");
         return false;
     }
@@ -421,7 +544,7 @@ bool SaveState::save_global_flags() {
 void SaveState::load_global_flags() {
     game_finished = false;
     if (disabled) return;
-    const StoredFile file = read_stored(flags_path(), is_flags_object);
+    const StoredFile file = read_stored(flags_path(), read_object);
     flags_state_ = file.found == Found::Sound || file.found == Found::Missing ? FileState::Sound : FileState::Damaged;
     if (file.found == Found::Missing || file.found == Found::Damaged) return;
     const Value* finished = find_key(file.data, kGameFinishedKey);

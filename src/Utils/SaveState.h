@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Node.h"
 #include "engine/core/Signal.h"
@@ -43,6 +45,10 @@ public:
     static constexpr const char* kSaveFailedKey = "UI_SAVE_FAILED";
     static constexpr const char* kBackupLoadedKey = "UI_SAVE_BACKUP_LOADED";
     static constexpr const char* kSaveDamagedKey = "UI_SAVE_DAMAGED";
+
+    // Turns the text of a stored file into what its reader needs; empty, with the reason, when
+    // the text is not a sound file of its kind.
+    using FileReader = std::optional<Value> (*)(std::string_view text, std::string& reason);
 
     SaveState();
 
@@ -95,8 +101,8 @@ private:
     enum class FileState { Unknown, Sound, Damaged };
 
     // Writes `text` through the safe encrypted writer, moving a damaged file aside first;
-    // `sound` tells a readable file of the kind from a damaged one.
-    bool write_file(const std::string& path, const std::string& text, FileState& state, bool (*sound)(const Value&));
+    // `reader` tells a sound file of the kind from a damaged one.
+    bool write_file(const std::string& path, const std::string& text, FileState& state, FileReader reader);
     void show_notice(const std::string& key);
     // The tree the saves work in: their own, or the running one while they stand outside it.
     SceneTree* working_tree() const;

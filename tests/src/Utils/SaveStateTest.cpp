@@ -32,6 +32,13 @@ void write_bytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// A file of the game's encrypted format with the build's passphrase.
+std::string sealed(const std::string& contents) {
+    TempDir scratch;
+    EXPECT_EQ(EncryptedFile::write(scratch.file("f"), contents), EncryptedFile::Status::Ok);
+    return read_bytes(scratch.file("f"));
+}
+
 // The decrypted line of a save file.
 Value read_save(const std::string& path) {
     std::string contents;
@@ -290,6 +297,37 @@ TEST_F(SaveStateTest, SlotSummariesReadCoinsLabelDaysAndHat) {
     for (size_t i = 6; i < slots.size(); ++i) EXPECT_TRUE(slots[i].is_null()) << i;
 }
 
+TEST_F(SaveStateTest, SlotSummariesReadOnlyTheRecordsOfTheSlotList) {
+    const std::string player = std::string("\"filename\":\"") + SaveState::kPlayerScene + "\"";
+    const std::string level = std::string("\"filename\":\"") + SaveState::kLevelScene + "\"";
+    // Records nested in other values, a record's own dictionaries and lists, and lists in the
+    // list are not records of the slot; a whole number reads as a real.
+    write_bytes(dir.file("save_state.sav"),
+                sealed("{\"version\":0.2,\"other\":{\"nodes\":[{" + player + ",\"coins\":99}]},\"nodes\":[{" +
+                       player + ",\"coins\":5,\"meta\":{" + level + ",\"world_label\":\"Inner\",\"coins\":7}},[{" +
+                       level + ",\"world_label\":\"InList\"}],3,\"x\"]}\n"));
+    // Kept keys holding lists or dictionaries are of the wrong kind; a present seed still names
+    // the island when the label is not a text.
+    write_bytes(dir.file("save_state_1.sav"),
+                sealed("{\"nodes\":[{" + player + ",\"coins\":[1],\"hat_id\":{\"a\":1}},{" + level +
+                       ",\"world_label\":{\"a\":1},\"world_seed\":77,\"day_cycle_days_passed\":[3]}]}\n"));
+    // A later record of the same scene wins, and a repeated list "nodes" replaces the first.
+    write_bytes(dir.file("save_state_2.sav"),
+                sealed("{\"nodes\":[{" + player + ",\"coins\":1}],\"nodes\":[{" + player + ",\"coins\":2},{" + player +
+                       ",\"coins\":3,\"hat_id\":\"Hat01\"}]}\n"));
+    save->preload_states();
+    const auto& slots = save->preloaded_slots;
+    EXPECT_EQ(slots[0], (Value{{"coins", 5.0}, {"label", "0"}, {"days", 0}, {"hat_id", ""}}));
+    EXPECT_EQ(slots[1], (Value{{"coins", 0.0}, {"label", "77"}, {"days", 0}, {"hat_id", ""}}));
+    EXPECT_EQ(slots[2], (Value{{"coins", 3.0}, {"label", "0"}, {"days", 0}, {"hat_id", "Hat01"}}));
+    // What the summary takes as sound, a load reads.
+    for (int i : {0, 1, 2}) {
+        save->slot = i;
+        save->load_state();
+        EXPECT_TRUE(save->has_save_data) << i;
+    }
+}
+
 TEST_F(SaveStateTest, AFailedWriteIsReportedWithoutSaved) {
     write_bytes(dir.file("not_a_folder"), "x");
     Paths::set_user_dir_override(dir.file("not_a_folder") + "/saves");
@@ -347,13 +385,6 @@ struct Unreadable {
 
 void PrintTo(const Unreadable& file, std::ostream* os) { *os << file.what; }
 
-// A file of the game's encrypted format with the build's passphrase.
-std::string sealed(const std::string& contents) {
-    TempDir scratch;
-    EXPECT_EQ(EncryptedFile::write(scratch.file("f"), contents), EncryptedFile::Status::Ok);
-    return read_bytes(scratch.file("f"));
-}
-
 class UnreadableSlotTest : public SaveFixture, public ::testing::WithParamInterface<Unreadable> {};
 
 TEST_P(UnreadableSlotTest, IsShownDamagedAndKeptAsideBeforeTheSlotIsWritten) {
@@ -389,7 +420,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return EncryptedFile::seal("{\"nodes\":[],\"version\":0.2}\n", "another-game").value(); }},
         Unreadable{"CutShort", [] { return sealed("{\"nodes\":[],\"version\":0.2}\n").substr(0, 120); }},
         Unreadable{"NotJson", [] { return sealed("nodes: none\n"); }},
-        Unreadable{"NotASave", [] { return sealed("[1,2,3]\n"); }}),
+        Unreadable{"NotASave", [] { return sealed("[1,2,3]\n"); }},
+        Unreadable{"NodesNotAList", [] { return sealed("{\"nodes\":{},\"version\":0.2}\n"); }},
+        // Faults deep inside a record the summary does not read still make the slot unreadable.
+        Unreadable{"TooDeep",
+                   [] { return sealed("{\"nodes\":[{\"a\":" + std::string(600, '[') + std::string(600, ']') + "}]}\n"); }},
+        Unreadable{"HugeNumber", [] { return sealed("{\"nodes\":[{\"a\":{\"b\":1e999}}],\"version\":0.2}\n"); }},
+        Unreadable{"BadUtf8", [] { return sealed("{\"nodes\":[{\"a\":\"\xff\"}],\"version\":0.2}\n"); }},
+        Unreadable{"TrailingText", [] { return sealed("{\"nodes\":[],\"version\":0.2} x\n"); }}),
     [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.what); });
 
 TEST_F(SaveStateTest, AnUnreadSlotIsCheckedBeforeItsFirstWrite) {
