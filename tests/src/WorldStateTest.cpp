@@ -191,9 +191,14 @@ TEST_F(WorldStateTest, MovingCarriesTheFurtherCellsWithoutTheImportantRules) {
     EXPECT_EQ(world->get_object({7, 0}), boat);
     EXPECT_EQ(rock->destructs, 0);
 
-    // Nothing to move from an empty cell.
+    // Nothing to move from an empty cell, or from one whose object has been freed.
     world->move_object({30, 30}, {31, 31}, boat);
     EXPECT_EQ(world->get_object({31, 31}), nullptr);
+    Thing* gone = thing("Gone");
+    world->add_object({40, 0}, gone);
+    gone->free();
+    world->move_object({40, 0}, {41, 0}, boat);
+    EXPECT_EQ(world->get_object({41, 0}), nullptr);
     // A cell held by another object keeps it; the moved object is found at its new cell.
     Thing* well = thing("Well");
     world->add_object({20, 0}, well);

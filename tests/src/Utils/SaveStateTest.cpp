@@ -476,7 +476,11 @@ TEST_F(SaveStateTest, WithSavingDisabledNothingIsReadWrittenOrDeleted) {
     off.slot = 5;
     EXPECT_TRUE(off.save_state());
     EXPECT_EQ(off_saves, 1);
+    EXPECT_EQ(off.notice(), nullptr) << "only saved is emitted";
     EXPECT_FALSE(fs::exists(dir.file("save_state_5.sav")));
+    off.game_finished = true;
+    EXPECT_TRUE(off.save_global_flags());
+    EXPECT_FALSE(fs::exists(dir.file("game_flags.sav")));
     off.slot = 2;
     off.load_state();
     EXPECT_EQ(off_loads, 1);
