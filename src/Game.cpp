@@ -71,20 +71,25 @@ void Game::_on_SaveState_loaded() {
 }
 
 void Game::_on_DebugConsole_generate_world(int64_t world_seed, int width, int height) {
-    if (DayCycle* clock = singleton<DayCycle>()) clock->restart();
+    if (DayCycle* clock = singleton<DayCycle>()) clock->reset();
     load_level(world_seed, "", width, height);
 }
 
 LevelGenerator* Game::make_level(bool is_temporary, Biome biome) {
     if (LevelGenerator* old = current_level()) old->queue_free();
     current_level_.reset();
+    // A home level's records address it by its name, so a home level takes it at once from a
+    // level still leaving (a world from the developer console, the way back from a minigame),
+    // which leaves under another.
+    Node* holder = get_node(LevelGenerator::kNodeName);
+    if (!is_temporary && holder && holder->is_queued_for_deletion()) holder->set_name(kLeavingLevelName);
     std::unique_ptr<LevelGenerator> level = SceneRegistry::instance_as<LevelGenerator>(LevelGenerator::kSceneName);
     if (!level) return nullptr;
     level->set_temporary(is_temporary);
     level->biome = biome;
     current_level_ = level.get();
-    // A predecessor still leaving holds the name until the frame ends: the new level then
-    // takes a generated one (only a temporary island is made that way).
+    // A home level still leaving holds the name until the frame ends when a temporary island
+    // replaces it: the island then takes a generated one.
     return add_child(std::move(level));
 }
 

@@ -24,6 +24,8 @@ public:
     static constexpr int kDefaultHeight = 20;
     static constexpr const char* kCursorImage = "assets/Mouse_Drag.png";
     static constexpr double kCursorHotspot = 8.0;
+    // The name a replaced level leaves under.
+    static constexpr const char* kLeavingLevelName = "LeavingLevel";
 
     Game();
 

@@ -15,9 +15,10 @@ public:
     static constexpr const char* kSceneName = "src/Actor/Player";
     static constexpr const char* kGroup = "Player";
     static constexpr const char* kBodySheet = "assets/player/body.png";
-    // The body sheet's grid and the pixel between the feet.
+    // The body sheet's frames (its rows follow the sheet's height) and the pixel between the
+    // feet.
     static constexpr int kSheetColumns = 6;
-    static constexpr int kSheetRows = 52;
+    static constexpr int kFrameSide = 32;
     static constexpr Vector2 kAnchor{16.0, 28.0};
 
     Player();

@@ -34,6 +34,8 @@ bool DayCycle::is_daytime() const {
     return hour > kDayStartHour && hour < kDayEndHour;
 }
 
+void DayCycle::reset() { hour_ = kNoonHour; }
+
 void DayCycle::restart() {
     days_passed = 0;
     running_ = false;

@@ -15,6 +15,8 @@ public:
     static constexpr double kHoursPerDay = 24.0;
     // The hour shown while the clock is stopped, and where a new day's clock starts.
     static constexpr double kIdleHour = 9.0;
+    // Where reset puts the clock.
+    static constexpr double kNoonHour = 12.0;
     // Daytime is strictly between these hours.
     static constexpr double kDayStartHour = 4.0;
     static constexpr double kDayEndHour = 20.0;
@@ -38,6 +40,8 @@ public:
     bool is_daytime() const;
     // Back to the title state: no days, clock stopped.
     void restart();
+    // Seeks the clock to noon (a world made from the developer console).
+    void reset();
 
     Signal<> day_cycle_morning;
     Signal<> day_cycle_evening;

@@ -34,6 +34,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
+#include "engine/core/Tween.h"
 #include "engine/core/ValueText.h"
 #include "engine/input/InputEvent.h"
 #include "engine/render/Camera2D.h"
@@ -198,11 +199,19 @@ void LevelGenerator::_ready() {
     rescue_timer_->timeout.connect(this, [this] { _on_RescueServiceTimer_timeout(); });
     debug_diggable_ = ProjectSettings::get_bool("custom/debug/diggable");
     diggable_overlay_->set_visible(debug_diggable_);
-    camera_->make_current();
-    aim_camera();
+    // A camera the player brings (it is ready before the level) keeps the view.
+    if (!Camera2D::get_current(get_tree())) camera_->make_current();
+    double zoom = Settings::zoom_default;
+    if (Settings* s = singleton<Settings>()) {
+        zoom = s->get_real("camera_zoom");
+        s->camera_zoom_changed.connect(this, [this](double value) { set_camera_zoom(value); });
+    }
+    camera_->set_zoom({zoom, zoom});
+    follow_player();
 }
 
 void LevelGenerator::_process(double /*delta*/) {
+    follow_player();
     if (!debug_diggable_) return;
     diggable_overlay_->clear();
     for (const Vector2i& cell : sand_->get_used_cells_by_id(kDiggableTile)) diggable_overlay_->set_cell(cell, kDiggableTile);
@@ -216,15 +225,18 @@ void LevelGenerator::_unhandled_input(InputEvent& event) {
     }
 }
 
-void LevelGenerator::aim_camera() {
-    // The island's cells run from -size / 2 (cut toward zero) over `size` cells.
-    const double left = std::trunc(-width / 2.0) * GameUtils::TILE_SIZE;
-    const double top = std::trunc(-height / 2.0) * GameUtils::TILE_SIZE;
-    camera_->set_position({left + width * GameUtils::TILE_SIZE / 2.0, top + height * GameUtils::TILE_SIZE / 2.0});
-    const double view_w = (width + 2.0 * kCameraMarginCells) * GameUtils::TILE_SIZE;
-    const double view_h = (height + 2.0 * kCameraMarginCells) * GameUtils::TILE_SIZE;
-    const double zoom = std::max(view_w / kViewWidth, view_h / kViewHeight);
-    camera_->set_zoom({zoom, zoom});
+void LevelGenerator::follow_player() {
+    if (const Player* p = player()) camera_->set_global_position(p->get_global_position());
+}
+
+void LevelGenerator::set_camera_zoom(double zoom) {
+    zoom_tween_ = Tween::create(this);
+    zoom_tween_
+        ->tween_property<Vector2>(
+            camera_, "zoom", [this] { return camera_->get_zoom(); }, [this](const Vector2& z) { camera_->set_zoom(z); },
+            Vector2{zoom, zoom}, kZoomTweenSeconds)
+        .set_trans(TransitionType::Quad)
+        .set_ease(EaseType::Out);
 }
 
 // --- lifecycle ---
@@ -239,7 +251,6 @@ void LevelGenerator::init_world(int64_t init_seed, const std::string& init_label
     Random::global().seed(static_cast<uint64_t>(world_seed));
     noise.set_seed(static_cast<uint64_t>(world_seed));
     noise.set_size(width, height);
-    aim_camera();
     show_loading();
     world_generator_->generate_world();
 }
@@ -461,7 +472,6 @@ void LevelGenerator::persist_load(const Value& data) {
     if (PlayerHouseTransferer* transferer = singleton<PlayerHouseTransferer>()) {
         if (PlayerHouse* h = house()) transferer->transfer_by_id(h, h->get_house_id());
     }
-    aim_camera();
 }
 
 }  // namespace qm

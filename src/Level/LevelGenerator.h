@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,7 @@ class Player;
 class PlayerHouse;
 class TileMap;
 class Timer;
+class Tween;
 class WorldGenerator;
 class YSort;
 
@@ -53,10 +55,8 @@ public:
     // Timers of the level (seconds).
     static constexpr double kTutorialWait = 2.0;
     static constexpr double kRescueWait = 1.0;
-    // The view over the island: the island and this many cells around it fill the screen.
-    static constexpr int kCameraMarginCells = 4;
-    static constexpr double kViewWidth = 1280.0;
-    static constexpr double kViewHeight = 720.0;
+    // The view follows the player at the settings' "camera_zoom"; a new zoom eases in.
+    static constexpr double kZoomTweenSeconds = 0.3;
 
     LevelGenerator();
     ~LevelGenerator() override;
@@ -132,6 +132,7 @@ public:
     WorldGenerator* world_generator() const { return world_generator_; }
     CollisionTileChecker* collision_checker() const { return checker_; }
     Loading* loading_screen() const { return loading_screen_; }
+    Camera2D* camera() const { return camera_; }
     Timer* tutorial_timer() const { return tutorial_timer_; }
 
     Signal<> start_loading;
@@ -141,7 +142,10 @@ public:
 
 private:
     void build_scene();
-    void aim_camera();
+    // The island's view until the player brings a camera of its own: on the player, at the
+    // settings' zoom.
+    void follow_player();
+    void set_camera_zoom(double zoom);
     // The one save of a new home island, once the house's sweep is done.
     void save_new_island();
     void refresh_watered_borders();
@@ -166,6 +170,7 @@ private:
     WorldGenerator* world_generator_ = nullptr;
     CollisionTileChecker* checker_ = nullptr;
     Camera2D* camera_ = nullptr;
+    std::shared_ptr<Tween> zoom_tween_;
     Loading* loading_screen_ = nullptr;
     Timer* tutorial_timer_ = nullptr;
     Timer* rescue_timer_ = nullptr;

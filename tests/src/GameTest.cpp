@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
 #include "Level/WorldGenerator.h"
 #include "Level/LevelFixture.h"
@@ -78,6 +79,32 @@ TEST_F(GameTest, ANewLevelReplacesTheOldOneAndATemporaryOneMayTakeAnotherName) {
     EXPECT_EQ(game_scene->get_child_count(), 2u);  // the menus layer and the trip
     run(WorldGenerator::kMinimalSeconds + 0.5, kFrame);
     EXPECT_EQ(save_count, 1);
+}
+
+TEST_F(GameTest, ANewWorldFromTheConsoleTakesTheHomePathAtOnceAndKeepsTheDays) {
+    Game* game_scene = start_game();
+    run(WorldGenerator::kMinimalSeconds + 0.5, kFrame);
+    LevelGenerator* first = game_scene->current_level();
+    clock->startup();
+    clock->days_passed = 7;
+    game_scene->_on_DebugConsole_generate_world(709169795, 30, 30);
+    LevelGenerator* second = game_scene->current_level();
+    ASSERT_NE(second, first);
+    // Its records must find it where a restore looks, even before the old one is gone.
+    EXPECT_EQ(second->get_path(), "/root/Game/LevelGenerator");
+    EXPECT_EQ(first->get_name(), Game::kLeavingLevelName);
+    EXPECT_EQ(clock->days_passed, 7);
+    EXPECT_DOUBLE_EQ(clock->get_day_position(), DayCycle::kNoonHour);
+    run(WorldGenerator::kMinimalSeconds + 0.5, kFrame);
+    EXPECT_EQ(save_count, 2);
+    // The slot gives back the console's world as the one home level.
+    game_scene->free();
+    Game* again = start_game();
+    run(SaveState::kLoadingMinimumSeconds + 0.1, kFrame);
+    ASSERT_NE(again->current_level(), nullptr);
+    EXPECT_EQ(again->current_level()->world_seed, 709169795);
+    EXPECT_EQ(again->current_level()->width, 30);
+    EXPECT_EQ(again->get_child_count(), 2u);  // the menus layer and the level
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/core/Timer.h"
 #include "engine/input/InputEventAction.h"
 #include "engine/input/InputMap.h"
+#include "engine/render/Camera2D.h"
 
 namespace qm::test {
 namespace {
@@ -308,6 +309,32 @@ TEST_F(LevelGeneratorTest, ADiggableCellIsPickedFromTheSandOrNoneWithoutSand) {
         ASSERT_TRUE(cell.has_value());
         EXPECT_TRUE(*cell == Vector2i(3, 4) || *cell == Vector2i(-2, 7));
     }
+}
+
+TEST_F(LevelGeneratorTest, TheViewFollowsThePlayerAtTheSettingsZoom) {
+    settings->settings_data["camera_zoom"] = 0.2;
+    LevelGenerator* level = add_level();
+    Camera2D* camera = level->camera();
+    EXPECT_TRUE(camera->is_current());
+    EXPECT_EQ(camera->get_zoom(), Vector2(0.2, 0.2));
+    level->player()->set_position({160, -48});
+    tree->step(kFrame);
+    EXPECT_EQ(camera->get_global_position(), Vector2(160, -48));
+    // A new zoom from the settings menu eases in.
+    settings->camera_zoom_changed.emit(Settings::zoom_max);
+    tree->step(kFrame);
+    EXPECT_GT(camera->get_zoom().x, 0.2);
+    EXPECT_LT(camera->get_zoom().x, Settings::zoom_max);
+    run(LevelGenerator::kZoomTweenSeconds, kFrame);
+    EXPECT_DOUBLE_EQ(camera->get_zoom().x, Settings::zoom_max);
+}
+
+TEST_F(LevelGeneratorTest, ACameraOfThePlayersOwnKeepsTheView) {
+    auto* own = game->add_child(std::make_unique<Camera2D>("PlayerCamera"));
+    own->make_current();
+    LevelGenerator* level = add_level();
+    EXPECT_TRUE(own->is_current());
+    EXPECT_FALSE(level->camera()->is_current());
 }
 
 TEST_F(LevelGeneratorTest, TheMapsAreFoundByTheirGroups) {

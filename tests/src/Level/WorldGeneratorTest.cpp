@@ -154,15 +154,17 @@ TEST_F(WorldGeneratorTest, GoldenIslandsAreTheSameEveryTimeAndInAnotherProcess) 
 }
 
 TEST_F(WorldGeneratorTest, EveryPresetAndBiomeGivesAFinishedIsland) {
+    // Each preset as the temporary island it is made for and as a home island, the biomes
+    // taking turns.
     int index = 0;
     for (const Preset& preset : kPresets) {
-        const Biome biome = static_cast<Biome>(index % 4);
-        const bool temporary = index % 2 == 0;
-        ++index;
-        LevelGenerator* level = generate(preset.seed, preset.width, preset.height, temporary, biome);
-        settle(0.2);
-        expect_island_rules(*level, std::to_string(preset.seed) + (temporary ? " temporary" : " home"));
-        level->free();
+        for (const bool temporary : {true, false}) {
+            const Biome biome = static_cast<Biome>(index++ % 4);
+            LevelGenerator* level = generate(preset.seed, preset.width, preset.height, temporary, biome);
+            settle(0.2);
+            expect_island_rules(*level, std::to_string(preset.seed) + (temporary ? " temporary" : " home"));
+            level->free();
+        }
     }
 }
 
