@@ -331,10 +331,24 @@ const Theme& Control::get_effective_theme() const {
 
 void Control::draw_focus(Canvas& canvas) const {
     if (!has_focus()) return;
-    // Two rings, so the focus reads at a glance on any background.
-    const StyleBox& ring = stylebox("focus");
-    ring.draw(canvas, Rect2(-1, -1, size_.x + 2, size_.y + 2));
-    ring.draw(canvas, Rect2(-2, -2, size_.x + 4, size_.y + 4));
+    // A bright band between two dark lines, so the focus reads at a glance on the sea, on sand
+    // panels and on cream fields alike; the outer line steps in at the corners, as the skin's
+    // boxes do.
+    const Color band = theme_color("focus_color");
+    const Color edge = theme_color("focus_edge_color");
+    const Rect2 r({}, size_);
+    canvas.draw_rect(r.grow(1), edge, false);
+    const Rect2 b = r.grow(1 + kFocusBandWidth);
+    canvas.draw_rect(b, band, false, kFocusBandWidth);
+    const Rect2 o = b.grow(1);
+    canvas.draw_rect({o.position.x + 1, o.position.y, o.size.x - 2, 1}, edge);
+    canvas.draw_rect({o.position.x + 1, o.end().y - 1, o.size.x - 2, 1}, edge);
+    canvas.draw_rect({o.position.x, o.position.y + 1, 1, o.size.y - 2}, edge);
+    canvas.draw_rect({o.end().x - 1, o.position.y + 1, 1, o.size.y - 2}, edge);
+    for (const Vector2& corner : {b.position, Vector2{b.end().x - 1, b.position.y}, Vector2{b.position.x, b.end().y - 1},
+                                  b.end() - Vector2{1, 1}}) {
+        canvas.draw_rect({corner, {1, 1}}, edge);
+    }
 }
 
 void Control::set_drag_preview(std::unique_ptr<Control> preview) { Gui::get().set_drag_preview(std::move(preview)); }

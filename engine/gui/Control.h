@@ -185,8 +185,11 @@ protected:
     Color theme_color(const std::string& name) const { return get_effective_theme().get_color(name); }
     double theme_constant(const std::string& name) const { return get_effective_theme().get_constant(name); }
     Font& theme_font() const { return *get_effective_theme().get_font(); }
-    // Draws the focus ring when the control has the focus.
+    // Draws the focus ring just outside the control when it has the focus.
     void draw_focus(Canvas& canvas) const;
+    // The ring's bright band, in canvas pixels; with its two dark lines it reaches this plus two
+    // pixels outside the control.
+    static constexpr double kFocusBandWidth = 2.0;
 
 private:
     void set_rect(const Vector2& position, const Vector2& size);

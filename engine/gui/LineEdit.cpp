@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "engine/core/Utf8.h"
+#include "engine/gui/Clipboard.h"
 #include "engine/input/InputEventKey.h"
 #include "engine/input/InputEventMouseButton.h"
+#include "engine/input/InputEventMouseMotion.h"
 #include "engine/text/TextDrawer.h"
 #include "engine/text/TranslationServer.h"
 
@@ -32,6 +34,11 @@ LineEdit::LineEdit(std::string name) : Control(std::move(name)) {
         blink_ = 0.0;
         caret_shown_ = true;
     });
+    // A selection belongs to the field being worked on; leaving it lets go of it.
+    focus_exited.connect(this, [this] {
+        deselect();
+        selecting_ = false;
+    });
 }
 
 std::string LineEdit::get_text() const { return utf8::from_utf32(text_); }
@@ -40,6 +47,7 @@ void LineEdit::set_text(const std::string& text) {
     text_ = typable(text);
     if (max_length_ > 0 && text_.size() > max_length_) text_.resize(max_length_);
     caret_ = text_.size();
+    anchor_ = caret_;
     layout_valid_ = false;
     keep_caret_visible();
 }
@@ -49,12 +57,16 @@ void LineEdit::set_max_length(size_t characters) {
     if (max_length_ > 0 && text_.size() > max_length_) {
         text_.resize(max_length_);
         caret_ = std::min(caret_, text_.size());
+        anchor_ = std::min(anchor_, text_.size());
         changed();
     }
 }
 
-void LineEdit::set_caret_column(size_t column) {
+void LineEdit::set_caret_column(size_t column) { move_caret(column, false); }
+
+void LineEdit::move_caret(size_t column, bool extend) {
     caret_ = std::min(column, text_.size());
+    if (!extend) anchor_ = caret_;
     blink_ = 0.0;
     caret_shown_ = true;
     keep_caret_visible();
@@ -62,11 +74,53 @@ void LineEdit::set_caret_column(size_t column) {
 
 void LineEdit::insert_text_at_caret(std::string_view utf8) {
     std::u32string add = typable(utf8);
-    if (max_length_ > 0) add.resize(std::min(add.size(), max_length_ - std::min(max_length_, text_.size())));
     if (add.empty()) return;
+    const bool erased = erase_selection();
+    if (max_length_ > 0) add.resize(std::min(add.size(), max_length_ - std::min(max_length_, text_.size())));
+    if (add.empty()) {
+        if (erased) changed();
+        return;
+    }
     text_.insert(caret_, add);
     caret_ += add.size();
+    anchor_ = caret_;
     changed();
+}
+
+std::string LineEdit::get_selected_text() const {
+    return utf8::from_utf32(text_.substr(selection_from(), selection_to() - selection_from()));
+}
+
+void LineEdit::select(size_t from, size_t to) {
+    anchor_ = std::min(from, text_.size());
+    move_caret(to, true);
+}
+
+void LineEdit::select_all() { select(0, text_.size()); }
+
+void LineEdit::deselect() { anchor_ = caret_; }
+
+bool LineEdit::erase_selection() {
+    if (!has_selection()) return false;
+    const size_t from = selection_from();
+    text_.erase(from, selection_to() - from);
+    caret_ = anchor_ = from;
+    return true;
+}
+
+void LineEdit::copy_selection() const {
+    if (has_selection()) Clipboard::set_text(get_selected_text());
+}
+
+void LineEdit::cut_selection() {
+    if (!editable_ || !has_selection()) return;
+    copy_selection();
+    erase_selection();
+    changed();
+}
+
+void LineEdit::paste() {
+    if (editable_) insert_text_at_caret(Clipboard::get_text());
 }
 
 void LineEdit::changed() {
@@ -132,23 +186,30 @@ Vector2 LineEdit::get_minimum_size() const {
 bool LineEdit::key_press(InputEvent& event) {
     auto* key = dynamic_cast<InputEventKey*>(&event);
     if (!key || !key->is_pressed()) return false;
+    const bool extend = key->get_shift();
     switch (key->get_keycode()) {
         case SDLK_LEFT:
-            if (caret_ > 0) set_caret_column(caret_ - 1);
+            // Without Shift, Left over a selection lands at its start, as Right does at its end.
+            move_caret(has_selection() && !extend ? selection_from() : caret_ - std::min<size_t>(caret_, 1), extend);
             return true;
         case SDLK_RIGHT:
-            if (caret_ < text_.size()) set_caret_column(caret_ + 1);
+            move_caret(has_selection() && !extend ? selection_to() : caret_ + 1, extend);
             return true;
-        case SDLK_HOME: set_caret_column(0); return true;
-        case SDLK_END: set_caret_column(text_.size()); return true;
+        case SDLK_HOME: move_caret(0, extend); return true;
+        case SDLK_END: move_caret(text_.size(), extend); return true;
         case SDLK_BACKSPACE:
-            if (caret_ > 0) {
+            if (erase_selection()) {
+                changed();
+            } else if (caret_ > 0) {
                 text_.erase(--caret_, 1);
+                anchor_ = caret_;
                 changed();
             }
             return true;
         case SDLK_DELETE:
-            if (caret_ < text_.size()) {
+            if (erase_selection()) {
+                changed();
+            } else if (caret_ < text_.size()) {
                 text_.erase(caret_, 1);
                 changed();
             }
@@ -157,21 +218,42 @@ bool LineEdit::key_press(InputEvent& event) {
         case SDLK_KP_ENTER: text_entered.emit(get_text()); return true;
         default: break;
     }
+    if (key->get_ctrl() && shortcut(*key)) return true;
     if (key->get_text().empty() || key->get_ctrl() || key->get_alt() || key->get_meta()) return false;
     insert_text_at_caret(key->get_text());
     return true;
 }
 
+bool LineEdit::shortcut(const InputEventKey& key) {
+    switch (key.get_keycode()) {
+        case SDLK_a: select_all(); return true;
+        case SDLK_c: copy_selection(); return true;
+        case SDLK_x: cut_selection(); return true;
+        case SDLK_v: paste(); return true;
+        default: return false;
+    }
+}
+
 void LineEdit::_gui_input(InputEvent& event) {
     if (auto* mb = dynamic_cast<InputEventMouseButton*>(&event)) {
-        if (mb->get_button_index() == MOUSE_BUTTON_LEFT && mb->is_pressed()) {
-            set_caret_column(column_at(mb->get_position().x));
+        if (mb->get_button_index() != MOUSE_BUTTON_LEFT) return;
+        selecting_ = mb->is_pressed();
+        if (selecting_) move_caret(column_at(mb->get_position().x), mb->get_shift());
+        event.set_handled();
+        return;
+    }
+    if (auto* mm = dynamic_cast<InputEventMouseMotion*>(&event)) {
+        // A press dragged across the text selects from where it went down.
+        if (selecting_ && mm->get_button_mask() != 0) {
+            move_caret(column_at(mm->get_position().x), true);
             event.set_handled();
         }
         return;
     }
     if (editable_ && key_press(event)) event.set_handled();
 }
+
+void LineEdit::_press_cancelled() { selecting_ = false; }
 
 void LineEdit::_process(double delta) {
     Control::_process(delta);
@@ -198,6 +280,11 @@ void LineEdit::_draw(Canvas& canvas) {
             TextDrawer::draw(canvas, TextLayout::build(theme_font(), tr(placeholder_)), {inner.position.x, top}, style);
         }
     } else {
+        if (has_selection()) {
+            const double x0 = caret_x(selection_from()), x1 = caret_x(selection_to());
+            canvas.draw_rect(Rect2(std::floor(x0), top, std::floor(x1) - std::floor(x0), line_h),
+                             theme_color("selection_color"));
+        }
         style.color = theme_color(editable_ ? "font_color" : "font_color_disabled");
         TextDrawer::draw(canvas, layout(), {text_left(), top}, style);
     }

@@ -28,7 +28,13 @@ Vector2 TextureButton::get_minimum_size() const { return ignore_texture_size_ ? 
 void TextureButton::_draw(Canvas& canvas) {
     const Rect2 rect({}, get_size());
     if (const TextureRegion& t = get_current_texture(); t.is_valid()) canvas.draw_texture_rect_region(*t.texture, rect, t.region);
-    if (has_focus() && focused_.is_valid()) canvas.draw_texture_rect_region(*focused_.texture, rect, focused_.region);
+    if (!has_focus()) return;
+    // Without a focused picture of its own the button shows the skin's focus ring.
+    if (focused_.is_valid()) {
+        canvas.draw_texture_rect_region(*focused_.texture, rect, focused_.region);
+    } else {
+        draw_focus(canvas);
+    }
 }
 
 }  // namespace qm

@@ -6,8 +6,9 @@ namespace qm {
 
 // A button drawn by pictures: the pressed picture while held or toggled on, the hover picture
 // under the pointer, the disabled one when disabled, the normal one otherwise (each falling
-// back to the normal one when missing), and the focused picture over it while focused. It is
-// as large as its normal picture unless told to ignore it, and then stretches the pictures.
+// back to the normal one when missing), and the focused picture over it while focused (the
+// skin's focus ring when it has none). It is as large as its normal picture unless told to
+// ignore it, and then stretches the pictures.
 class TextureButton : public BaseButton {
 public:
     explicit TextureButton(std::string name = "TextureButton") : BaseButton(std::move(name)) {}

@@ -24,6 +24,7 @@ constexpr Color kLeaf{0x3e / 255.0, 0x7d / 255.0, 0x47 / 255.0};
 constexpr Color kGrass{0x63 / 255.0, 0xa6 / 255.0, 0x4c / 255.0};
 constexpr Color kGrassLight{0x97 / 255.0, 0xcc / 255.0, 0x5a / 255.0};
 constexpr Color kWater{0x1f / 255.0, 0x63 / 255.0, 0x82 / 255.0};
+constexpr Color kFoamTeal{0x66 / 255.0, 0xc7 / 255.0, 0xc2 / 255.0};
 constexpr Color kYellow{0xf3 / 255.0, 0xcf / 255.0, 0x4e / 255.0};
 constexpr Color kClear{0, 0, 0, 0};
 
@@ -86,7 +87,6 @@ std::shared_ptr<Theme> Theme::make_flat() {
     t->set_stylebox("button_hover", StyleBox::flat(kSand, kOutline, kSandLight, kWoodLight, kButtonPadding));
     t->set_stylebox("button_pressed", StyleBox::flat(kWood, kOutline, kBark, kWoodLight, kButtonPadding));
     t->set_stylebox("button_disabled", StyleBox::flat(kStoneLight, kStone, kCream, kStone, kButtonPadding));
-    t->set_stylebox("focus", StyleBox::flat(kClear, kYellow, kClear, kClear, 0.0));
     t->set_stylebox("line_edit", StyleBox::flat(kCream, kOutline, kClear, kSandLight, kFieldPadding));
     t->set_stylebox("progress_background", StyleBox::flat(kShade, kOutline, kClear, kClear, 1.0));
     t->set_stylebox("progress_fill", StyleBox::flat(kGrass, kClear, kGrassLight, kLeaf, 0.0));
@@ -100,7 +100,10 @@ std::shared_ptr<Theme> Theme::make_flat() {
     t->set_color("font_color_light", kCream);
     t->set_color("font_outline_color", kOutline);
     t->set_color("link_color", kWater);
+    t->set_color("focus_color", kYellow);
+    t->set_color("focus_edge_color", kOutline);
     t->set_color("caret_color", kOutline);
+    t->set_color("selection_color", kFoamTeal);
     t->set_color("placeholder_color", kStone);
     t->set_color("item_hover", kSand);
     t->set_texture("checkbox_off", paint(kCheckOff, 16, 16, kCream, kCream));

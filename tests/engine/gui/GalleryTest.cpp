@@ -33,6 +33,8 @@ constexpr Color kSea{0x31 / 255.0, 0x93 / 255.0, 0xa8 / 255.0};
 constexpr Color kCream{0xf6 / 255.0, 0xf0 / 255.0, 0xe4 / 255.0};
 constexpr Color kOutline{0x2b / 255.0, 0x21 / 255.0, 0x39 / 255.0};
 constexpr Color kYellow{0xf3 / 255.0, 0xcf / 255.0, 0x4e / 255.0};
+// The tool sheet: the bare hand and five tools in a row.
+constexpr int kToolFrames = 6;
 
 // A picture of the skin's sheet, or a plain square where the art is not built.
 TextureRegion skin(const std::string& path, int hframes, int frame, const Color& fallback) {
@@ -155,14 +157,13 @@ protected:
         grid->set_columns(4);
         const TextureRegion slot = skin("assets/ui/slot.png", 2, 0, {0.9, 0.8, 0.6});
         const TextureRegion slot_selected = skin("assets/ui/slot.png", 2, 1, kYellow);
-        const TextureRegion axe = skin("assets/ui/tools.png", 5, 1, {0.6, 0.4, 0.3});
+        const TextureRegion axe = skin("assets/ui/tools.png", kToolFrames, 1, {0.6, 0.4, 0.3});
         for (int i = 0; i < 12; ++i) {
             auto* cell = put(grid, std::make_unique<ToolSlot>(i == 0 ? axe : TextureRegion{}));
             cell->set_normal_texture(slot);
             cell->set_focused_texture(slot_selected);
             cell->set_ignore_texture_size(true);
             cell->set_custom_minimum_size({40, 40});
-            if (i == 5) cell_ = cell;
             if (i == 0) tool_cell_ = cell;
         }
         put(tabs, std::make_unique<Control>("Tools"));
@@ -171,7 +172,7 @@ protected:
         auto* pictures = ui(std::make_unique<PanelContainer>(), Rect2(450, 350, 380, 0));
         HBoxContainer* row = put(pictures, std::make_unique<HBoxContainer>());
         auto* tools = put(row, std::make_unique<TextureRect>());
-        tools->set_texture(skin("assets/ui/tools.png", 5, 1, {0.6, 0.4, 0.3}));
+        tools->set_texture(skin("assets/ui/tools.png", kToolFrames, 1, {0.6, 0.4, 0.3}));
         tools->set_ignore_texture_size(true);
         tools->set_custom_minimum_size({64, 64});
         tools->set_stretch(TextureRect::Stretch::KeepAspectCentered);
@@ -203,7 +204,6 @@ protected:
     Button* focused_ = nullptr;
     LineEdit* edit_ = nullptr;
     OptionButton* option_ = nullptr;
-    TextureButton* cell_ = nullptr;
     TextureButton* tool_cell_ = nullptr;
 };
 
@@ -215,9 +215,12 @@ TEST_F(Gallery, EveryControlOnOneScreen) {
     held_->set_toggle_mode(true);
     held_->set_pressed(true);
     auto first = render({0, 0, 0, 1});
-    // The focus ring runs just outside the focused button.
-    const Vector2 ring = focused_->get_screen_transform().xform({-1, focused_->get_size().y / 2});
-    EXPECT_TRUE(Pixels::near(first->at(ring.x, ring.y), kYellow)) << ring.x << "," << ring.y;
+    // The focus ring runs just outside the focused button: dark, bright, bright, dark.
+    const Vector2 left_edge = focused_->get_screen_transform().xform({0, focused_->get_size().y / 2});
+    const Color ring[] = {kOutline, kYellow, kYellow, kOutline};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Pixels::near(first->at(left_edge.x - 1 - i, left_edge.y), ring[i])) << "pixel " << i + 1 << " out";
+    }
     const std::string path = std::string(QUILLMOOR_BUILD_DIR) + "/gui_gallery.png";
     ASSERT_TRUE(renderer_->save_png(path));
     EXPECT_TRUE(std::filesystem::exists(path));
@@ -226,13 +229,14 @@ TEST_F(Gallery, EveryControlOnOneScreen) {
         EXPECT_GT(first->count_not(kSea, r.position.x, r.position.y, r.size.x, r.size.y), r.size.x * r.size.y / 4);
     }
 
-    // The second picture: the option list open, a cell focused, the axe being dragged.
+    // The second picture: the option list open, part of a field selected, the axe being dragged.
     press(center_of(tool_cell_));
     move(center_of(tool_cell_) + Vector2{140, 190}, true);
     ASSERT_TRUE(Gui::get().is_dragging());
     option_->open_list();  // by code: a press would end the drag
     ASSERT_TRUE(option_->is_list_open());
-    cell_->grab_focus();
+    edit_->grab_focus();
+    edit_->select(5, 10);
     auto second = render({0, 0, 0, 1});
     ASSERT_TRUE(renderer_->save_png(std::string(QUILLMOOR_BUILD_DIR) + "/gui_gallery_open.png"));
     // The open list draws over what lies under it.

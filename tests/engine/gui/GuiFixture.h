@@ -75,11 +75,11 @@ protected:
         send(InputEventAction(name, true));
         send(InputEventAction(name, false));
     }
-    void key(Keycode code, const std::string& text = "") {
-        InputEventKey down(code, true);
+    void key(Keycode code, const std::string& text = "", uint32_t modifiers = 0) {
+        InputEventKey down(code, true, modifiers);
         down.set_text(text);
         send(down);
-        send(InputEventKey(code, false));
+        send(InputEventKey(code, false, modifiers));
     }
     // The centre of a control on the canvas.
     static Vector2 center_of(const Control* c) { return c->get_screen_transform().xform(c->get_size() * 0.5); }

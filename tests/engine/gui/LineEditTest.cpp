@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/gui/Clipboard.h"
 #include "engine/gui/LineEdit.h"
 #include "tests/engine/gui/GuiFixture.h"
 
@@ -110,6 +111,106 @@ TEST_F(LineEditing, AReadOnlyFieldTakesNoTyping) {
     key(SDLK_BACKSPACE);
     EXPECT_EQ(edit_->get_text(), "fixed");
     EXPECT_TRUE(changes_.empty());
+}
+
+TEST_F(LineEditing, ShiftWithTheCaretKeysSelectsAndTypingReplacesTheSelection) {
+    edit_->set_text("añ日本🐟");
+    changes_.clear();
+    key(SDLK_LEFT, "", KEY_MASK_SHIFT);
+    key(SDLK_LEFT, "", KEY_MASK_SHIFT);
+    EXPECT_EQ(edit_->get_selected_text(), "本🐟");
+    key(SDLK_HOME, "", KEY_MASK_SHIFT);
+    EXPECT_EQ(edit_->get_selected_text(), "añ日本🐟");
+    key(SDLK_RIGHT, "", KEY_MASK_SHIFT);
+    EXPECT_EQ(edit_->get_selected_text(), "ñ日本🐟");
+    // Left without Shift lands at the selection's start and lets go of it.
+    key(SDLK_LEFT);
+    EXPECT_FALSE(edit_->has_selection());
+    EXPECT_EQ(edit_->get_caret_column(), 1u);
+    key(SDLK_END, "", KEY_MASK_SHIFT);
+    key(0, "x");
+    EXPECT_EQ(edit_->get_text(), "ax");
+    EXPECT_EQ(edit_->get_caret_column(), 2u);
+    // One change for the replacement, not one for the removal and one for the typing.
+    EXPECT_EQ(changes_, std::vector<std::string>{"ax"});
+}
+
+TEST_F(LineEditing, BackspaceAndDeleteTakeTheWholeSelection) {
+    struct Case {
+        Keycode key;
+        const char* left;
+    };
+    for (const Case& c : {Case{SDLK_BACKSPACE, "abé"}, Case{SDLK_DELETE, "abé"}}) {
+        edit_->set_text("abcdé");
+        edit_->select(4, 2);  // made from right to left
+        key(c.key);
+        EXPECT_EQ(edit_->get_text(), c.left);
+        EXPECT_EQ(edit_->get_caret_column(), 2u);
+    }
+}
+
+TEST_F(LineEditing, SelectAllCopyCutAndPasteGoThroughTheClipboard) {
+    edit_->set_text("Fjörd 日本");
+    key(SDLK_a, "", KEY_MASK_CTRL);
+    EXPECT_EQ(edit_->get_selected_text(), "Fjörd 日本");
+    key(SDLK_c, "", KEY_MASK_CTRL);
+    EXPECT_EQ(Clipboard::get_text(), "Fjörd 日本");
+    EXPECT_EQ(edit_->get_text(), "Fjörd 日本");
+    // Shortcuts type nothing.
+    edit_->select(6, 8);
+    key(SDLK_x, "x", KEY_MASK_CTRL);
+    EXPECT_EQ(Clipboard::get_text(), "日本");
+    EXPECT_EQ(edit_->get_text(), "Fjörd ");
+    key(SDLK_HOME);
+    key(SDLK_v, "v", KEY_MASK_CTRL);
+    EXPECT_EQ(edit_->get_text(), "日本Fjörd ");
+    EXPECT_EQ(edit_->get_caret_column(), 2u);
+}
+
+TEST_F(LineEditing, PastedTextIsCleanedAndCutToTheMaximumLength) {
+    Clipboard::set_text("two\nlines\t\xC3");
+    edit_->set_max_length(8);
+    edit_->set_text("ab");
+    edit_->select(0, 1);
+    edit_->paste();
+    // The selected "a" makes room; line breaks and tabs go; the cut-off byte is U+FFFD.
+    EXPECT_EQ(edit_->get_text(), "twolineb");
+    edit_->set_text("");
+    edit_->paste();
+    EXPECT_EQ(edit_->get_text(), "twolines");
+    edit_->set_max_length(0);
+    edit_->set_text("");
+    edit_->paste();
+    EXPECT_EQ(edit_->get_text(), "twolines\xEF\xBF\xBD");
+}
+
+TEST_F(LineEditing, AReadOnlyFieldCopiesButNeitherCutsNorPastes) {
+    edit_->set_text("fixed");
+    edit_->set_editable(false);
+    Clipboard::set_text("other");
+    edit_->select_all();
+    edit_->cut_selection();
+    EXPECT_EQ(edit_->get_text(), "fixed");
+    EXPECT_EQ(Clipboard::get_text(), "other");
+    edit_->paste();
+    EXPECT_EQ(edit_->get_text(), "fixed");
+    edit_->copy_selection();
+    EXPECT_EQ(Clipboard::get_text(), "fixed");
+}
+
+TEST_F(LineEditing, APressDraggedAcrossTheTextSelectsAndLosingTheFocusLetsGo) {
+    edit_->set_text("abcdef");
+    const Transform2D t = edit_->get_screen_transform();
+    press(t.xform({edit_->caret_x(1), 15}));
+    move(t.xform({edit_->caret_x(4), 15}), true);
+    release(t.xform({edit_->caret_x(4), 15}));
+    EXPECT_EQ(edit_->get_selected_text(), "bcd");
+    // Moving on after the release selects no further.
+    move(t.xform({edit_->caret_x(6), 15}), false);
+    EXPECT_EQ(edit_->get_selected_text(), "bcd");
+    auto* other = ui(std::make_unique<LineEdit>(), Rect2(10, 60, 200, 30));
+    other->grab_focus();
+    EXPECT_FALSE(edit_->has_selection());
 }
 
 }  // namespace
