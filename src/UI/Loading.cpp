@@ -2,6 +2,7 @@
 
 #include "engine/core/Tween.h"
 #include "engine/render/FillRect.h"
+#include "engine/render/ViewportStretch.h"
 #include "engine/text/Label.h"
 #include "engine/text/TranslationServer.h"
 
@@ -24,8 +25,6 @@ Loading::Loading() : Node2D("Loading") {
     label_->set_color(kTextColor);
     label_->set_outline(kOutlineSize, kOutlineColor);
     label_->set_align(HorizontalAlignment::Center);
-    label_->set_wrap_width(kBaseWidth);
-    label_->set_position({0.0, (kBaseHeight - kFontSize) / 2.0});
     label_->set_translate(false);
     label_->set_text(kFallbackText);
 }
@@ -39,10 +38,22 @@ void Loading::_ready() {
     if (text != kTextKey) label_->set_text(text);
 }
 
+void Loading::_process(double /*delta*/) {
+    if (is_visible()) centre_text();
+}
+
+void Loading::centre_text() {
+    // The screen shows at least the base area, widened or heightened to the window's shape.
+    const Vector2 view = ViewportStretch::main().get_visible_size();
+    label_->set_wrap_width(view.x);
+    label_->set_position({0.0, (view.y - kFontSize) / 2.0});
+}
+
 void Loading::ui_show() {
     if (shown_) return;
     shown_ = true;
     set_modulate(get_modulate().with_alpha(1.0));
+    centre_text();
     show();
 }
 

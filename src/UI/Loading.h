@@ -16,15 +16,14 @@ public:
     static constexpr const char* kTextKey = "UI_LOADING";
     static constexpr const char* kFallbackText = "Loading...";
     static constexpr double kFadeSeconds = 0.75;
-    // The base area the screen is laid out on, and the text's size.
-    static constexpr double kBaseWidth = 1280.0;
-    static constexpr double kBaseHeight = 720.0;
     static constexpr int kFontSize = 32;
 
     Loading();
     ~Loading() override;
 
     void _ready() override;
+    // Keeps the text in the middle of the screen, whatever the window's shape.
+    void _process(double delta) override;
 
     void ui_show();
     void ui_hide();
@@ -32,8 +31,11 @@ public:
     // Whether this level's screen has gone up, and whether its fade has begun.
     bool was_shown() const { return shown_; }
     bool was_hidden() const { return hidden_; }
+    const Label* text_label() const { return label_; }
 
 private:
+    void centre_text();
+
     FillRect* cover_ = nullptr;
     Label* label_ = nullptr;
     std::shared_ptr<Tween> fade_;

@@ -17,6 +17,8 @@
 #include "engine/input/InputEventAction.h"
 #include "engine/input/InputMap.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/ViewportStretch.h"
+#include "engine/text/Label.h"
 
 namespace qm::test {
 namespace {
@@ -67,6 +69,21 @@ TEST_F(LevelGeneratorTest, TheLoadingScreenGoesUpOnceAndFadesAwayOnce) {
     // A second show or hide of the same level changes nothing.
     screen->ui_show();
     EXPECT_FALSE(screen->is_visible());
+}
+
+TEST_F(LevelGeneratorTest, TheLoadingTextStaysInTheMiddleOfAnySizeOfScreen) {
+    ViewportStretch& stretch = ViewportStretch::main();
+    const Vector2i output = stretch.get_output_size();
+    stretch.set_output_size({1024, 768});  // 4:3 shows 1280 x 960 of the canvas
+    LevelGenerator* level = add_level();
+    level->init_world(1039447118, "", 20, 20);
+    tree->step(kFrame);
+    const Label* text = level->loading_screen()->text_label();
+    EXPECT_DOUBLE_EQ(text->get_position().y, (960.0 - Loading::kFontSize) / 2.0);
+    stretch.set_output_size({2560, 1080});
+    tree->step(kFrame);
+    EXPECT_DOUBLE_EQ(text->get_position().y, (720.0 - Loading::kFontSize) / 2.0);
+    stretch.set_output_size(output);
 }
 
 TEST_F(LevelGeneratorTest, ANewHomeIslandSavesOnceAfterTheHouseSweep) {
