@@ -13,7 +13,12 @@ namespace qm {
 
 void install_servers(Application& app) {
     // Each platform module adds its server here, in frame order: input, physics, drawing, sound.
-    app.add_server(std::make_unique<InputServer>(app.options().headless));
+    auto* input = static_cast<InputServer*>(app.add_server(std::make_unique<InputServer>(app.options().headless)));
+    // The canvas takes a resized window's size before the events after the resize are handled.
+    input->window_event.connect([](const SDL_WindowEvent& event) {
+        if (event.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
+        if (RenderServer* render = RenderServer::instance()) render->follow_output_size();
+    });
     // Controls hear every event before the world does.
     Gui::install();
     app.add_server(std::make_unique<PhysicsServer>());

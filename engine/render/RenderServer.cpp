@@ -83,9 +83,8 @@ Vector2 RenderServer::window_to_canvas(const Vector2& window_point) const {
     return stretch.output_to_canvas(pixels);
 }
 
-void RenderServer::begin_frame(SceneTree& /*tree*/) {
-    // The frame's nodes see the canvas size of a window resized since the last frame.
-    ViewportStretch::main().set_output_size(renderer_->get_output_size());
-}
+void RenderServer::begin_frame(SceneTree& /*tree*/) { follow_output_size(); }
+
+void RenderServer::follow_output_size() { ViewportStretch::main().set_output_size(renderer_->get_output_size()); }
 
 }  // namespace qm

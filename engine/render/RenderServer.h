@@ -40,6 +40,9 @@ public:
     CanvasRenderer& get_canvas_renderer() { return canvas_renderer_; }
 
     void begin_frame(SceneTree& tree) override;
+    // Keeps ViewportStretch::main() at the output's size, for a window resized since the
+    // last frame (every frame, and at once when the window reports its new size).
+    void follow_output_size();
     void end_frame(SceneTree& tree) override;
     // Draws the tree onto the output without showing it.
     void draw(SceneTree& tree);

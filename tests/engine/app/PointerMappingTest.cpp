@@ -74,6 +74,9 @@ TEST_F(PointerMappingTest, WindowResizedAndMadeFullScreenKeepsThePointerOnTheCan
     cover->set_color({1, 0, 0});
     app.tree().set_current_scene(std::move(cover));
     SDL_SetWindowSize(window, 640, 360);
+    // The canvas follows as soon as the window reports its size, before the frame is drawn.
+    app.find_server<InputServer>()->begin_frame(app.tree());
+    EXPECT_EQ(ViewportStretch::main().get_output_size(), Vector2i(640, 360));
     app.run_frame(Application::kPhysicsStep);
     ASSERT_EQ(render->get_renderer().get_output_size(), Vector2i(640, 360));
     EXPECT_EQ(move_mouse_to(app, 320, 180), Vector2(640, 360));
