@@ -27,13 +27,18 @@ void CheckButton::layout_children() {
 }
 
 void CheckButton::_draw(Canvas& canvas) {
+    // Under the pointer (or held) the whole row lights up, box and text, as it is all one target.
+    const DrawMode mode = get_draw_mode();
+    if (mode == DrawMode::Hover || (mode == DrawMode::Pressed && is_held())) {
+        canvas.draw_rect(Rect2({}, get_size()), theme_color("item_hover"));
+    }
     const TextureRegion& box = box_picture();
     if (box.is_valid()) {
         const Vector2 at{0, std::floor((get_size().y - box.size().y) / 2)};
-        const Color tint = is_disabled() ? theme_color("font_color_disabled") : Color{};
+        const Color tint = is_disabled() ? theme_color("disabled_tint") : Color{};
         canvas.draw_texture_rect_region(*box.texture, Rect2(at, box.size()), box.region, tint);
     }
-    get_label()->set_font_color(theme_color(is_disabled() ? "font_color_disabled" : "font_color"));
+    get_label()->set_font_color(theme_color(is_disabled() ? "font_color_muted" : "font_color"));
     draw_focus(canvas);
 }
 

@@ -3,7 +3,8 @@
 
 namespace qm {
 
-// A toggle with the skin's check box ("checkbox_off", "checkbox_on") and its text beside it.
+// A toggle with the skin's check box ("checkbox_off", "checkbox_on") and its text beside it;
+// the row lights up under the pointer.
 class CheckButton : public Button {
 public:
     explicit CheckButton(std::string name = "CheckButton");

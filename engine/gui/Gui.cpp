@@ -280,7 +280,10 @@ bool Gui::pointer_motion(InputEvent& event, SceneTree& tree, const Vector2& poin
         return false;
     }
     Control* pressed = pressed_.get();
-    if (pressed && !drag_attempted_ && point.distance_to(press_point_) >= kDragThreshold) {
+    // Only the left button (and the finger, which stands for it) drags: a drag begun with
+    // another button would only end at the next left click, dropping where that lands.
+    if (pressed && pressed_button_ == MOUSE_BUTTON_LEFT && !drag_attempted_ &&
+        point.distance_to(press_point_) >= kDragThreshold) {
         drag_attempted_ = true;
         for (Control* c = pressed; c; c = c->get_parent_control()) {
             // A preview set while the control makes its data waits for the drag to start.

@@ -61,7 +61,7 @@ void HSlider::_draw(Canvas& canvas) {
     const double x = std::floor(get_ratio() * std::max(0.0, size.x - knob.x));
     const Rect2 knob_rect(x, std::floor((size.y - knob.y) / 2), knob.x, knob.y);
     const TextureRegion& picture = get_effective_theme().get_texture("slider_knob");
-    const Color tint = editable_ ? Color{} : theme_color("font_color_disabled");
+    const Color tint = editable_ ? Color{} : theme_color("disabled_tint");
     if (picture.is_valid()) canvas.draw_texture_rect_region(*picture.texture, knob_rect, picture.region, tint);
     draw_focus(canvas);
 }

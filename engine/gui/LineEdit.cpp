@@ -285,7 +285,7 @@ void LineEdit::_draw(Canvas& canvas) {
             canvas.draw_rect(Rect2(std::floor(x0), top, std::floor(x1) - std::floor(x0), line_h),
                              theme_color("selection_color"));
         }
-        style.color = theme_color(editable_ ? "font_color" : "font_color_disabled");
+        style.color = theme_color(editable_ ? "font_color" : "font_color_muted");
         TextDrawer::draw(canvas, layout(), {text_left(), top}, style);
     }
     if (has_focus() && editable_ && caret_shown_) {

@@ -96,7 +96,13 @@ std::shared_ptr<Theme> Theme::make_flat() {
     t->set_stylebox("tab_active", StyleBox::flat(kSandLight, kOutline, kCream, kSandLight, kButtonPadding));
     t->set_stylebox("tab_inactive", StyleBox::flat(kSand, kOutline, kSandLight, kWoodLight, kButtonPadding));
     t->set_color("font_color", kOutline);
+    // Text of a disabled button, on its stone face.
     t->set_color("font_color_disabled", kShade);
+    // Text of a disabled control drawn straight on a panel or field (check rows, read-only
+    // fields): greyed, yet still readable on sand and cream.
+    t->set_color("font_color_muted", kStoneDark);
+    // Pictures of disabled controls (check boxes, slider knobs) are multiplied by it.
+    t->set_color("disabled_tint", kStoneLight);
     t->set_color("font_color_light", kCream);
     t->set_color("font_outline_color", kOutline);
     t->set_color("link_color", kWater);

@@ -105,5 +105,19 @@ TEST_F(DragDrop, ASmallWiggleIsStillAPressAndNothingDrags) {
     EXPECT_TRUE(results_.empty());
 }
 
+TEST_F(DragDrop, OnlyTheLeftButtonDrags) {
+    press({15, 15}, MOUSE_BUTTON_RIGHT);
+    InputEventMouseMotion m;
+    m.set_position({75, 20});
+    m.set_button_mask(mouse_button_bit(MOUSE_BUTTON_RIGHT));
+    send(m);
+    EXPECT_FALSE(Gui::get().is_dragging());
+    release({75, 20}, MOUSE_BUTTON_RIGHT);
+    // The next left click on a target is only a click.
+    click({75, 20});
+    EXPECT_TRUE(right_->dropped.empty());
+    EXPECT_TRUE(results_.empty());
+}
+
 }  // namespace
 }  // namespace qm::test

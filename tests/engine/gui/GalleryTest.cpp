@@ -137,6 +137,11 @@ protected:
         on->set_text("Sound");
         on->get_label()->set_translate(false);
         on->set_pressed(true);
+        auto* locked = put(checks, std::make_unique<CheckButton>());
+        locked->set_text("Locked");
+        locked->get_label()->set_translate(false);
+        locked->set_pressed(true);
+        locked->set_disabled(true);
         auto* slider = put(left, std::make_unique<HSlider>());
         slider->set_value(65);
         auto* bar = put(left, std::make_unique<ProgressBar>());

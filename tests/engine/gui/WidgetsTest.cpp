@@ -138,6 +138,34 @@ TEST_F(Widgets, ACheckButtonTogglesByPointerAndKeys) {
     EXPECT_EQ(states.size(), 2u);
 }
 
+TEST_F(Widgets, ACheckRowLightsUpUnderThePointerUnlessDisabled) {
+    auto* check = ui(std::make_unique<CheckButton>(), Rect2(10, 10, 120, 20));
+    const Color hover = check->get_effective_theme().get_color("item_hover");
+    const Vector2 beside_the_box{100, 20};
+    EXPECT_FALSE(Pixels::near(render()->at(beside_the_box.x, beside_the_box.y), hover));
+    move(beside_the_box, false);
+    EXPECT_TRUE(Pixels::near(render()->at(beside_the_box.x, beside_the_box.y), hover));
+    check->set_disabled(true);
+    EXPECT_FALSE(Pixels::near(render()->at(beside_the_box.x, beside_the_box.y), hover));
+}
+
+TEST_F(Widgets, AFocusedPictureButtonShowsTheRingWhenItHasNoFocusedPicture) {
+    auto* button = ui(std::make_unique<TextureButton>(), Rect2(20, 20, 16, 16));
+    button->set_normal_texture(solid_texture(16, 16, {0.5, 0.5, 0.5}));
+    const Theme& theme = button->get_effective_theme();
+    button->grab_focus();
+    auto pixels = render();
+    // Outward from the left edge: a dark line, the bright band, a dark line.
+    const Color ring[] = {theme.get_color("focus_edge_color"), theme.get_color("focus_color"),
+                          theme.get_color("focus_color"), theme.get_color("focus_edge_color")};
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Pixels::near(pixels->at(19 - i, 28), ring[i])) << "pixel " << i + 1 << " out";
+    // With a focused picture of its own, the picture is the focus.
+    button->set_focused_texture(solid_texture(16, 16, {0.9, 0.1, 0.1}));
+    pixels = render();
+    EXPECT_TRUE(Pixels::near(pixels->at(28, 28), {0.9, 0.1, 0.1}));
+    EXPECT_TRUE(Pixels::near(pixels->at(18, 28), {0, 0, 0}));
+}
+
 TEST_F(Widgets, AProgressBarFillsItsShareOfTheBar) {
     auto* bar = ui(std::make_unique<ProgressBar>(), Rect2(10, 10, 100, 12));
     bar->set_value(50);
