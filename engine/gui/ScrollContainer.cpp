@@ -13,7 +13,6 @@
 
 namespace qm {
 
-
 ScrollContainer::ScrollContainer(std::string name) : Container(std::move(name)) {
     set_mouse_filter(MouseFilter::Stop);
     set_clip_contents(true);
@@ -131,6 +130,13 @@ void ScrollContainer::_take_pointer(const Vector2& local) {
     drag_last_ms_ = SDL_GetTicks64();
     velocity_ = {};
     scroll_started.emit();
+}
+
+void ScrollContainer::_press_cancelled() {
+    if (!dragging_) return;
+    dragging_ = false;
+    velocity_ = {};
+    scroll_ended.emit();
 }
 
 void ScrollContainer::_gui_input(InputEvent& event) {

@@ -55,6 +55,9 @@ public:
     void _gui_input(InputEvent& event) override;
     bool _wants_pointer_drag(const Vector2& screen_motion) const override;
     void _take_pointer(const Vector2& local) override;
+    // The release never came (it happened outside the window): the drag ends where it is,
+    // without a flick, so later moves over the window do not scroll it.
+    void _press_cancelled() override;
     void _process(double delta) override;
 
     Signal<> scroll_started;

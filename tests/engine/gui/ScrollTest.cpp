@@ -132,6 +132,22 @@ TEST_F(Scroll, AFlickCarriesOnAfterTheReleaseAndSlowsDown) {
     EXPECT_EQ(log, (std::vector<std::string>{"started", "ended"}));
 }
 
+TEST_F(Scroll, ADragWhoseReleaseWasLostStopsScrolling) {
+    int ended = 0;
+    scroll_->scroll_ended.connect([&] { ++ended; });
+    const Vector2 start{60, 100};
+    press(start);
+    move(start - Vector2{0, 20}, true);
+    move(start - Vector2{0, 40}, true);
+    ASSERT_EQ(scroll_->get_v_scroll(), 40);
+    // Let go outside the window: the next move comes with no button held.
+    move(start - Vector2{0, 50}, false);
+    move(start - Vector2{0, 70}, false);
+    EXPECT_EQ(scroll_->get_v_scroll(), 40);
+    EXPECT_FALSE(scroll_->is_drag_scrolling());
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(Scroll, TheWheelScrollsTheListUnderThePointer) {
     press({60, 60}, MOUSE_BUTTON_WHEEL_DOWN);
     release({60, 60}, MOUSE_BUTTON_WHEEL_DOWN);
