@@ -19,6 +19,8 @@ public:
 
     Vector2 get_minimum_size() const override;
     void _gui_input(InputEvent& event) override;
+    // The knob lets go: its release was lost, or a scroll around the slider took the pointer.
+    void _press_cancelled() override { grabbed_ = false; }
     void _draw(Canvas& canvas) override;
 
 private:

@@ -36,6 +36,18 @@ TEST_F(Widgets, ASliderFollowsThePointerAndTheKeys) {
     EXPECT_EQ(values, (std::vector<double>{50, 100, 95}));
 }
 
+TEST_F(Widgets, ASliderWhoseReleaseWasLostNoLongerFollowsThePointer) {
+    auto* slider = ui(std::make_unique<HSlider>(), Rect2(10, 10, 108, 12));
+    slider->set_step(1);
+    press({64, 15});
+    move({114, 15}, true);
+    ASSERT_EQ(slider->get_value(), 100);
+    // Released outside the window; the pointer comes back over the slider with no button.
+    move({64, 15}, false);
+    move({14, 15}, false);
+    EXPECT_EQ(slider->get_value(), 100);
+}
+
 TEST_F(Widgets, RangesClampAndKeepToTheirStep) {
     auto* slider = ui(std::make_unique<HSlider>(), Rect2(10, 10, 100, 12));
     slider->set_min(0);
