@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <set>
 #include <string>
 
 #include "engine/core/Json.h"
+#include "engine/core/Value.h"
 #include "src/Utils/SheetLayout.h"
 #include "tools/art/ArtBuild.h"
 #include "tools/art/AutotileLayout.h"
@@ -238,14 +241,18 @@ bool blank(const Sheet& s, int frame) {
     return true;
 }
 
+std::optional<Value> shipped_database() {
+    std::ifstream in(std::string(QUILLMOOR_SOURCE_DIR) + "/data/Quillmoor DB.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Json::parse(text.str());
+}
+
 TEST_F(ShippedArt, EveryItemOfTheDatabaseHasAnIcon) {
     ASSERT_TRUE(ok_);
     const Sheet* items = build_->find("items.png");
     ASSERT_NE(items, nullptr);
-    std::ifstream in(std::string(QUILLMOOR_SOURCE_DIR) + "/data/Quillmoor DB.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto db = Json::parse(text.str());
+    const auto db = shipped_database();
     ASSERT_TRUE(db && db->is_array());
     std::set<int> frames;
     for (const auto& [id, record] : (*db)[0].items()) {
@@ -278,6 +285,39 @@ TEST_F(ShippedArt, EveryItemOfTheDatabaseHasAnIcon) {
     EXPECT_TRUE(blank(*items, SheetLayout::EMPTY_ITEM_FRAME));
     EXPECT_EQ(items->columns, SheetLayout::ITEMS.columns);
     EXPECT_EQ(items->rows, SheetLayout::ITEMS.rows);
+}
+
+// The pixels of one frame, to compare frames with each other.
+std::string pixels_of(const Sheet& s, int frame) {
+    std::string out;
+    for (int y = 0; y < s.frame_height; ++y)
+        for (int x = 0; x < s.frame_width; ++x) {
+            const auto px = s.image.get(s.frame_x(frame) + x, s.frame_y(frame) + y);
+            out += {static_cast<char>(px.r), static_cast<char>(px.g), static_cast<char>(px.b), static_cast<char>(px.a)};
+        }
+    return out;
+}
+
+// A player tells items apart by their icons: no two items may share a picture, and a pet's icon
+// is the pet itself as it follows the player.
+TEST_F(ShippedArt, EveryItemHasAnIconOfItsOwn) {
+    ASSERT_TRUE(ok_);
+    const Sheet* items = build_->find("items.png");
+    ASSERT_NE(items, nullptr);
+    const auto db = shipped_database();
+    ASSERT_TRUE(db && db->is_array());
+    std::set<std::string> pets;
+    for (const auto& s : build_->sheets())
+        if (s.path.rfind("pets/", 0) == 0) pets.insert(pixels_of(s, 0));
+    std::map<std::string, std::string> owner;
+    for (const auto& [id, record] : (*db)[0].items()) {
+        const std::string picture = pixels_of(*items, static_cast<int>(record["frame"].get<double>()));
+        const auto [at, fresh] = owner.emplace(picture, id);
+        EXPECT_TRUE(fresh) << id << " has the same icon as " << at->second;
+        if (record.value("equipment", "") == "pet") {
+            EXPECT_EQ(pets.count(picture), 1u) << id << " does not show its pet";
+        }
+    }
 }
 
 TEST_F(ShippedArt, AnimatedSheetsHaveNoBlankFrames) {

@@ -1,6 +1,7 @@
 #include "tools/art/IconPainter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "tools/art/LargeConstructionPainter.h"
 #include "tools/art/Painter.h"
+#include "tools/art/PetPainter.h"
 #include "tools/art/PlayerPainter.h"
 
 namespace qm::art {
@@ -115,6 +117,7 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
             {"FLOUNDER", "sand"},    {"ROCKFISH", "stone_dark"}, {"AROWANA", "yellow"}, {"COELACANTH", "blue"},
             {"ANGLER", "shade"},     {"OCTOPUS", "pink"},     {"CRAB", "red"},       {"SQUID", "stone_light"},
             {"BREAM", "pink"},       {"MULLET", "stone"},     {"BONITO", "blue"},    {"ELECTRIC", "yellow"},
+            {"MIST", "foam"},        {"HORSE", "foam_teal"},  {"OARFISH", "stone_light"},
         };
         static const char* const OTHERS[] = {"water_shallow", "blue_light", "foam_teal", "stone"};
         tint = pal[OTHERS[frame % std::size(OTHERS)]];
@@ -144,10 +147,13 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
             }
             p.rect(6, 7, 1, 1, c("outline"));
             p.rect(9, 7, 1, 1, c("outline"));
-        } else if (has(key, "EEL")) {
+        } else if (has(key, "EEL") || has(key, "OARFISH")) {
             for (int x = 1; x < 15; ++x) p.rect(x, static_cast<int>(8 + std::sin(x * 0.7) * 3), 2, 3, tint);
             p.pixel(2, 8, c("outline"));
             if (has(key, "ELECTRIC")) p.line(6, 2, 9, 5, c("yellow"));
+            // The oarfish's red crest along its back.
+            if (has(key, "OARFISH"))
+                for (int x = 2; x < 14; x += 2) p.pixel(x, static_cast<int>(8 + std::sin(x * 0.7) * 3) - 1, c("red"));
         } else if (has(key, "RAY")) {
             p.polygon({{8, 2}, {15, 8}, {8, 12}, {1, 8}}, tint);
             p.line(8, 12, 10, 15, ic.dark());
@@ -234,17 +240,40 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
         return;
     }
     if (has(key, "HOUSE_")) {
-        p.polygon({{1, 8}, {8, 2}, {15, 8}}, tint);
-        p.rect(3, 8, 10, 7, c("cream"));
+        // The house styles share one colour in the database; each gets its own roof and walls so
+        // the shop's list of houses tells them apart.
+        struct Style {
+            const char* roof;
+            const char* walls;
+        };
+        static const Style STYLES[] = {{"red", "cream"},          {"blue", "sand_light"}, {"leaf", "cream"},
+                                       {"bark", "wood_light"},    {"stone_dark", "stone_light"},
+                                       {"violet", "sand_light"}};
+        const Style& style = STYLES[frame % std::size(STYLES)];
+        p.polygon({{1, 8}, {8, 2}, {15, 8}}, c(style.roof));
+        p.rect(3, 8, 10, 7, c(style.walls));
         p.rect(7, 10, 3, 5, c("bark"));
         p.rect(4, 9, 2, 2, c("water_shallow"));
         p.rect(11, 9, 2, 2, c("water_shallow"));
         return;
     }
-    if (has(key, "JUICE")) {
-        // A glass with a straw.
+    if (has(key, "JUICE") && !construction) {
+        // A glass with a straw, filled with the colour of what was pressed: the fruit's own
+        // colours in the database are too alike to tell the glasses apart.
+        static const std::pair<const char*, const char*> JUICE_COLORS[] = {
+            {"STRAWBERRY", "red"}, {"APPLE", "yellow_pale"}, {"PEAR", "grass_pale"},   {"PEACH", "apricot"},
+            {"ORANGE", "yellow"},  {"BERRY", "violet"},      {"WATERMELON", "pink"},   {"TOMATO", "red_dark"},
+            {"CARROT", "orange"},  {"CACTUS", "grass_light"}, {"STAR", "foam_teal"},
+        };
+        Rgba liquid = tint;
+        for (const auto& [word, name] : JUICE_COLORS) {
+            if (has(key, word)) {
+                liquid = c(name);
+                break;
+            }
+        }
         p.polygon({{3, 4}, {13, 4}, {12, 15}, {4, 15}}, c("foam"));
-        p.polygon({{4, 7}, {12, 7}, {11.5, 14}, {4.5, 14}}, tint);
+        p.polygon({{4, 7}, {12, 7}, {11.5, 14}, {4.5, 14}}, liquid);
         p.line(10, 1, 9, 8, c("red"));
         p.pixel(5, 8, ic.light());
         return;
@@ -263,9 +292,12 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
             p.ball(11, 6, 3.5, 3.5, tint);
             p.polygon({{1.6, 7}, {14.4, 7}, {8, 14}}, tint);
             p.pixel(5, 6, c("pink"));
-        } else if (has(key, "_EGG")) {
-            p.ball(8, 9, 4.5, 5.5, c("bark"));
-            p.rect(4, 8, 9, 1, c("yellow"));
+        } else if (has(key, "CHOCOLATE_EGG")) {
+            // Half unwrapped: chocolate above, a zigzag of blue foil below.
+            p.ball(8, 8.5, 4.5, 5.5, c("bark"));
+            p.polygon({{3.5, 9}, {5, 8}, {6.5, 9.5}, {8, 8}, {9.5, 9.5}, {11, 8}, {12.5, 9}, {12, 13}, {8, 14.5}, {4, 13}},
+                      c("blue_light"));
+            p.pixel(6, 5, c("wood_light"));
         } else if (has(key, "CANDY_CORN")) {
             p.polygon({{3, 14}, {13, 14}, {8, 2}}, c("yellow"));
             p.polygon({{5, 9}, {11, 9}, {8, 2}}, c("orange"));
@@ -288,7 +320,7 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
             p.ellipse(8, 10, 7, 4, c("wood_light"));
             p.ellipse(8, 9, 5.5, 3, tint);
             for (int x = 3; x < 14; x += 3) p.line(x, 7, x + 2, 11, c("wood_light"));
-        } else if (has(key, "CAKE")) {
+        } else if (has(key, "CAKE") && !has(key, "CRAB")) {
             p.polygon({{2, 8}, {14, 5}, {14, 13}, {2, 14}}, c("sand_light"));
             p.polygon({{2, 8}, {14, 5}, {14, 7}, {2, 10}}, tint);
             p.rect(2, 11, 12, 1, tint);
@@ -298,9 +330,11 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
             if (has(key, "TOAST")) p.ellipse(8, 7, 4, 2, c("yellow"));
             else for (int x = 4; x < 13; x += 3) p.line(x, 6, x + 1, 9, c("wood"));
         } else if (has(key, "FRIED_EGG")) {
-            ic.plate();
-            p.lump(8, 9.5, 4, 2.5, 0.15, 3, c("stone_light"), c("cream"), c("cream"));
-            p.ball(8, 9, 1.8, 1.6, c("yellow"));
+            // In its pan, so the white stands out.
+            p.line(11, 10, 15, 13, c("bark_dark"), 1.5);
+            p.ellipse(7, 9, 6.5, 4.5, c("shade"));
+            p.lump(7, 9, 4.5, 3, 0.2, 3, c("stone_light"), c("cream"), c("cream"));
+            p.ball(7, 8.5, 1.8, 1.6, c("yellow"));
         } else if (has(key, "PANCAKES")) {
             ic.plate();
             for (int i = 0; i < 3; ++i) p.ellipse(8, 9 - i * 2, 5, 2, c("apricot"));
@@ -370,6 +404,20 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
             if (has(key, "CONTAINERS")) {
                 p.rect(1, 8, 14, 7, c("wood"));
                 p.rect(1, 8, 14, 1, c("wood_light"));
+            } else if (has(key, "DRYING")) {
+                // Two posts and a bar, the fish hung below it.
+                p.line(2, 15, 2, 1, c("wood"), 1.5);
+                p.line(14, 15, 14, 1, c("wood"), 1.5);
+                p.line(1, 2, 15, 2, c("wood_light"));
+                for (const int x : {5, 8, 11}) {
+                    p.line(x, 2, x, 4, c("bark_dark"));
+                    p.ball(x, 8, 1.3, 3.5, c("stone_light"));
+                    p.polygon({{x - 1.5, 12}, {x + 1.5, 12}, {static_cast<double>(x), 10.5}}, c("stone"));
+                }
+                return;
+            } else if (has(key, "ANCHOVY_MODEL")) {
+                p.rect(3, 13, 10, 2, c("wood"));
+                p.line(8, 13, 8, 9, c("bark"));
             } else {
                 p.line(3, 15, 3, 1, c("wood"), 1.5);
             }
@@ -427,6 +475,19 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
             p.rect(1, 1, 14, 14, water ? c("water") : c("grass"));
             for (int i = 0; i < 4; ++i)
                 p.line(3 + i * 3, 4 + (i % 2) * 5, 5 + i * 3, 4 + (i % 2) * 5, water ? c("water_shallow") : c("grass_light"));
+        } else if (has(key, "MUSH_CHAIR") || has(key, "MUSH_DESK")) {
+            // A mushroom cut to a seat or a table: a spotted cap on a thick stem.
+            const bool desk = has(key, "DESK");
+            p.rect(desk ? 5 : 6, 8, desk ? 6 : 4, 7, c("cream"));
+            p.ball(8, 7, desk ? 7 : 5, 3, tint);
+            p.pixel(5, 6, c("cream"));
+            p.pixel(10, 7, c("cream"));
+        } else if (has(key, "SWINGING")) {
+            p.line(2, 1, 14, 1, c("bark"), 1.5);
+            p.line(3, 1, 3, 9, c("stone"));
+            p.line(13, 1, 13, 9, c("stone"));
+            p.rect(2, 5, 12, 4, tint);
+            p.rect(2, 9, 12, 2, ic.light());
         } else if (has(key, "CHAIR") || has(key, "BENCH")) {
             p.rect(4, 2, 8, 7, tint);
             p.rect(3, 8, 10, 2, ic.light());
@@ -437,12 +498,29 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
             p.rect(2, 8, 12, 1, ic.dark());
             p.rect(2, 9, 2, 6, tint);
             p.rect(12, 9, 2, 6, tint);
-        } else if (has(key, "LAMP") || has(key, "LANTERN") || has(key, "CANDLE")) {
+        } else if (has(key, "CANDLE")) {
+            p.rect(2, 13, 12, 2, c("stone"));
+            p.rect(6, 6, 4, 8, tint);
+            p.rect(6, 6, 1, 8, ic.light());
+            p.line(8, 4, 8, 6, c("outline"));
+            p.ball(8, 3, 1.5, 2.2, c("yellow"), c("yellow_pale"), c("cream"));
+        } else if (has(key, "CURVED")) {
+            // A post that bends over at the top, the lamp hanging from the hook.
+            p.line(4, 15, 4, 3, c("shade"), 1.5);
+            p.line(4, 2, 10, 2, c("shade"), 1.5);
+            p.line(11, 3, 11, 5, c("shade"));
+            p.ball(11, 7, 2.5, 2.5, c("yellow"), c("yellow_pale"), c("cream"));
+            p.rect(9, 4, 5, 2, tint);
+        } else if (has(key, "LAMP") || has(key, "LANTERN")) {
             if (has(key, "STREET")) p.rect(7, 5, 2, 10, c("shade"));
             else p.rect(6, 12, 4, 3, c("shade"));
             p.ball(8, has(key, "STREET") ? 4 : 8, 4, 4, c("yellow"), c("yellow_pale"), c("cream"));
             if (has(key, "MUSH")) p.ball(8, 5, 6, 3.5, tint);
             else p.rect(5, has(key, "STREET") ? 0 : 3, 6, 2, tint);
+        } else if (has(key, "SIGNPOST")) {
+            p.rect(7, 2, 2, 13, c("bark"));
+            p.polygon({{3, 3}, {12, 3}, {14, 4.5}, {12, 6}, {3, 6}}, tint);
+            p.polygon({{13, 8}, {4, 8}, {2, 9.5}, {4, 11}, {13, 11}}, ic.light());
         } else if (has(key, "SIGN")) {
             p.rect(7, 8, 2, 7, c("bark"));
             p.rect(2, 3, 12, 6, tint);
@@ -458,22 +536,88 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
             p.polygon({{1, 8}, {8, 1}, {15, 8}}, tint);
             for (int x = 3; x < 14; x += 4) p.line(8, 1, x, 8, ic.light());
             p.line(8, 8, 8, 15, c("wood"));
+            if (has(key, "FROG")) {
+                p.ball(5.5, 3, 1.6, 1.6, c("cream"));
+                p.ball(10.5, 3, 1.6, 1.6, c("cream"));
+                p.pixel(6, 3, c("outline"));
+                p.pixel(10, 3, c("outline"));
+            }
+        } else if (has(key, "GIFTPILE")) {
+            // Three boxes heaped up.
+            p.rect(1, 8, 8, 7, c("red"));
+            p.rect(8, 9, 7, 6, c("grass"));
+            p.rect(4, 2, 7, 6, c("blue_light"));
+            p.rect(4, 8, 1, 7, c("yellow"));
+            p.rect(11, 9, 1, 6, c("yellow"));
+            p.rect(7, 2, 1, 6, c("yellow"));
         } else if (has(key, "GIFT")) {
             ic.box(tint, true);
             p.rect(7, 4, 2, 10, c("yellow"));
             p.ball(6, 3, 2, 1.5, c("yellow"));
             p.ball(10, 3, 2, 1.5, c("yellow"));
-        } else if (has(key, "GLOBE") || has(key, "AQUARIUM") || has(key, "BOTTLED")) {
+        } else if (has(key, "BOTTLED")) {
+            // A bottle on its side with a little sailing ship inside.
+            p.ellipse(7, 9, 6, 4, c("foam_teal"));
+            p.rect(13, 8, 2, 2, c("wood"));
+            p.rect(4, 10, 6, 2, c("wood"));
+            p.polygon({{7, 10}, {7, 5}, {10, 9}}, c("cream"));
+        } else if (has(key, "AQUARIUM")) {
+            p.rect(1, 4, 14, 10, c("foam_teal"));
+            p.rect(1, 4, 14, 1, c("foam"));
+            p.rect(1, 13, 14, 2, c("sand"));
+            p.ellipse(7, 9, 2.5, 1.2, tint);
+            p.line(9, 9, 11, 7, tint);
+            p.pixel(12, 6, c("foam"));
+        } else if (has(key, "GLOBE")) {
             p.rect(3, 12, 10, 3, c("wood"));
             p.ball(8, 7, 5.5, 5.5, c("foam_teal"), c("foam"), c("cream"));
-            p.ball(8, 8, 2.5, 2.5, tint);
+            if (has(key, "SNOWMAN")) {
+                p.ball(8, 9.5, 2.2, 2, c("cream"));
+                p.ball(8, 6.5, 1.6, 1.5, c("cream"));
+                p.pixel(9, 6, c("orange"));
+            } else if (has(key, "PENGUIN")) {
+                p.ball(8, 8, 2.2, 3, c("outline"));
+                p.ellipse(8, 8.5, 1.2, 2, c("cream"));
+                p.pixel(8, 6, c("orange"));
+            } else if (has(key, "SANTA")) {
+                p.ball(8, 9, 2.3, 2.3, c("red"));
+                p.ball(8, 6.5, 1.5, 1.5, c("apricot"));
+                p.polygon({{6, 5.5}, {10, 5.5}, {8, 3}}, c("red"));
+            } else {
+                p.ball(8, 8, 2.5, 2.5, tint);
+            }
         } else if (has(key, "TV")) {
             p.rect(1, 3, 14, 10, tint);
             p.rect(3, 5, 10, 6, c("water"));
             p.rect(4, 6, 3, 2, c("water_shallow"));
             p.rect(4, 13, 2, 2, c("shade"));
             p.rect(10, 13, 2, 2, c("shade"));
-        } else if (has(key, "STATUE") || has(key, "BEAR") || has(key, "COLUMNS") || has(key, "ROCK")) {
+        } else if (has(key, "BEAR")) {
+            // A sitting bear: round ears, a muzzle, and the panda's dark patches.
+            const bool panda = has(key, "PANDA");
+            const Rgba patch = panda ? c("outline") : ic.dark();
+            p.ball(8, 11, 5.5, 4, tint);
+            p.ball(4.5, 3.5, 1.8, 1.8, patch);
+            p.ball(11.5, 3.5, 1.8, 1.8, patch);
+            p.ball(8, 6.5, 4.5, 4, tint);
+            if (panda) {
+                p.ball(6, 6.5, 1.3, 1.5, patch);
+                p.ball(10, 6.5, 1.3, 1.5, patch);
+            }
+            p.ellipse(8, 8.5, 2, 1.3, panda ? c("cream") : ic.light());
+            p.pixel(6, 6, panda ? c("cream") : c("outline"));
+            p.pixel(10, 6, panda ? c("cream") : c("outline"));
+            p.pixel(8, 8, c("outline"));
+        } else if (has(key, "COLUMNS")) {
+            // Two fluted pillars on a plinth, one broken short.
+            p.rect(1, 13, 14, 2, c("stone_dark"));
+            for (const int x : {3, 10}) {
+                const int top = x == 3 ? 2 : 6;
+                p.rect(x, top + 1, 3, 13 - top - 1, tint);
+                p.rect(x - 1, top, 5, 1, pal.lighter(tint));
+                p.line(x + 1, top + 2, x + 1, 12, pal.darker(tint));
+            }
+        } else if (has(key, "STATUE") || has(key, "ROCK")) {
             p.rect(3, 12, 10, 3, c("stone_dark"));
             p.lump(8, 7, 4.5, 5.5, 0.1, frame, pal.darker(tint), tint, pal.lighter(tint));
             p.rect(6, 6, 1, 1, c("outline"));
@@ -482,6 +626,10 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
             p.rect(1, 1, 14, 14, tint);
             for (int i = 1; i < 15; i += 5) p.rect(1, i, 14, 1, ic.dark());
             p.rect(1, 1, 14, 1, ic.light());
+            if (has(key, "BRIDGE")) {
+                p.rect(1, 0, 2, 16, c("bark"));
+                p.rect(13, 0, 2, 16, c("bark"));
+            }
         } else if (has(key, "FENCE")) {
             for (int x : {2, 11}) p.rect(x, 3, 3, 12, tint);
             p.rect(1, 6, 14, 2, ic.light());
@@ -492,28 +640,103 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
             p.rect(5, 7, 6, 5, tint);
             p.ball(8, 4, 3, 3, c("sand"));
             p.rect(4, 1, 8, 2, c("wood_light"));
+        } else if (has(key, "CAKE")) {
+            // Two tiers with icing and candles.
+            p.rect(2, 9, 12, 5, c("sand_light"));
+            p.rect(2, 9, 12, 2, tint);
+            p.rect(4, 5, 8, 4, c("sand_light"));
+            p.rect(4, 5, 8, 1, tint);
+            for (int x = 5; x <= 11; x += 3) {
+                p.line(x, 2, x, 4, c("blue_light"));
+                p.pixel(x, 1, c("yellow"));
+            }
+            p.rect(1, 14, 14, 1, c("stone_light"));
+        } else if (has(key, "FESTIVE")) {
+            // A fir in three tiers with baubles and a star.
+            p.rect(7, 13, 2, 2, c("bark"));
+            p.polygon({{2, 13}, {14, 13}, {8, 7}}, c("leaf"));
+            p.polygon({{3.5, 9.5}, {12.5, 9.5}, {8, 4}}, c("leaf"));
+            p.polygon({{5, 6.5}, {11, 6.5}, {8, 2}}, c("grass"));
+            p.pixel(5, 12, c("red"));
+            p.pixel(10, 11, c("yellow"));
+            p.pixel(7, 8, c("blue_light"));
+            p.pixel(9, 6, c("red"));
+            p.ball(8, 2, 1.5, 1.5, c("yellow"));
         } else if (has(key, "TREE") || has(key, "PLANT") || has(key, "GRASS") || has(key, "MONSTERA")) {
             p.rect(5, 11, 6, 4, c("orange"));
             p.lump(8, 6, 5, 5, 0.15, frame, c("leaf"), c("grass"), c("grass_light"));
-            if (has(key, "FESTIVE")) p.ball(8, 2, 1.5, 1.5, c("yellow"));
             if (has(key, "FLOWER")) p.ball(8, 5, 2, 2, c("red"));
+        } else if (has(key, "BATHTUB")) {
+            p.rect(1, 6, 14, 9, tint);
+            p.ellipse(8, 6, 7, 2, c("water_shallow"));
+            for (const int y : {9, 12}) p.rect(1, y, 14, 1, c("stone_dark"));
         } else if (has(key, "BUCKET") || has(key, "BIN") || has(key, "CAULDRON") || has(key, "BATHTUB") || has(key, "BARREL")) {
             p.polygon({{2, 4}, {14, 4}, {12, 15}, {4, 15}}, tint);
             p.ellipse(8, 4, 6, 2, ic.dark());
             p.rect(3, 9, 10, 1, ic.light());
-        } else if (has(key, "COOP") || has(key, "BARN") || has(key, "HOUSE") || has(key, "TENT") || has(key, "TOWER") ||
+        } else if (has(key, "TENT")) {
+            // Down to the ground, with its flap open.
+            p.polygon({{1, 14}, {15, 14}, {8, 2}}, tint);
+            p.polygon({{6, 14}, {10, 14}, {8, 7}}, c("shade"));
+            p.line(8, 2, 8, 7, ic.dark());
+        } else if (has(key, "COOP") || has(key, "BARN") || has(key, "HOUSE") || has(key, "TOWER") ||
                    has(key, "LIBRARY") || has(key, "WINDMILL")) {
-            p.polygon({{1, 8}, {8, 1}, {15, 8}}, has(key, "TENT") ? tint : c("red"));
-            if (!has(key, "TENT")) p.rect(3, 8, 10, 7, tint);
+            p.polygon({{1, 8}, {8, 1}, {15, 8}}, c("red"));
+            p.rect(3, 8, 10, 7, tint);
             p.rect(7, 10, 3, 5, c("bark_dark"));
             if (has(key, "WINDMILL")) {
                 p.line(2, 2, 14, 14, c("cream"));
                 p.line(14, 2, 2, 14, c("cream"));
             }
-        } else if (has(key, "BALL") || has(key, "WHEEL") || has(key, "CLOCK")) {
+        } else if (has(key, "CLOCK")) {
+            // A round face on its post, hands at ten past ten.
+            p.rect(7, 12, 2, 3, c("shade"));
+            p.ball(8, 7, 6, 6, tint);
+            p.ball(8, 7, 4.5, 4.5, c("cream"));
+            p.line(8, 7, 8, 4, c("outline"));
+            p.line(8, 7, 10.5, 5.5, c("outline"));
+        } else if (has(key, "WHEEL")) {
+            // A pinwheel of coloured sails on a stick.
+            p.line(8, 8, 8, 15, c("bark"));
+            const char* sails[] = {"red", "yellow", "blue_light", "grass"};
+            p.polygon({{8, 8}, {8, 1}, {12, 4}}, c(sails[0]));
+            p.polygon({{8, 8}, {15, 8}, {12, 12}}, c(sails[1]));
+            p.polygon({{8, 8}, {8, 15}, {4, 12}}, c(sails[2]));
+            p.polygon({{8, 8}, {1, 8}, {4, 4}}, c(sails[3]));
+            p.pixel(8, 8, c("cream"));
+        } else if (has(key, "BALL")) {
             p.ball(8, 8, 6, 6, tint);
             p.line(8, 2, 8, 14, c("cream"));
-            p.line(2, 8, 14, 8, has(key, "CLOCK") ? c("outline") : c("red"));
+            p.line(2, 8, 14, 8, c("red"));
+        } else if (has(key, "MINING_CAR")) {
+            // A mine cart heaped with ore on two wheels.
+            p.ball(8, 7, 5, 3, c("stone"));
+            p.polygon({{1, 7}, {15, 7}, {13, 13}, {3, 13}}, tint);
+            p.rect(2, 8, 12, 1, ic.light());
+            p.ball(5, 13.5, 1.8, 1.8, c("outline"));
+            p.ball(11, 13.5, 1.8, 1.8, c("outline"));
+        } else if (has(key, "PUMP")) {
+            // A hand pump: the barrel, its spout and the handle.
+            p.rect(5, 4, 5, 11, tint);
+            p.rect(4, 3, 7, 2, ic.dark());
+            p.rect(10, 7, 4, 2, ic.dark());
+            p.line(7, 3, 2, 1, c("bark"), 1.2);
+            p.pixel(13, 10, c("water_shallow"));
+            p.pixel(13, 12, c("water_shallow"));
+        } else if (has(key, "OVEN")) {
+            // A brick dome with the fire in its mouth.
+            p.ball(8, 9, 7, 6, tint);
+            for (int y = 5; y < 14; y += 3) p.line(2, y, 14, y, ic.dark());
+            p.ball(8, 11, 3, 2.5, c("shade"));
+            p.ball(8, 12, 1.8, 1.2, c("orange"));
+            p.rect(1, 14, 14, 1, c("stone_dark"));
+        } else if (has(key, "GRINDER")) {
+            // A box with its crank on top and the drawer below.
+            p.rect(4, 6, 8, 9, tint);
+            p.rect(5, 11, 6, 2, ic.dark());
+            p.polygon({{5, 6}, {11, 6}, {10, 3}, {6, 3}}, c("stone"));
+            p.line(8, 3, 12, 1, c("outline"));
+            p.ball(12, 1, 1, 1, c("wood_light"));
         } else if (has(key, "OVEN") || has(key, "MAKER") || has(key, "PRESS") || has(key, "GRINDER") ||
                    has(key, "APPARATUS") || has(key, "METER") || has(key, "PUMP") || has(key, "CAR")) {
             p.rect(2, 4, 12, 11, tint);
@@ -632,11 +855,15 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
         for (int y = 4; y < 14; y += 3)
             for (int x = 3 + (y % 2) * 2; x < 13; x += 4) p.rect(x, y, 2, 2, c("apricot"));
     } else if (has(key, "MUSHROOM")) {
-        p.rect(6, 9, 4, 6, c("cream"));
-        p.ball(8, 8, 6, 4.5, c("wood"));
+        // The cap is a dome cut flat at its rim; the stem stands below it.
+        p.ball(8, 9, 6, 6.5, c("wood"));
         for (int y = 9; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                if (p.at(x, y) != c("cream")) p.pixel(x, y, {});
+            for (int x = 0; x < 16; ++x) p.pixel(x, y, {});
+        p.rect(3, 8, 10, 1, c("bark"));
+        p.polygon({{6, 9}, {10, 9}, {11, 15}, {5, 15}}, c("cream"));
+        p.ball(5.5, 6, 1.2, 1, c("sand_light"));
+        p.ball(10, 4.5, 1.4, 1.1, c("sand_light"));
+        p.pixel(9, 7, c("sand_light"));
     } else if (has(key, "CARROT")) {
         p.polygon({{4, 4}, {10, 3}, {13, 15}}, c("orange"));
         p.line(6, 6, 8, 6, c("red"));
@@ -774,10 +1001,16 @@ Image IconPainter::icon_of(const std::string& id, const Value& record,
             color = color_of.at("ITEM_" + key.substr(0, at));
     }
     Rgba tint = nearest(palette_, color);
-    // Pets share few colours in the database; their portraits take turns through a set.
-    static const char* const PET_COLORS[] = {"apricot", "stone_light", "wood_light", "grass_light",
-                                             "blue_light", "pink", "yellow", "stone"};
-    if (key.rfind("PET_", 0) == 0) tint = palette_[PET_COLORS[frame % std::size(PET_COLORS)]];
+    // Pets show themselves as they follow the player; one without a sheet of its own gets a face
+    // in one of a set of colours (pets share few colours in the database).
+    if (key.rfind("PET_", 0) == 0) {
+        std::string name = key.substr(4);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        if (auto portrait = PetPainter(palette_).portrait(name)) return *portrait;
+        static const char* const PET_COLORS[] = {"apricot", "stone_light", "wood_light", "grass_light",
+                                                 "blue_light", "pink", "yellow", "stone"};
+        tint = palette_[PET_COLORS[frame % std::size(PET_COLORS)]];
+    }
     Image icon(ICON, ICON);
     Painter p(icon, palette_);
     paint_icon(p, id, key, record, tint, frame);

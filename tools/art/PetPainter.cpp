@@ -18,6 +18,7 @@ enum class Plan { Beast, Bird, Blob, Frog, Shell, Crab, Bee, Sprout };
 enum class Ears { None, Pointy, Round, Long };
 
 struct Pet {
+    const char* name;  // the pet item's name key after "PET_", in lower case
     const char* file;  // under pets/, named after the pet's scene
     Plan plan;
     const char *main, *second;
@@ -26,30 +27,30 @@ struct Pet {
 };
 
 const Pet PETS[] = {
-    {"pet", Plan::Beast, "grass", "grass_pale", Ears::None, true},  // Dino, the plain pet scene
-    {"froggy", Plan::Frog, "grass", "grass_pale", Ears::None},
-    {"robin", Plan::Bird, "wood", "orange", Ears::None},
-    {"tulip", Plan::Sprout, "pink", "grass", Ears::None},
-    {"yuki", Plan::Beast, "cream", "pink", Ears::Long},
-    {"slimy", Plan::Blob, "foam_teal", "foam", Ears::None},
-    {"shelly", Plan::Shell, "sand", "leaf", Ears::None},
-    {"archie", Plan::Beast, "wood_light", "cream", Ears::Round},
-    {"lily", Plan::Beast, "stone_light", "pink", Ears::Pointy},
-    {"isha", Plan::Beast, "orange", "cream", Ears::Pointy},
-    {"otis", Plan::Beast, "bark", "wood_light", Ears::Round},
-    {"niera", Plan::Bird, "violet", "pink", Ears::None},
-    {"pandora", Plan::Beast, "cream", "shade", Ears::Round},
-    {"lemon", Plan::Bird, "yellow", "yellow_pale", Ears::None},
-    {"samson", Plan::Beast, "apricot", "wood", Ears::Round},
-    {"ivy", Plan::Sprout, "grass_light", "leaf", Ears::None},
-    {"quipe", Plan::Bird, "shade", "cream", Ears::None},
-    {"buzz", Plan::Bee, "yellow", "outline", Ears::None},
-    {"seraphina", Plan::Beast, "cream", "blue_light", Ears::Pointy, true},
-    {"squashy", Plan::Blob, "orange", "leaf", Ears::None},
-    {"garett", Plan::Bird, "red", "blue_light", Ears::None},
-    {"goober", Plan::Blob, "pink", "cream", Ears::None},
-    {"snappy", Plan::Crab, "red", "apricot", Ears::None},
-    {"leafy", Plan::Sprout, "grass", "leaf_dark", Ears::None},
+    {"dino", "pet", Plan::Beast, "grass", "grass_pale", Ears::None, true},  // the plain pet scene
+    {"froggy", "froggy", Plan::Frog, "grass", "grass_pale", Ears::None},
+    {"robin", "robin", Plan::Bird, "wood", "orange", Ears::None},
+    {"tulip", "tulip", Plan::Sprout, "pink", "grass", Ears::None},
+    {"yuki", "yuki", Plan::Beast, "cream", "pink", Ears::Long},
+    {"slimy", "slimy", Plan::Blob, "foam_teal", "foam", Ears::None},
+    {"shelly", "shelly", Plan::Shell, "sand", "leaf", Ears::None},
+    {"archie", "archie", Plan::Beast, "wood_light", "cream", Ears::Round},
+    {"lily", "lily", Plan::Beast, "stone_light", "pink", Ears::Pointy},
+    {"isha", "isha", Plan::Beast, "orange", "cream", Ears::Pointy},
+    {"otis", "otis", Plan::Beast, "bark", "wood_light", Ears::Round},
+    {"niera", "niera", Plan::Bird, "violet", "pink", Ears::None},
+    {"pandora", "pandora", Plan::Beast, "cream", "shade", Ears::Round},
+    {"lemon", "lemon", Plan::Bird, "yellow", "yellow_pale", Ears::None},
+    {"samson", "samson", Plan::Beast, "apricot", "wood", Ears::Round},
+    {"ivy", "ivy", Plan::Sprout, "grass_light", "leaf", Ears::None},
+    {"quipe", "quipe", Plan::Bird, "shade", "cream", Ears::None},
+    {"buzz", "buzz", Plan::Bee, "yellow", "outline", Ears::None},
+    {"seraphina", "seraphina", Plan::Beast, "cream", "blue_light", Ears::Pointy, true},
+    {"squashy", "squashy", Plan::Blob, "orange", "leaf", Ears::None},
+    {"garett", "garett", Plan::Bird, "red", "blue_light", Ears::None},
+    {"goober", "goober", Plan::Blob, "pink", "cream", Ears::None},
+    {"snappy", "snappy", Plan::Crab, "red", "apricot", Ears::None},
+    {"leafy", "leafy", Plan::Sprout, "grass", "leaf_dark", Ears::None},
 };
 
 void eye(Painter& p, double x, double y, bool shut) {
@@ -198,6 +199,17 @@ void paint_pet(Painter& p, const Pet& pet, int row, int f) {
 }
 
 }  // namespace
+
+std::optional<Image> PetPainter::portrait(std::string_view name) const {
+    for (const auto& pet : PETS) {
+        if (name != pet.name) continue;
+        Image frame(PET, PET);
+        Painter p(frame, palette_);
+        paint_pet(p, pet, 0, 0);
+        return frame;
+    }
+    return std::nullopt;
+}
 
 std::vector<Sheet> PetPainter::paint_all() const {
     std::vector<Sheet> out;

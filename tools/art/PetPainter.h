@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "tools/art/Palette.h"
@@ -14,6 +16,9 @@ public:
     explicit PetPainter(const Palette& palette) : palette_(palette) {}
 
     std::vector<Sheet> paint_all() const;
+    // The first idle frame of the pet named `name` ("dino", "froggy", ...; the pet item's name
+    // key in lower case), finished; empty for a pet that has no sheet.
+    std::optional<Image> portrait(std::string_view name) const;
 
 private:
     const Palette& palette_;
