@@ -166,7 +166,8 @@ void LevelGenerator::build_scene() {
     checker_ = add_child(std::make_unique<CollisionTileChecker>());
     add_child(std::make_unique<Node>("WildLife"));
 
-    camera_ = add_child(std::make_unique<Camera2D>("IslandCamera"));
+    // The island's view until the player brings a camera of its own: it rides on the player.
+    camera_ = player()->add_child(std::make_unique<Camera2D>("IslandCamera"));
     auto* layer = add_child(std::make_unique<CanvasLayer>("CanvasLayer"));
     layer->set_layer(kLoadingLayer);
     loading_screen_ = layer->add_child(std::make_unique<Loading>());
@@ -199,19 +200,19 @@ void LevelGenerator::_ready() {
     rescue_timer_->timeout.connect(this, [this] { _on_RescueServiceTimer_timeout(); });
     debug_diggable_ = ProjectSettings::get_bool("custom/debug/diggable");
     diggable_overlay_->set_visible(debug_diggable_);
-    // A camera the player brings (it is ready before the level) keeps the view.
-    if (!Camera2D::get_current(get_tree())) camera_->make_current();
+    // A camera the player brings (it is ready before the level) keeps the view; one of a level
+    // still leaving does not.
+    const Camera2D* current = Camera2D::get_current(get_tree());
+    if (!current || !is_ancestor_of(current)) camera_->make_current();
     double zoom = Settings::zoom_default;
     if (Settings* s = singleton<Settings>()) {
         zoom = s->get_real("camera_zoom");
         s->camera_zoom_changed.connect(this, [this](double value) { set_camera_zoom(value); });
     }
     camera_->set_zoom({zoom, zoom});
-    follow_player();
 }
 
 void LevelGenerator::_process(double /*delta*/) {
-    follow_player();
     if (!debug_diggable_) return;
     diggable_overlay_->clear();
     for (const Vector2i& cell : sand_->get_used_cells_by_id(kDiggableTile)) diggable_overlay_->set_cell(cell, kDiggableTile);
@@ -223,10 +224,6 @@ void LevelGenerator::_unhandled_input(InputEvent& event) {
     if (PlayerHouseTransferer* transferer = singleton<PlayerHouseTransferer>()) {
         transferer->transition_by_id(house(), kDebugHouseId);
     }
-}
-
-void LevelGenerator::follow_player() {
-    if (const Player* p = player()) camera_->set_global_position(p->get_global_position());
 }
 
 void LevelGenerator::set_camera_zoom(double zoom) {

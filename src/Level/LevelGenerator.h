@@ -142,9 +142,7 @@ public:
 
 private:
     void build_scene();
-    // The island's view until the player brings a camera of its own: on the player, at the
-    // settings' zoom.
-    void follow_player();
+    // The view's zoom eases to the settings' new "camera_zoom".
     void set_camera_zoom(double zoom);
     // The one save of a new home island, once the house's sweep is done.
     void save_new_island();

@@ -8,6 +8,7 @@
 #include "Level/LevelFixture.h"
 #include "engine/core/FileAccess.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/render/Camera2D.h"
 
 namespace qm::test {
 namespace {
@@ -96,6 +97,7 @@ TEST_F(GameTest, ANewWorldFromTheConsoleTakesTheHomePathAtOnceAndKeepsTheDays) {
     EXPECT_EQ(clock->days_passed, 7);
     EXPECT_DOUBLE_EQ(clock->get_day_position(), DayCycle::kNoonHour);
     run(WorldGenerator::kMinimalSeconds + 0.5, kFrame);
+    EXPECT_TRUE(second->camera()->is_current());
     EXPECT_EQ(save_count, 2);
     // The slot gives back the console's world as the one home level.
     game_scene->free();

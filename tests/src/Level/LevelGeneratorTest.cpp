@@ -346,12 +346,23 @@ TEST_F(LevelGeneratorTest, TheViewFollowsThePlayerAtTheSettingsZoom) {
     EXPECT_DOUBLE_EQ(camera->get_zoom().x, Settings::zoom_max);
 }
 
-TEST_F(LevelGeneratorTest, ACameraOfThePlayersOwnKeepsTheView) {
-    auto* own = game->add_child(std::make_unique<Camera2D>("PlayerCamera"));
+TEST_F(LevelGeneratorTest, ACameraOfThePlayersOwnKeepsTheViewButALeavingLevelsDoesNot) {
+    LevelGenerator* leaving = add_level();
+    ASSERT_TRUE(leaving->camera()->is_current());
+    leaving->queue_free();
+    std::unique_ptr<LevelGenerator> made = SceneRegistry::instance_as<LevelGenerator>(LevelGenerator::kSceneName);
+    auto* own = made->player()->add_child(std::make_unique<Camera2D>("PlayerCamera"));
     own->make_current();
-    LevelGenerator* level = add_level();
+    LevelGenerator* level = game->add_child(std::move(made));
     EXPECT_TRUE(own->is_current());
     EXPECT_FALSE(level->camera()->is_current());
+
+    // A level replacing one that is still leaving takes the view.
+    level->queue_free();
+    LevelGenerator* next = add_level();
+    EXPECT_TRUE(next->camera()->is_current());
+    tree->step(kFrame);
+    EXPECT_TRUE(next->camera()->is_current());
 }
 
 TEST_F(LevelGeneratorTest, TheMapsAreFoundByTheirGroups) {
