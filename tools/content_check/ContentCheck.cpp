@@ -310,10 +310,18 @@ private:
         }
     }
 
-    // A construction frame must not be a sapling's nor lie under the preview picture of a larger
-    // construction: the art tool paints those over it.
+    // Every construction has a picture on the construction sheet, a frame or a preview region.
+    // A frame must not be a sapling's nor lie under the preview picture of a larger construction:
+    // the art tool paints those over it.
     void check_construction_frame(int t, const std::string& key, const Value& record) {
-        if (!record.contains("construction_frame") || !is_whole(record["construction_frame"])) return;
+        const bool construction = record.contains("construction") && record["construction"] == true;
+        const bool region = SheetLayout::construction_region(key) != nullptr;
+        const bool framed = record.contains("construction_frame");
+        if (construction && !framed && !region)
+            fault(DATABASE_FILE, t, key, "a construction without a picture: no \"construction_frame\" and no preview region");
+        if (!construction && (framed || region))
+            fault(DATABASE_FILE, t, key, "has a picture on the construction sheet but is no construction");
+        if (!framed || !is_whole(record["construction_frame"])) return;
         const int frame = whole(record, "construction_frame");
         const auto& tree = SheetLayout::TREE_SAPLING_FRAMES;
         if (frame == SheetLayout::BUSH_SAPLING_FRAME || std::find(tree.begin(), tree.end(), frame) != tree.end())
