@@ -101,6 +101,10 @@ public:
     virtual void _gui_input(InputEvent& /*event*/) {}
 
     // --- focus ---
+    // The focus ring's bright band, in canvas pixels; with its two dark lines the ring reaches
+    // this plus two pixels outside the control.
+    static constexpr double kFocusBandWidth = 2.0;
+    static constexpr double kFocusRingReach = kFocusBandWidth + 2.0;
     FocusMode get_focus_mode() const { return focus_mode_; }
     void set_focus_mode(FocusMode mode);
     // Visible through its canvas ancestors and on a layer that is shown.
@@ -187,9 +191,6 @@ protected:
     Font& theme_font() const { return *get_effective_theme().get_font(); }
     // Draws the focus ring just outside the control when it has the focus.
     void draw_focus(Canvas& canvas) const;
-    // The ring's bright band, in canvas pixels; with its two dark lines it reaches this plus two
-    // pixels outside the control.
-    static constexpr double kFocusBandWidth = 2.0;
 
 private:
     void set_rect(const Vector2& position, const Vector2& size);

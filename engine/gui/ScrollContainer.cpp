@@ -22,7 +22,7 @@ ScrollContainer::ScrollContainer(std::string name) : Container(std::move(name)) 
     grabber->set_z_index(1);  // above the content, which is added after it
     grabber_ = add_child(std::move(grabber));
     Gui::get().focus_changed.connect(this, [this](Control* focused) {
-        if (follow_focus_ && focused && is_ancestor_of(focused)) ensure_control_visible(focused);
+        if (follow_focus_ && focused && is_ancestor_of(focused)) ensure_control_visible(focused, kFocusRingReach);
     });
 }
 
@@ -101,11 +101,11 @@ void ScrollContainer::scroll_to(const Vector2& target, double seconds, Transitio
         .set_ease(ease);
 }
 
-void ScrollContainer::ensure_control_visible(const Control* control) {
+void ScrollContainer::ensure_control_visible(const Control* control, double margin) {
     if (!control || !is_ancestor_of(control)) return;
     // The control's rectangle in the window's coordinates.
     const Transform2D to_window = get_global_transform().affine_inverse() * control->get_global_transform();
-    const Rect2 r = bounding_box(to_window, Rect2({}, control->get_size()));
+    const Rect2 r = bounding_box(to_window, Rect2({}, control->get_size())).grow(margin);
     Vector2 target = scroll_;
     const Vector2 size = get_size();
     if (r.position.y < 0) target.y += r.position.y;

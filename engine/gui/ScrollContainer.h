@@ -14,7 +14,7 @@ class Tween;
 // moved by the wheel, or dragged by the pointer or a finger anywhere over the child (a press on
 // a button inside that turns into a drag scrolls instead of pressing), carrying on after the
 // release and slowing down (a flick). With `follow_focus` a focused control inside is scrolled
-// into view.
+// into view, its focus ring too.
 class ScrollContainer : public Container {
 public:
     // Pixels one wheel notch scrolls.
@@ -46,8 +46,9 @@ public:
     void set_v_scroll_enabled(bool on);
     bool is_following_focus() const { return follow_focus_; }
     void set_follow_focus(bool on) { follow_focus_ = on; }
-    // Scrolls the least distance that brings a control inside into view.
-    void ensure_control_visible(const Control* control);
+    // Scrolls the least distance that brings a control inside into view, with `margin` pixels
+    // round it (following the focus keeps room for the focus ring).
+    void ensure_control_visible(const Control* control, double margin = 0.0);
     // The pointer is dragging the scroll now, or a flick is still moving it.
     bool is_drag_scrolling() const { return dragging_ || flick_.length() > 0.0; }
 

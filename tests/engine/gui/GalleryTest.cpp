@@ -1,6 +1,7 @@
 // Every control of the toolkit on one 1280 x 720 screen, in the game's skin, rendered
 // headless to gui_gallery.png in the build folder for a person to look at.
 #include <filesystem>
+#include <vector>
 
 #include "engine/gui/Button.h"
 #include "engine/gui/CenterContainer.h"
@@ -201,9 +202,15 @@ protected:
         auto* scroll = put(margins, std::make_unique<ScrollContainer>());
         scroll->set_follow_focus(true);
         VBoxContainer* list = put(scroll, std::make_unique<VBoxContainer>());
-        for (int i = 1; i <= 15; ++i) button(list, "Order row " + std::to_string(i))->set_h_size_flags(SIZE_EXPAND_FILL);
+        for (int i = 1; i <= 15; ++i) {
+            rows_.push_back(button(list, "Order row " + std::to_string(i)));
+            rows_.back()->set_h_size_flags(SIZE_EXPAND_FILL);
+        }
         scroll->set_v_scroll(70);
+        scroll_ = scroll;
     }
+    std::vector<Button*> rows_;
+    ScrollContainer* scroll_ = nullptr;
     Button* hovered_ = nullptr;
     Button* held_ = nullptr;
     Button* focused_ = nullptr;
@@ -247,6 +254,25 @@ TEST_F(Gallery, EveryControlOnOneScreen) {
     // The open list draws over what lies under it.
     const Vector2 list_at = option_->get_screen_transform().xform({10, option_->get_size().y + 10});
     EXPECT_FALSE(Pixels::near(first->at(list_at.x, list_at.y), second->at(list_at.x, list_at.y)));
+}
+
+TEST_F(Gallery, TheKeysWalkDownTheOrderList) {
+    build();
+    rows_[2]->grab_focus();
+    for (int i = 0; i < 9; ++i) action("ui_down");
+    Button* row = rows_[11];
+    ASSERT_TRUE(row->has_focus());
+    auto pixels = render({0, 0, 0, 1});
+    ASSERT_TRUE(renderer_->save_png(std::string(QUILLMOOR_BUILD_DIR) + "/gui_gallery_list.png"));
+    // The list followed the focus far enough that the whole ring shows inside the window,
+    // its band on both long sides.
+    const Rect2 window = scroll_->get_screen_rect();
+    const Rect2 on_screen = row->get_screen_rect();
+    const double middle = on_screen.center().x;
+    for (const double y : {on_screen.position.y - 2, on_screen.end().y + 1}) {
+        ASSERT_TRUE(window.has_point({middle, y})) << y;
+        EXPECT_TRUE(Pixels::near(pixels->at(middle, y), kYellow)) << y;
+    }
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST_F(Scroll, AFocusedChildIsScrolledIntoView) {
     auto [top, bottom] = shown_span(rows_[12]);
     EXPECT_GE(top, 0);
     EXPECT_LE(bottom, kWindow);
-    EXPECT_EQ(bottom, kWindow);  // the least scroll: the row sits at the bottom edge
+    // The least scroll that shows the row and its focus ring: just above the bottom edge.
+    EXPECT_EQ(bottom, kWindow - Control::kFocusRingReach);
     // Navigating further down keeps the focused row in view, back up likewise.
     for (int i = 0; i < 4; ++i) action("ui_down");
     EXPECT_EQ(Gui::get().get_focus_owner(), rows_[16]);
@@ -63,7 +64,7 @@ TEST_F(Scroll, AFocusedChildIsScrolledIntoView) {
     EXPECT_LE(bottom, kWindow);
     rows_[1]->grab_focus();
     std::tie(top, bottom) = shown_span(rows_[1]);
-    EXPECT_EQ(top, 0);
+    EXPECT_EQ(top, Control::kFocusRingReach);
 }
 
 TEST_F(Scroll, WithoutFollowFocusTheScrollStays) {
