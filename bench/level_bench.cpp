@@ -15,7 +15,7 @@
 #include "Utils/GameUtils.h"
 #include "Utils/SaveState.h"
 #include "Weather/Weather.h"
-#include "WorldState.h"
+#include "GameWorldState.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneRegistry.h"
@@ -41,7 +41,7 @@ Figures generate_once(int width, int height) {
     auto tree = std::make_unique<SceneTree>();
     tree->add_singleton(std::make_unique<GameUtils>());
     tree->add_singleton(std::make_unique<SaveState>());
-    tree->add_singleton(std::make_unique<WorldState>());
+    tree->add_singleton(std::make_unique<GameWorldState>());
     tree->add_singleton(std::make_unique<DayCycle>());
     tree->add_singleton(std::make_unique<Weather>());
     tree->add_singleton(std::make_unique<PlayerHouseTransferer>());

@@ -17,7 +17,7 @@
 #include "Utils/Package.h"
 #include "Utils/SaveState.h"
 #include "Weather/Weather.h"
-#include "WorldState.h"
+#include "GameWorldState.h"
 #include "engine/app/Application.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneRegistry.h"
@@ -62,7 +62,7 @@ void boot_game(Application& app) {
     app.tree().add_singleton(std::make_unique<ItemsDb>());
     app.tree().add_singleton(std::make_unique<CosmeticsDb>());
     app.tree().add_singleton(std::make_unique<SaveState>());
-    app.tree().add_singleton(std::make_unique<WorldState>());
+    app.tree().add_singleton(std::make_unique<GameWorldState>());
     // Settings reads the platform flags of GameUtils.
     app.tree().add_singleton(std::make_unique<Settings>());
     app.tree().add_singleton(std::make_unique<DayCycle>());

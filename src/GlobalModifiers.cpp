@@ -7,7 +7,7 @@
 #include "Utils/GameUtils.h"
 #include "Utils/RecordReader.h"
 #include "Utils/Singleton.h"
-#include "WorldState.h"
+#include "GameWorldState.h"
 #include "engine/core/MathUtils.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneRegistry.h"
@@ -171,7 +171,7 @@ void GlobalModifiers::on_timer_timeout() {
 
 void GlobalModifiers::show_notice(const std::string& title) {
     if (!enabled) return;
-    const WorldState* world = singleton<WorldState>();
+    const GameWorldState* world = singleton<GameWorldState>();
     GameUtils* utils = singleton<GameUtils>();
     if (!world || !utils) return;
     auto* player = dynamic_cast<Node2D*>(world->player.get());

@@ -27,7 +27,7 @@
 #include "Utils/SaveState.h"
 #include "Utils/Singleton.h"
 #include "Weather/Weather.h"
-#include "WorldState.h"
+#include "GameWorldState.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Random.h"
@@ -266,7 +266,7 @@ void LevelGenerator::show_loading() {
 
 void LevelGenerator::hide_loading() {
     finalize_world();
-    if (WorldState* registry = singleton<WorldState>()) registry->collect_objects();
+    if (GameWorldState* registry = singleton<GameWorldState>()) registry->collect_objects();
     loading_ = false;
     if (GameUtils* utils = singleton<GameUtils>()) utils->pause_disabled = false;
     if (Settings* settings = singleton<Settings>()) settings->enable_all_sound();

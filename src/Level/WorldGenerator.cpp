@@ -17,7 +17,7 @@
 #include "Actor/Player.h"
 #include "Utils/GameUtils.h"
 #include "Utils/Singleton.h"
-#include "WorldState.h"
+#include "GameWorldState.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneRegistry.h"
@@ -218,7 +218,7 @@ void WorldGenerator::_on_LevelGenerator_end_loading() {
     if (!SceneRegistry::has(kShopScene)) return;
 
     const Vector2i house_cell = Vector2i::floored(house_placed_position / static_cast<double>(GameUtils::TILE_SIZE));
-    WorldState* registry = singleton<WorldState>();
+    GameWorldState* registry = singleton<GameWorldState>();
     if (registry) {
         for (const Vector2i& offset : kShopCells) {
             Node* object = registry->get_object(house_cell + offset);

@@ -5,7 +5,7 @@
 #include "Effects/BuffNumber.h"
 #include "ServicesFixture.h"
 #include "Utils/GameUtils.h"
-#include "WorldState.h"
+#include "GameWorldState.h"
 #include "engine/app/Application.h"
 #include "engine/core/Json.h"
 #include "engine/core/Node2D.h"
@@ -26,7 +26,7 @@ protected:
         GlobalModifiers::register_scene();
         BuffNumber::register_scene();
         add(std::make_unique<GameUtils>());
-        world = add(std::make_unique<WorldState>());
+        world = add(std::make_unique<GameWorldState>());
         mods = add_scene<GlobalModifiers>(GlobalModifiers::kSceneName);
     }
     // A level with a player at `at` and an item container; returns the container.
@@ -47,7 +47,7 @@ protected:
         return out;
     }
 
-    WorldState* world = nullptr;
+    GameWorldState* world = nullptr;
     GlobalModifiers* mods = nullptr;
 };
 
@@ -184,7 +184,7 @@ TEST_F(GlobalModifiersTest, TheNoticeShowsInItsColourAboveThePlayer) {
     Application app(options);
     SceneTree& game = app.tree();
     game.add_singleton(std::make_unique<GameUtils>());
-    auto* registry = game.add_singleton_as(std::make_unique<WorldState>());
+    auto* registry = game.add_singleton_as(std::make_unique<GameWorldState>());
     auto* shown = dynamic_cast<GlobalModifiers*>(game.add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName)));
     ASSERT_NE(shown, nullptr);
 

@@ -12,7 +12,7 @@
 #include "Utils/GameUtils.h"
 #include "Utils/SaveState.h"
 #include "Weather/Weather.h"
-#include "WorldState.h"
+#include "GameWorldState.h"
 #include "engine/core/Json.h"
 
 namespace qm::test {
@@ -48,7 +48,7 @@ protected:
         LevelGenerator::register_scene();
         utils = add(std::make_unique<GameUtils>());
         saves = add(std::make_unique<SaveState>());
-        registry = add(std::make_unique<WorldState>());
+        registry = add(std::make_unique<GameWorldState>());
         settings = add(std::make_unique<Settings>());
         clock = add(std::make_unique<DayCycle>());
         weather = add(std::make_unique<Weather>());
@@ -98,7 +98,7 @@ protected:
 
     GameUtils* utils = nullptr;
     SaveState* saves = nullptr;
-    WorldState* registry = nullptr;
+    GameWorldState* registry = nullptr;
     Settings* settings = nullptr;
     DayCycle* clock = nullptr;
     Weather* weather = nullptr;

@@ -140,7 +140,7 @@ TEST_F(LevelGeneratorTest, TheShopClearsItsCellsButNeverTheBoat) {
     // World objects, which the cell registry takes in when loading ends.
     auto place = [&](const Vector2i& at, const char* group) {
         auto* object = level->object_container()->add_child(std::make_unique<Node2D>("Thing"));
-        object->add_to_group(WorldState::kObjectsGroup);
+        object->add_to_group(GameWorldState::kObjectsGroup);
         if (group) object->add_to_group(group);
         object->set_position(Vector2(at.x, at.y) * 16.0 + Vector2{8, 8});
         return WeakRef<Node>(object);

@@ -1,4 +1,4 @@
-#include "WorldState.h"
+#include "GameWorldState.h"
 
 #include <algorithm>
 
@@ -25,11 +25,11 @@ const std::vector<Vector2i>& extended_of(Node* obj) {
 
 }  // namespace
 
-Vector2i WorldState::world_to_map(const Vector2& pos) {
+Vector2i GameWorldState::world_to_map(const Vector2& pos) {
     return Vector2i::floored(pos / static_cast<double>(GameUtils::TILE_SIZE));
 }
 
-bool WorldState::register_cell(const Vector2i& cell, Node* obj) {
+bool GameWorldState::register_cell(const Vector2i& cell, Node* obj) {
     Node* there = get_object(cell);
     // An object met again on its own cell is no conflict.
     if (there && there != obj) {
@@ -43,24 +43,24 @@ bool WorldState::register_cell(const Vector2i& cell, Node* obj) {
     return true;
 }
 
-void WorldState::add_object(const Vector2i& cell, Node* obj, bool check_extended) {
+void GameWorldState::add_object(const Vector2i& cell, Node* obj, bool check_extended) {
     if (!obj || !register_cell(cell, obj) || !check_extended) return;
     for (const Vector2i& offset : extended_of(obj)) {
         if (!register_cell(cell + offset, obj)) return;
     }
 }
 
-Node* WorldState::get_object(const Vector2i& cell) const {
+Node* GameWorldState::get_object(const Vector2i& cell) const {
     const auto it = objects_map_.find(cell);
     return it == objects_map_.end() ? nullptr : it->second.get();
 }
 
-void WorldState::register_covered(const Vector2i& cell, Node* obj) {
+void GameWorldState::register_covered(const Vector2i& cell, Node* obj) {
     objects_map_[cell] = WeakRef<Node>(obj);
     for (const Vector2i& offset : extended_of(obj)) objects_map_[cell + offset] = WeakRef<Node>(obj);
 }
 
-void WorldState::move_object(const Vector2i& from, const Vector2i& to, Node* obj) {
+void GameWorldState::move_object(const Vector2i& from, const Vector2i& to, Node* obj) {
     Node* there = get_object(from);
     if (!there || !obj) return;
     if (there == obj) {
@@ -72,7 +72,7 @@ void WorldState::move_object(const Vector2i& from, const Vector2i& to, Node* obj
     register_covered(to, obj);
 }
 
-void WorldState::force_destruct_object(const Vector2i& cell, Node* obj) {
+void GameWorldState::force_destruct_object(const Vector2i& cell, Node* obj) {
     auto* cell_object = dynamic_cast<CellObject*>(obj);
     if (!cell_object) return;
     std::erase_if(destroyed_, [](const WeakRef<Node>& ref) { return !ref.is_valid(); });
@@ -90,12 +90,12 @@ void WorldState::force_destruct_object(const Vector2i& cell, Node* obj) {
     }
 }
 
-void WorldState::clear_objects() {
+void GameWorldState::clear_objects() {
     objects_map_.clear();
     std::erase_if(destroyed_, [](const WeakRef<Node>& ref) { return !ref.is_valid(); });
 }
 
-void WorldState::collect_objects() {
+void GameWorldState::collect_objects() {
     clear_objects();
     SceneTree* tree = get_tree() ? get_tree() : SceneTree::current();
     if (!tree) return;

@@ -1,4 +1,4 @@
-#include "WorldState.h"
+#include "GameWorldState.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ class Thing : public Node2D, public CellObject {
 public:
     explicit Thing(std::string name, bool important_ = false, std::vector<Vector2i> extended_ = {})
         : Node2D(std::move(name)), important(important_), extended(std::move(extended_)) {
-        add_to_group(WorldState::kObjectsGroup);
+        add_to_group(GameWorldState::kObjectsGroup);
     }
     bool is_important() const override { return important; }
     const std::vector<Vector2i>& get_extended() const override { return extended; }
@@ -32,13 +32,13 @@ public:
     int destructs = 0;
 };
 
-class WorldStateTest : public ServicesFixture {
+class GameWorldStateTest : public ServicesFixture {
 protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         PickableObject::register_scene();
         add(std::make_unique<GameUtils>());
-        world = add(std::make_unique<WorldState>());
+        world = add(std::make_unique<GameWorldState>());
         level = tree->set_current_scene(std::make_unique<Node2D>("LevelGenerator"));
         items = level->add_child(std::make_unique<Node2D>("Items"));
         items->add_to_group("LevelItemsContainer");
@@ -56,7 +56,7 @@ protected:
         return out;
     }
 
-    WorldState* world = nullptr;
+    GameWorldState* world = nullptr;
     Node* level = nullptr;
     Node2D* items = nullptr;
 };
@@ -70,10 +70,10 @@ TEST(WorldToMap, DividesByTheTileSizeRoundingDown) {
         {{-1, 15.9}, {-1, 0}}, {{16, 16}, {1, 1}},     {{0, 0}, {0, 0}},          {{15.99, 0}, {0, 0}},
         {{-0.1, -16}, {-1, -1}}, {{-16.01, 31.99}, {-2, 1}}, {{-32, -33}, {-2, -3}},
     };
-    for (const Case& c : cases) EXPECT_EQ(WorldState::world_to_map(c.pos), c.cell) << c.pos.to_string();
+    for (const Case& c : cases) EXPECT_EQ(GameWorldState::world_to_map(c.pos), c.cell) << c.pos.to_string();
 }
 
-TEST_F(WorldStateTest, TiesOnOneCellFollowTheImportantRules) {
+TEST_F(GameWorldStateTest, TiesOnOneCellFollowTheImportantRules) {
     struct Case {
         bool earlier_important;
         bool later_important;
@@ -102,7 +102,7 @@ TEST_F(WorldStateTest, TiesOnOneCellFollowTheImportantRules) {
     }
 }
 
-TEST_F(WorldStateTest, ExtendedCellsAreRegisteredAndFreedObjectsAreNotFound) {
+TEST_F(GameWorldStateTest, ExtendedCellsAreRegisteredAndFreedObjectsAreNotFound) {
     Thing* wide = thing("Wide", false, {{1, 0}, {0, 1}});
     world->add_object({5, 5}, wide);
     for (Vector2i cell : {Vector2i{5, 5}, Vector2i{6, 5}, Vector2i{5, 6}}) EXPECT_EQ(world->get_object(cell), wide);
@@ -113,7 +113,7 @@ TEST_F(WorldStateTest, ExtendedCellsAreRegisteredAndFreedObjectsAreNotFound) {
     for (Vector2i cell : {Vector2i{5, 5}, Vector2i{6, 5}, Vector2i{5, 6}}) EXPECT_EQ(world->get_object(cell), nullptr);
 }
 
-TEST_F(WorldStateTest, AnImportantObjectOnAFurtherCellStopsTheNewcomerOnce) {
+TEST_F(GameWorldStateTest, AnImportantObjectOnAFurtherCellStopsTheNewcomerOnce) {
     Thing* rock = thing("Rock", true);
     world->add_object({6, 5}, rock);
     Thing* wide = thing("Wide", false, {{1, 0}, {0, 1}});
@@ -126,11 +126,11 @@ TEST_F(WorldStateTest, AnImportantObjectOnAFurtherCellStopsTheNewcomerOnce) {
     EXPECT_EQ(world->get_object({5, 5}), nullptr);
 }
 
-TEST_F(WorldStateTest, AConstructionDestroyedByTheRegistryGivesItsItemBackOnce) {
+TEST_F(GameWorldStateTest, AConstructionDestroyedByTheRegistryGivesItsItemBackOnce) {
     Thing* well = thing("Well", true);
     world->add_object({2, -3}, well);
     Thing* fence = thing("Fence", false, {{1, 0}});
-    fence->set_meta(WorldState::kConstructionMeta, "FNC01");
+    fence->set_meta(GameWorldState::kConstructionMeta, "FNC01");
     world->add_object({2, -3}, fence);
     EXPECT_EQ(fence->destructs, 1);
     ASSERT_EQ(drops().size(), 1u);
@@ -144,7 +144,7 @@ TEST_F(WorldStateTest, AConstructionDestroyedByTheRegistryGivesItsItemBackOnce) 
 
     // Two important newcomers meeting it on two cells destroy it only once.
     Thing* bench = thing("Bench", false, {{1, 0}});
-    bench->set_meta(WorldState::kConstructionMeta, "BNC01");
+    bench->set_meta(GameWorldState::kConstructionMeta, "BNC01");
     world->add_object({10, 10}, bench);
     world->add_object({10, 10}, thing("Statue", true));
     world->add_object({11, 10}, thing("Lamp", true));
@@ -152,16 +152,16 @@ TEST_F(WorldStateTest, AConstructionDestroyedByTheRegistryGivesItsItemBackOnce) 
     EXPECT_EQ(drops().size(), 2u);
 }
 
-TEST_F(WorldStateTest, DestroyingSkipsNullAndPlainNodes) {
+TEST_F(GameWorldStateTest, DestroyingSkipsNullAndPlainNodes) {
     world->force_destruct_object({0, 0}, nullptr);
     Node* plain = level->add_child(std::make_unique<Node2D>("Plain"));
-    plain->set_meta(WorldState::kConstructionMeta, "FNC01");
+    plain->set_meta(GameWorldState::kConstructionMeta, "FNC01");
     world->force_destruct_object({0, 0}, plain);
     EXPECT_TRUE(drops().empty());
     EXPECT_FALSE(plain->is_queued_for_deletion());
 }
 
-TEST_F(WorldStateTest, CollectRegistersTheGroupInTreeOrderWithShifts) {
+TEST_F(GameWorldStateTest, CollectRegistersTheGroupInTreeOrderWithShifts) {
     Thing* tall = thing("Tall", false, {}, {0, 0});
     tall->shifted = {0, 16};
     Thing* first = thing("First", false, {}, {40, 40});
@@ -179,7 +179,7 @@ TEST_F(WorldStateTest, CollectRegistersTheGroupInTreeOrderWithShifts) {
     EXPECT_EQ(world->get_object({9, 9}), nullptr);
 }
 
-TEST_F(WorldStateTest, MovingCarriesTheFurtherCellsWithoutTheImportantRules) {
+TEST_F(GameWorldStateTest, MovingCarriesTheFurtherCellsWithoutTheImportantRules) {
     Thing* boat = thing("Boat", false, {{1, 0}});
     world->add_object({0, 0}, boat);
     Thing* rock = thing("Rock", true);

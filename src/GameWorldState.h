@@ -15,8 +15,9 @@ class CellObject;
 // freed object is simply no longer found. An important object keeps its cell: a newcomer
 // there is destroyed, and an important newcomer destroys what stood there before. Objects
 // that came from a construction give their item back when destroyed here. Rebuilt from the
-// group "GenericObject" whenever a level finishes loading; never saved.
-class WorldState : public Node {
+// group "GenericObject" whenever a level finishes loading; never saved. The singleton is the
+// node "WorldState".
+class GameWorldState : public Node {
 public:
     static constexpr const char* kName = "WorldState";
     static constexpr const char* kObjectsGroup = "GenericObject";
@@ -24,7 +25,7 @@ public:
     // A given-back construction lands this far around the middle of its cell, each way.
     static constexpr double kGiveBackSpread = 8.0;
 
-    WorldState() : Node(kName) {}
+    GameWorldState() : Node(kName) {}
 
     // The player node; the player sets it when ready.
     WeakRef<Node> player;
