@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/render/Canvas.h"
@@ -39,20 +40,29 @@ Rect2 TextureProgress::get_fill_share() const {
 std::vector<Vector2> TextureProgress::get_radial_outline() const {
     const Vector2 size = get_size();
     const Vector2 center = size * 0.5;
-    const double sweep = radial_fill_ * get_ratio() * (fill_ == Fill::CounterClockwise ? -1.0 : 1.0);
+    const double sweep = radial_fill_ * get_ratio();
+    const double way = fill_ == Fill::CounterClockwise ? -1.0 : 1.0;
     std::vector<Vector2> points{center};
-    if (std::abs(sweep) <= 0.0) return points;
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / 360.0 * kRadialSegments)));
-    // A radius that reaches the corners, so the fill covers the whole square picture.
-    const double radius = center.length();
-    for (int i = 0; i <= steps; ++i) {
-        const double deg = radial_initial_ + sweep * i / steps;
-        const double rad = deg * std::numbers::pi / 180.0;
-        // 0 degrees at the top, clockwise on screen (y grows downward).
-        Vector2 p = center + Vector2{std::sin(rad), -std::cos(rad)} * radius;
-        p.x = std::clamp(p.x, 0.0, size.x);
-        p.y = std::clamp(p.y, 0.0, size.y);
-        points.push_back(p);
+    if (sweep <= 0.0 || center.x <= 0.0 || center.y <= 0.0) return points;
+    // Degrees along the sweep: even steps, and the picture's corners as the sweep passes them
+    // (0 degrees at the top, clockwise on screen), so the fill reaches into the corners.
+    const int steps = std::max(1, static_cast<int>(std::ceil(sweep / 360.0 * kRadialSegments)));
+    std::vector<double> along;
+    for (int i = 0; i <= steps; ++i) along.push_back(sweep * i / steps);
+    const double corner = std::atan2(center.x, center.y) * 180.0 / std::numbers::pi;
+    for (const double c : {corner, 180.0 - corner, 180.0 + corner, 360.0 - corner}) {
+        for (double at = std::fmod(std::fmod(way * (c - radial_initial_), 360.0) + 360.0, 360.0); at < sweep; at += 360.0) {
+            if (at > 0.0) along.push_back(at);
+        }
+    }
+    std::sort(along.begin(), along.end());
+    for (const double at : along) {
+        const double rad = (radial_initial_ + way * at) * std::numbers::pi / 180.0;
+        const Vector2 dir{std::sin(rad), -std::cos(rad)};
+        // Out along the ray to the edge of the picture.
+        const double to_x = std::abs(dir.x) > 1e-9 ? center.x / std::abs(dir.x) : std::numeric_limits<double>::infinity();
+        const double to_y = std::abs(dir.y) > 1e-9 ? center.y / std::abs(dir.y) : std::numeric_limits<double>::infinity();
+        points.push_back(center + dir * std::min(to_x, to_y));
     }
     return points;
 }

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/gui/CheckButton.h"
@@ -304,6 +306,18 @@ TEST_F(Widgets, ARadialFillSweepsClockwiseFromTheTop) {
     EXPECT_TRUE(outline.back().is_equal_approx({32, 16}));  // a quarter turn: the right edge
     ring->set_fill_mode(TextureProgress::Fill::CounterClockwise);
     EXPECT_TRUE(ring->get_radial_outline().back().is_equal_approx({0, 16}));
+    // A sixth of a turn ends where the ray at 60 degrees leaves the square, not further round.
+    ring->set_fill_mode(TextureProgress::Fill::Clockwise);
+    ring->set_step(0);
+    ring->set_value(100.0 / 6);
+    EXPECT_TRUE(ring->get_radial_outline().back().is_equal_approx({32, 16 - 16 * std::tan(std::numbers::pi / 6)}));
+    // Past a corner the outline takes the corner in, whatever the start.
+    ring->set_radial_initial_angle(10);
+    ring->set_value(50);
+    const std::vector<Vector2> half = ring->get_radial_outline();
+    EXPECT_TRUE(std::any_of(half.begin(), half.end(), [](const Vector2& p) { return p.is_equal_approx({32, 32}); }));
+    EXPECT_TRUE(std::any_of(half.begin(), half.end(), [](const Vector2& p) { return p.is_equal_approx({32, 0}); }));
+    ring->set_radial_initial_angle(0);
     ring->set_value(0);
     EXPECT_EQ(ring->get_radial_outline().size(), 1u);
     // Along a side the fill is the value's share of the picture.
