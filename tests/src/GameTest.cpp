@@ -5,7 +5,9 @@
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
 #include "Level/WorldGenerator.h"
+#include "UI/Settings.h"
 #include "Level/LevelFixture.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/FileAccess.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/render/Camera2D.h"
@@ -15,6 +17,9 @@ namespace {
 
 class GameTest : public LevelFixture {
 protected:
+    // A bus this quiet is off.
+    static constexpr double kSilentDb = -60.0;
+
     void SetUp() override {
         LevelFixture::SetUp();
         ProjectSettings::set_debug_build(true);
@@ -38,9 +43,13 @@ TEST_F(GameTest, SkippingTheMenusWithAnEmptySlotGeneratesTheDefaultWorldAndSaves
     EXPECT_EQ(level->height, 20);
     EXPECT_EQ(level->world_label, "");
     EXPECT_TRUE(level->is_loading());
+    // Sound is off at once, and comes back once the loading screen goes.
+    EXPECT_LE(AudioMixer::get().get_bus_volume_db(Settings::kSfxBus), kSilentDb);
     run(WorldGenerator::kMinimalSeconds + 0.5, kFrame);
     EXPECT_FALSE(level->is_loading());
     EXPECT_EQ(save_count, 1);
+    run(Settings::kSoundFadeSeconds, kFrame);
+    EXPECT_GT(AudioMixer::get().get_bus_volume_db(Settings::kSfxBus), kSilentDb);
     EXPECT_TRUE(FileAccess::file_exists(SaveState::slot_path(0)));
 }
 
