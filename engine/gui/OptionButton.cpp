@@ -58,7 +58,8 @@ void OptionButton::open_list() {
     panel->set_position(screen.xform({0, get_size().y}));
     panel->set_scale(screen.get_scale());
     auto list = std::make_unique<VBoxContainer>("Items");
-    list->set_separation(0);
+    // Room between the items for the focus ring of the one the keys are on.
+    list->set_separation(kFocusRingReach);
     // As wide as the button, the panel's border included.
     const double width = std::max(0.0, get_size().x - 2 * stylebox("popup").get_content_margin());
     std::vector<Button*> buttons;
