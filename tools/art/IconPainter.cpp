@@ -243,13 +243,17 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
         // The house styles share one colour in the database; each gets its own roof and walls so
         // the shop's list of houses tells them apart.
         struct Style {
+            const char* word;
             const char* roof;
             const char* walls;
         };
-        static const Style STYLES[] = {{"red", "cream"},          {"blue", "sand_light"}, {"leaf", "cream"},
-                                       {"bark", "wood_light"},    {"stone_dark", "stone_light"},
-                                       {"violet", "sand_light"}};
-        const Style& style = STYLES[frame % std::size(STYLES)];
+        static const Style STYLES[] = {{"COTTAGE", "red", "cream"},         {"SEASIDE", "blue", "sand_light"},
+                                       {"GARDEN", "leaf", "cream"},         {"LONG", "bark", "wood_light"},
+                                       {"STONE", "stone_dark", "stone_light"}, {"VILLA", "violet", "sand_light"}};
+        const Style* chosen = &STYLES[frame % std::size(STYLES)];
+        for (const auto& style : STYLES)
+            if (has(key, style.word)) chosen = &style;
+        const Style& style = *chosen;
         p.polygon({{1, 8}, {8, 2}, {15, 8}}, c(style.roof));
         p.rect(3, 8, 10, 7, c(style.walls));
         p.rect(7, 10, 3, 5, c("bark"));
