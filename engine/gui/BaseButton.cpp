@@ -17,10 +17,8 @@ BaseButton::BaseButton(std::string name) : Control(std::move(name)) {
 void BaseButton::set_disabled(bool disabled) {
     if (disabled == disabled_) return;
     disabled_ = disabled;
-    if (disabled_) {
-        if (held_) press_up(false);
-        if (has_focus()) release_focus();
-    }
+    if (disabled_ && held_) press_up(false);
+    input_disabled_changed();
 }
 
 void BaseButton::set_pressed(bool pressed, bool emit_signal) {

@@ -302,6 +302,10 @@ bool Control::can_take_focus() const {
     return focus_mode_ != FocusMode::None && is_inside_tree() && is_shown() && !is_input_disabled();
 }
 
+void Control::input_disabled_changed() {
+    if (is_input_disabled() && has_focus()) release_focus();
+}
+
 bool Control::has_focus() const { return Gui::get().get_focus_owner() == this; }
 
 void Control::grab_focus() { Gui::get().grab_focus(this); }

@@ -113,6 +113,8 @@ public:
     bool can_take_focus() const;
     // Buttons and fields that are disabled override this.
     virtual bool is_input_disabled() const { return false; }
+    // Controls call it when they become disabled: the focus they hold goes.
+    void input_disabled_changed();
     bool has_focus() const;
     void grab_focus();
     void release_focus();

@@ -530,6 +530,8 @@ void Gui::set_drag_preview(std::unique_ptr<Control> preview) {
 void Gui::update_drag(SceneTree& tree, const Vector2& point) {
     if (Control* preview = preview_.get()) preview->set_position(point);
     Control* target = control_at(tree, point);
+    // Cells under the drag light up as the pointer crosses them, as they do without one.
+    set_hovered(target);
     const bool can = target && target->can_drop_data(target->get_screen_transform().xform_inv(point), drag_data_);
     drop_target_ = can ? target : nullptr;
     Input::get().set_cursor_shape(can ? CursorShape::CanDrop : CursorShape::Forbidden);

@@ -14,7 +14,11 @@ public:
     explicit HSlider(std::string name = "HSlider");
 
     bool is_editable() const { return editable_; }
-    void set_editable(bool on) { editable_ = on; }
+    // A slider that is not editable lets go of the focus and cannot take it.
+    void set_editable(bool on) {
+        editable_ = on;
+        input_disabled_changed();
+    }
     bool is_input_disabled() const override { return !editable_; }
 
     Vector2 get_minimum_size() const override;

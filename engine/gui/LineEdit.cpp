@@ -62,6 +62,11 @@ void LineEdit::set_max_length(size_t characters) {
     }
 }
 
+void LineEdit::set_editable(bool on) {
+    editable_ = on;
+    input_disabled_changed();
+}
+
 void LineEdit::set_caret_column(size_t column) { move_caret(column, false); }
 
 void LineEdit::move_caret(size_t column, bool extend) {

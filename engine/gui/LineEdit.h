@@ -35,7 +35,8 @@ public:
     void set_max_length(size_t characters);
     size_t get_max_length() const { return max_length_; }
     bool is_editable() const { return editable_; }
-    void set_editable(bool on) { editable_ = on; }
+    // A field that is not editable lets go of the focus and cannot take it.
+    void set_editable(bool on);
     bool is_input_disabled() const override { return !editable_; }
 
     // The caret, in characters from the start.

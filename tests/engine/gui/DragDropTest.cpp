@@ -119,5 +119,18 @@ TEST_F(DragDrop, OnlyTheLeftButtonDrags) {
     EXPECT_TRUE(results_.empty());
 }
 
+TEST_F(DragDrop, TheControlsUnderADragHearThePointerComeAndGo) {
+    std::vector<std::string> log;
+    left_->mouse_entered.connect([&] { log.push_back("into left"); });
+    left_->mouse_exited.connect([&] { log.push_back("out of left"); });
+    right_->mouse_entered.connect([&] { log.push_back("into right"); });
+    start();
+    move({55, 20}, true);
+    move({75, 20}, true);
+    EXPECT_EQ(Gui::get().get_hovered(), right_);
+    release({75, 20});
+    EXPECT_EQ(log, (std::vector<std::string>{"into left", "out of left", "into right"}));
+}
+
 }  // namespace
 }  // namespace qm::test

@@ -1,6 +1,8 @@
 #include <vector>
 
 #include "engine/gui/Button.h"
+#include "engine/gui/HSlider.h"
+#include "engine/gui/LineEdit.h"
 #include "tests/engine/gui/GuiFixture.h"
 
 namespace qm::test {
@@ -151,6 +153,22 @@ TEST_F(Focus, APressOnlyFocusesAnUnfocusedControlWhenSoSet) {
     click(center_of(plain));
     EXPECT_EQ(focus(), plain);
     EXPECT_EQ(plain_presses, 1);
+}
+
+TEST_F(Focus, AFieldOrSliderMadeReadOnlyLetsGoOfTheFocus) {
+    auto* edit = ui(std::make_unique<LineEdit>(), Rect2(10, 60, 100, 24));
+    auto* slider = ui(std::make_unique<HSlider>(), Rect2(10, 90, 100, 12));
+    edit->grab_focus();
+    edit->set_editable(false);
+    EXPECT_EQ(focus(), nullptr);
+    edit->grab_focus();
+    EXPECT_EQ(focus(), nullptr);
+    slider->grab_focus();
+    ASSERT_EQ(focus(), slider);
+    slider->set_editable(false);
+    EXPECT_EQ(focus(), nullptr);
+    slider->grab_focus();
+    EXPECT_EQ(focus(), nullptr);
 }
 
 }  // namespace
