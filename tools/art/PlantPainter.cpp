@@ -79,14 +79,19 @@ void paint_plant(Painter& p, const Look& look, double t, bool ripe) {
             }
             if (ripe && look.shape == Look::Root) p.ball(8, GROUND - 0.5, 2.6, 2, fruit);
             break;
-        case Look::Grain:
-            // A tuft of stalks fanning out, ears along its top.
-            p.polygon({{6, double(GROUND)}, {10, double(GROUND)}, {13, GROUND - h}, {3, GROUND - h}},
-                      ripe ? p("wood_light") : leafc);
-            for (int i = 0; i < 3; ++i) p.line(7 + i, GROUND, 5 + i * 3, GROUND - h + 1, ripe ? p("apricot") : p("leaf"));
-            if (t > 0.6)
-                for (int i = 0; i < 5; ++i) p.ellipse(4 + i * 2, GROUND - h - 1 + (i % 2), 1.1, 2.2, ripe ? fruit : p("grass_pale"));
+        case Look::Grain: {
+            // Single stalks fanning out of one tuft, each with its ear, and two blades at the foot.
+            const Rgba stalk = ripe ? p("wood_light") : leafc;
+            p.line(8, GROUND, 4, GROUND - 3, stem);
+            p.line(8, GROUND, 12, GROUND - 4, stem);
+            constexpr double TOPS[] = {4, 6, 8, 10, 12};
+            for (int i = 0; i < 5; ++i) {
+                const double top = GROUND - h + (i % 2 ? 1.5 : 0);
+                p.line(7.5 + i * 0.25, GROUND, TOPS[i], top + 2, stalk);
+                if (t > 0.6) p.ellipse(TOPS[i], top, 0.9, 2.2, ripe ? fruit : p("grass_pale"));
+            }
             break;
+        }
         case Look::Vine:
         case Look::Stalk:
         case Look::Star: {
