@@ -826,7 +826,7 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
             p.ball(6, 6, 2, 2, c("red"));
             p.ball(10, 6, 2.2, 2, c("grass"));
         }
-    } else if (has(key, "EGG")) {
+    } else if (has(key, "EGG") && !has(key, "EGGPLANT")) {
         const Rgba egg = has(key, "CHICKEN") ? c("sand_light") : tint;
         p.ball(8, 9, 4.5, 5.5, egg);
         if (has(key, "SPOTTED"))
@@ -884,10 +884,16 @@ void paint_icon(Painter& p, const std::string& id, const std::string& key, const
         p.polygon({{3, 15}, {5, 6}, {8, 14}}, c("grass"));
         p.polygon({{13, 15}, {11, 6}, {8, 14}}, c("leaf"));
     } else if (has(key, "WHEAT")) {
-        for (int i = 0; i < 3; ++i) {
-            p.line(5 + i * 3, 15, 6 + i * 2, 5, c("wood_light"));
-            p.ellipse(6 + i * 2, 4, 1.5, 3, c("yellow"));
+        // A sheaf: three ears fanning out above the tie, the stalks splayed below it.
+        const double ears[3][2] = {{3, 6}, {8, 4}, {13, 6}};
+        for (const auto& e : ears) {
+            p.line(8, 11, e[0], e[1] + 3, c("sand"));
+            p.ellipse(e[0], e[1], 1.5, 3.5, c("yellow"));
+            for (int k = -1; k <= 1; k += 2) p.pixel(static_cast<int>(e[0]), static_cast<int>(e[1]) + k * 2, c("apricot"));
         }
+        p.line(8, 11, 5, 15, c("sand"));
+        p.line(8, 11, 11, 15, c("sand"));
+        p.rect(6, 10, 5, 1, c("wood"));
     } else if (has(key, "SUNFLOWER") || has(key, "DAISY") || has(key, "TULIP") || has(key, "ROSE")) {
         p.line(8, 15, 8, 8, c("leaf"));
         p.polygon({{8, 12}, {12, 9}, {11, 12}}, c("grass"));
