@@ -281,6 +281,15 @@ TEST_F(ShippedArt, EveryItemOfTheDatabaseHasAnIcon) {
         if (!record.contains("construction_frame")) continue;
         EXPECT_FALSE(blank(*constructions, static_cast<int>(record["construction_frame"].get<double>()))) << id;
     }
+    // The larger constructions fill every frame of their preview rectangle, wherever the table
+    // puts it.
+    for (const auto& r : SheetLayout::CONSTRUCTION_REGIONS) {
+        const int first = r.y / SheetLayout::FRAME_SIZE * constructions->columns + r.x / SheetLayout::FRAME_SIZE;
+        for (int row = 0; row < r.height / SheetLayout::FRAME_SIZE; ++row)
+            for (int col = 0; col < r.width / SheetLayout::FRAME_SIZE; ++col)
+                EXPECT_FALSE(blank(*constructions, first + row * constructions->columns + col))
+                    << r.id << " row " << row << " column " << col;
+    }
     EXPECT_FALSE(blank(*items, SheetLayout::UNKNOWN_ITEM_FRAME));
     EXPECT_TRUE(blank(*items, SheetLayout::EMPTY_ITEM_FRAME));
     EXPECT_EQ(items->columns, SheetLayout::ITEMS.columns);

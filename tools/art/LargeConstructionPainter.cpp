@@ -210,6 +210,73 @@ bool LargeConstructionPainter::paint(const std::string& id, Painter& p, int w, i
         p.rect(6, 7, 7, 2, p("blue"));
         p.polygon({{16, 7}, {23, 7}, {24, 18}, {15, 18}}, p("red"));
         p.rect(25, 7, 2, 6, p("yellow"));
+    } else if (id == "vsNt7") {  // moai statue, 16 x 32: a long head with a heavy brow
+        p.rect(2, 28, 12, 4, p("stone_dark"));
+        p.polygon({{4, 4}, {12, 4}, {13, 28}, {3, 28}}, p("stone"));
+        p.rect(4, 2, 8, 3, p("stone_light"));
+        p.rect(4, 9, 8, 2, p("stone_dark"));
+        p.rect(5, 11, 2, 2, p("shade"));
+        p.rect(9, 11, 2, 2, p("shade"));
+        p.polygon({{7, 12}, {9, 12}, {10, 19}, {6, 19}}, p("stone_light"));
+        p.rect(5, 22, 6, 1, p("stone_dark"));
+    } else if (id == "u83a7") {  // spooky tower, 16 x 32: a crooked tower with a lit window
+        p.rect(3, 12, 10, 19, p("stone_dark"));
+        p.polygon({{1, 13}, {8, 1}, {15, 13}}, p("violet"));
+        p.rect(6, 16, 4, 4, p("yellow"));
+        p.rect(7, 16, 1, 4, p("shade"));
+        p.rect(6, 25, 4, 6, p("shade"));
+        for (int y = 14; y < 30; y += 4) p.line(3, y, 5, y, p("stone"));
+    } else if (id == "Nnx95") {  // mop, 16 x 32: leaning on its handle, in a bucket
+        p.line(11, 2, 7, 22, p("wood_light"), 1.5);
+        p.polygon({{4, 21}, {10, 21}, {11, 26}, {3, 26}}, p("cream"));
+        p.polygon({{3, 24}, {13, 24}, {12, 31}, {4, 31}}, p("blue_light"));
+        p.rect(3, 24, 10, 1, p("blue"));
+    } else if (id == "QHN8f") {  // hourglass, 16 x 32: sand running in a tall frame
+        p.rect(2, 6, 12, 2, p("wood"));
+        p.rect(2, 28, 12, 3, p("wood"));
+        p.rect(2, 8, 1, 20, p("wood_light"));
+        p.rect(13, 8, 1, 20, p("wood_light"));
+        p.polygon({{4, 8}, {12, 8}, {9, 18}, {12, 28}, {4, 28}, {7, 18}}, p("foam"));
+        p.polygon({{6, 12}, {10, 12}, {8, 17}}, p("sand"));
+        p.polygon({{5, 28}, {11, 28}, {8, 23}}, p("sand"));
+        p.line(8, 17, 8, 23, p("sand"));
+    } else if (id == "3H4fF") {  // display case, 16 x 32: glass shelves on a cabinet
+        p.rect(1, 4, 14, 27, p("wood"));
+        p.rect(3, 6, 10, 15, p("foam_teal"));
+        p.rect(3, 13, 10, 1, p("wood_light"));
+        p.ball(6, 11, 1.5, 1.5, p("yellow"));
+        p.ball(10, 18, 1.5, 1.5, p("red"));
+        p.rect(3, 23, 10, 6, p("wood_light"));
+        p.rect(7, 25, 2, 1, p("yellow"));
+    } else if (id == "Oyk-I") {  // fishing rod stand, 16 x 32: three rods in a rack
+        p.rect(2, 26, 12, 5, p("wood"));
+        p.rect(2, 26, 12, 1, p("wood_light"));
+        for (int i = 0; i < 3; ++i) {
+            p.line(4 + i * 4, 26, 3 + i * 5, 2 + i * 2, p("bark"), 1.2);
+            p.pixel(3 + i * 5, 16 + i, p(i == 1 ? "red" : "stone_light"));
+        }
+    } else if (id == "ZeC_0") {  // suspicious cauldron, 16 x 32: bubbling green over a fire
+        p.ball(4, 9, 2, 2, p("grass_light"));
+        p.ball(10, 5, 1.5, 1.5, p("grass_light"));
+        p.ball(8, 12, 1, 1, p("grass_pale"));
+        p.ball(8, 22, 7, 6, p("shade"));
+        p.ellipse(8, 17, 6, 2, p("grass"));
+        p.polygon({{4, 28}, {8, 31}, {12, 28}, {10, 27}, {8, 29}, {6, 27}}, p("orange"));
+    } else if (id == "LbMzM") {  // fish crates, 16 x 32: two crates stacked, fish on top
+        p.rect(1, 20, 14, 11, p("wood"));
+        p.rect(2, 10, 12, 10, p("wood_light"));
+        for (const int y : {24, 14}) p.line(2, y, 13, y, p("bark"));
+        p.ellipse(6, 9, 3, 1.5, p("water_shallow"));
+        p.ellipse(10, 8, 3, 1.5, p("stone_light"));
+    } else if (id == "IQQyJ") {  // cheese press, 16 x 32: a screw over a plate and a cheese
+        p.rect(2, 3, 12, 2, p("wood"));
+        p.rect(2, 3, 2, 27, p("wood"));
+        p.rect(12, 3, 2, 27, p("wood"));
+        p.rect(7, 5, 2, 10, p("stone"));
+        p.line(5, 6, 11, 6, p("stone_dark"));
+        p.rect(4, 15, 8, 2, p("stone_light"));
+        p.ellipse(8, 20, 4, 2.5, p("yellow"));
+        p.rect(1, 28, 14, 3, p("wood_light"));
     } else {
         return false;
     }
