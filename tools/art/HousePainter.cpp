@@ -179,7 +179,8 @@ Sheet HousePainter::paint_style(const char* path, const Style& st) const {
     tile(ROOF_S, [&](Painter& p) { roof(p, false, true, false, false); });
     tile(ROOF_SE, [&](Painter& p) { roof(p, false, true, false, true); });
     tile(CHIMNEY, [&](Painter& p) {
-        roof(p, false, false, false, false);
+        // The chimney stands on the ridge, so the ridge runs on either side of it.
+        roof(p, true, false, false, false);
         p.rect(4, 0, 8, 12, p("stone"));
         p.rect(4, 0, 8, 2, p("stone_light"));
         p.rect(5, 1, 6, 1, p("outline"));
