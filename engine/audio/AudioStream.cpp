@@ -82,19 +82,19 @@ std::shared_ptr<const AudioStream> AudioStream::load(const std::string& path, Lo
 }
 
 std::shared_ptr<const AudioStream> AudioStream::load_wav(const std::string& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav_format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav_format, &buffer, &length)) {
         Log::error("Could not read the sound " + path + ": " + SDL_GetError());
         return nullptr;
     }
-    if (!usable_format(spec.channels, spec.freq, path)) {
+    if (!usable_format(wav_format.channels, wav_format.freq, path)) {
         SDL_FreeWAV(buffer);
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav_format.format, wav_format.channels, wav_format.freq, AUDIO_S16SYS, wav_format.channels, wav_format.freq) < 0) {
         Log::error("Could not convert the sound " + path + ": " + SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -111,9 +111,9 @@ std::shared_ptr<const AudioStream> AudioStream::load_wav(const std::string& path
     const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
     std::vector<int16_t> samples(bytes / sizeof(int16_t));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
-    const size_t limit = static_cast<size_t>(kMaxSeconds * spec.freq) * spec.channels;
+    const size_t limit = static_cast<size_t>(kMaxSeconds * wav_format.freq) * wav_format.channels;
     if (samples.size() > limit) samples.resize(limit);
-    return std::make_shared<const AudioStream>(std::move(samples), spec.channels, spec.freq, path);
+    return std::make_shared<const AudioStream>(std::move(samples), wav_format.channels, wav_format.freq, path);
 }
 
 std::shared_ptr<const AudioStream> AudioStream::load_ogg(const std::string& path, LoadMode mode) {

@@ -3,7 +3,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/core/Paths.h"
 #include "engine/audio/AudioStream.h"
 
 namespace qm {
@@ -13,8 +12,6 @@ namespace qm {
 class AudioStreamCache {
 public:
     static std::shared_ptr<const AudioStream> load(const std::string& path);
-    // The file a name stands for.
-    static std::string resolve(const std::string& path) { return Paths::resolve_data(path); }
     // How many loaded sounds are still held somewhere.
     static size_t live_count();
     static void clear();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Paths.h"
 #include "engine/render/TextureCache.h"
 
 namespace qm {
@@ -73,7 +74,7 @@ std::shared_ptr<Theme> g_default;
 // A picture of the data folder, or null (without a logged line) when it is not there.
 std::shared_ptr<Texture> skin_picture(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::exists(TextureCache::resolve(path), ec)) return nullptr;
+    if (!std::filesystem::exists(Paths::resolve_data(path), ec)) return nullptr;
     return TextureCache::instance().get(path);
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/core/Paths.h"
 #include "engine/render/Texture.h"
 
 namespace qm {
@@ -20,8 +19,6 @@ public:
     void clear() { textures_.clear(); }
     size_t size() const { return textures_.size(); }
 
-    // Where a path is read from: absolute paths as they are, others under the data directory.
-    static std::string resolve(const std::string& path) { return Paths::resolve_data(path); }
 
 private:
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;

@@ -16,7 +16,6 @@ class Tween;
 // that a save failed or that a damaged save was replaced by its backup; those stay longer.
 class SavingMessage : public CanvasLayer {
 public:
-    static constexpr const char* kSceneName = "src/UI/SavingMessage";
     static constexpr const char* kSavingKey = "UI_SAVING";
     static constexpr double kFadeSeconds = 0.3;
     // Time fully shown: the saving notice, and a notice about a problem.

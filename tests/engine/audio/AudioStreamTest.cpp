@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Paths.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioStream.h"
 #include "engine/audio/AudioStreamCache.h"
@@ -184,8 +185,8 @@ TEST_F(AudioStreamTest, CacheSharesLoadedSoundsWhileTheyAreHeld) {
     first.reset();
     second.reset();
     EXPECT_EQ(AudioStreamCache::live_count(), 0u) << "the cache does not keep sounds nobody uses";
-    EXPECT_EQ(AudioStreamCache::resolve("/abs/x.ogg"), "/abs/x.ogg");
-    EXPECT_NE(AudioStreamCache::resolve("assets/x.ogg"), "assets/x.ogg") << "relative names live in the data folder";
+    EXPECT_EQ(Paths::resolve_data("/abs/x.ogg"), "/abs/x.ogg");
+    EXPECT_NE(Paths::resolve_data("assets/x.ogg"), "assets/x.ogg") << "relative names live in the data folder";
 }
 
 TEST_F(AudioStreamTest, LongOggSoundsStayCompressedAndPlayTheSame) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Paths.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/CenterContainer.h"
 #include "engine/gui/CheckButton.h"
@@ -40,7 +41,7 @@ constexpr int kToolFrames = 6;
 // A picture of the skin's sheet, or a plain square where the art is not built.
 TextureRegion skin(const std::string& path, int hframes, int frame, const Color& fallback) {
     std::error_code ec;
-    if (std::filesystem::exists(TextureCache::resolve(path), ec)) {
+    if (std::filesystem::exists(Paths::resolve_data(path), ec)) {
         auto t = TextureCache::instance().get(path);
         if (t) return {t, t->frame_region(hframes, 1, frame)};
     }
