@@ -33,6 +33,7 @@ SavingMessage::SavingMessage(std::string text_key) : CanvasLayer("SavingMessage"
     label->set_font_size(kFontSize);
     label->set_color(kTextColor);
     label->set_outline(kOutlineSize, kOutlineColor);
+    label->set_wrap_width(kMaxTextWidth);
     label->set_position(Vector2(kPaddingX, kPaddingY));
     ribbon_ = box->add_child(std::move(ribbon));
     label_ = box->add_child(std::move(label));

@@ -35,6 +35,8 @@ public:
     static constexpr double kRibbonScale = 2.0;
     static constexpr double kPaddingX = 18.0;
     static constexpr double kPaddingY = 8.0;
+    // Longer texts (the problems) wrap at this width (screen pixels).
+    static constexpr double kMaxTextWidth = 560.0;
 
     explicit SavingMessage(std::string text_key = kSavingKey);
 
