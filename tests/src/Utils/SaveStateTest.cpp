@@ -446,6 +446,13 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"Empty", [] { return std::string(); }},
         Unreadable{"PlainJson", [] { return std::string("{\"nodes\":[],\"version\":0.2}\n"); }},
         Unreadable{"NoIsland", [] { return sealed("{\"nodes\":[],\"version\":0.2}\n"); }},
+        // Damage in the header is damage, not a newer format.
+        Unreadable{"FlippedVersionBit",
+                   [] {
+                       std::string bytes = sealed("{\"nodes\":[],\"version\":0.2}\n");
+                       bytes[4] ^= 0x02;
+                       return bytes;
+                   }},
         Unreadable{"OtherPassphrase",
                    [] { return EncryptedFile::seal("{\"nodes\":[],\"version\":0.2}\n", "another-game").value(); }},
         Unreadable{"CutShort", [] { return sealed("{\"nodes\":[],\"version\":0.2}\n").substr(0, 120); }},
