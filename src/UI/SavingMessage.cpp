@@ -73,6 +73,12 @@ void SavingMessage::stay() {
     if (is_inside_tree()) fade_to(1.0);
 }
 
+void SavingMessage::let_go() {
+    if (!staying_) return;
+    staying_ = false;
+    hold_left_ = kFadeSeconds + kProblemHoldSeconds;
+}
+
 bool SavingMessage::level_loading() {
     const GameUtils* utils = singleton<GameUtils>();
     return utils && utils->is_level_loading();

@@ -45,8 +45,11 @@ public:
 
     // Turns a notice that is still up into a problem notice with this text, shown the longer time.
     void show_problem(const std::string& text_key);
-    // Keeps the notice up until it is freed: there is nothing else on the screen to go to.
+    // Keeps the notice up (nothing else on the screen to go to, or a choice to make about it)
+    // until `let_go`, which gives it its whole long time again from then on.
     void stay();
+    void let_go();
+    bool is_staying() const { return staying_; }
 
     const Label* label() const { return label_; }
     bool is_problem() const { return problem_; }
