@@ -175,6 +175,10 @@ bool Settings::save_state() {
     return true;
 }
 
+void Settings::_on_ExitButton_pressed() {
+    if (SceneTree* tree = get_tree()) tree->quit();
+}
+
 bool Settings::get_bool(const std::string& key) const {
     const auto it = settings_data.find(key);
     return it != settings_data.end() && it->is_boolean() && it->get<bool>();

@@ -90,6 +90,9 @@ public:
     void disable_all_sound_instant();
     void enable_all_sound_instant();
 
+    // The window's Exit: asks "SETTINGS_EXIT_CONFIRM" and quits the game on Yes.
+    void _on_ExitButton_pressed();
+
     bool get_bool(const std::string& key) const;
     double get_real(const std::string& key) const;
 
