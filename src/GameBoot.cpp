@@ -10,6 +10,7 @@
 #include "Level/PlayerHouseTransferer.h"
 #include "Objects/PickableObject.h"
 #include "TimedEvents.h"
+#include "UI/ConfirmationPopupMenu.h"
 #include "UI/Settings.h"
 #include "Utils/Dlcs.h"
 #include "Utils/Expansions.h"
@@ -53,6 +54,7 @@ void boot_game(Application& app) {
     PickableObject::register_scene();
     BuffNumber::register_scene();
     LevelGenerator::register_scene();
+    ConfirmationPopupMenu::register_scene();
     // The texts of every language, before the settings pick the player's locale.
     TranslationServer::load_game_translations();
     app.tree().add_singleton(std::make_unique<GameUtils>());
