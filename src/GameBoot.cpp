@@ -10,11 +10,13 @@
 #include "Level/PlayerHouseTransferer.h"
 #include "Objects/PickableObject.h"
 #include "TimedEvents.h"
+#include "UI/ConfirmationPopupMenu.h"
 #include "UI/Settings.h"
 #include "Utils/Dlcs.h"
 #include "Utils/Expansions.h"
 #include "Utils/GameUtils.h"
 #include "Utils/Package.h"
+#include "Utils/SFXPlayerNode.h"
 #include "Utils/SaveState.h"
 #include "Weather/Weather.h"
 #include "GameWorldState.h"
@@ -52,6 +54,7 @@ void boot_game(Application& app) {
     PickableObject::register_scene();
     BuffNumber::register_scene();
     LevelGenerator::register_scene();
+    ConfirmationPopupMenu::register_scene();
     // The texts of every language, before the settings pick the player's locale.
     TranslationServer::load_game_translations();
     app.tree().add_singleton(std::make_unique<GameUtils>());
@@ -65,6 +68,7 @@ void boot_game(Application& app) {
     app.tree().add_singleton(std::make_unique<GameWorldState>());
     // Settings reads the platform flags of GameUtils.
     app.tree().add_singleton(std::make_unique<Settings>());
+    app.tree().add_singleton(std::make_unique<SFXPlayerNode>());
     app.tree().add_singleton(std::make_unique<DayCycle>());
     app.tree().add_singleton(std::make_unique<Weather>());
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
