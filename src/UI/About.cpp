@@ -56,7 +56,7 @@ About::About() : CanvasLayer(kName) {
     };
     terms_ = button("Terms", "ABOUT_TERMS");
     privacy_ = button("Privacy", "ABOUT_PRIVACY");
-    close_ = button("Close", "UI_CLOSE");
+    close_ = button("Close", "MENU_CLOSE");
     box->add_child(std::move(buttons));
     panel->add_child(std::move(box));
     panel_ = add_child(std::move(panel));

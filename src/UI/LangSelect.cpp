@@ -5,6 +5,7 @@
 
 #include "UI/Settings.h"
 #include "UI/UiCues.h"
+#include "UI/UiSelect.h"
 #include "Utils/Singleton.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/LabelControl.h"
@@ -27,14 +28,7 @@ std::string LangSelect::step_from(const std::string& code, int direction) {
 }
 
 LangSelect::LangSelect(std::string name) : HBoxContainer(std::move(name)) {
-    auto make_arrow = [](const char* node_name, const char* glyph) {
-        auto arrow = std::make_unique<Button>(node_name);
-        arrow->set_text(glyph);
-        arrow->get_label()->set_translate(false);
-        arrow->set_focus_mode(FocusMode::All);
-        return arrow;
-    };
-    left_ = add_child(make_arrow("Left", "\u25C0"));
+    left_ = add_child(UiSelect::make_arrow("Left", true));
     auto label = std::make_unique<LabelControl>("Name");
     label->set_custom_minimum_size({kNameWidth, 0.0});
     label->set_align(HorizontalAlignment::Center);
@@ -42,10 +36,9 @@ LangSelect::LangSelect(std::string name) : HBoxContainer(std::move(name)) {
     label->set_font_size(kFontSize);
     label->set_h_size_flags(SIZE_EXPAND_FILL);
     name_ = add_child(std::move(label));
-    right_ = add_child(make_arrow("Right", "\u25B6"));
+    right_ = add_child(UiSelect::make_arrow("Right", false));
     left_->pressed.connect(this, [this] { _on_Left_pressed(); });
     right_->pressed.connect(this, [this] { _on_Right_pressed(); });
-    for (Button* arrow : {left_, right_}) arrow->focus_entered.connect(this, [] { UiCues::play("focus"); });
 }
 
 void LangSelect::_ready() {

@@ -22,6 +22,7 @@ namespace {
 constexpr Color kBackground{0x2b / 255.0, 0x21 / 255.0, 0x39 / 255.0};
 constexpr int kHintFontSize = 16;
 constexpr double kSpacing = 18.0;
+constexpr Vector2 kOkSize{160.0, 44.0};
 }  // namespace
 
 void LanguagePicker::register_scene() {
@@ -44,15 +45,19 @@ LanguagePicker::LanguagePicker() : Control("LanguagePicker") {
     title->set_font_size(kTitleFontSize);
     title->set_align(HorizontalAlignment::Center);
     box->add_child(std::move(title));
-    select_ = box->add_child(std::make_unique<LangSelect>());
+    auto select = std::make_unique<LangSelect>();
+    select->set_h_size_flags(SIZE_SHRINK_CENTER);
+    select_ = box->add_child(std::move(select));
     auto ok = std::make_unique<UiDialogueButton>("OkButton");
-    ok->set_text("UI_OK");
+    ok->set_text("MENU_OK");
     ok->set_h_size_flags(SIZE_SHRINK_CENTER);
+    ok->set_custom_minimum_size(kOkSize);
     ok_ = box->add_child(std::move(ok));
     auto hint = std::make_unique<LabelControl>("SecondaryBox");
     hint->set_text("LANGUAGE_PICKER_HINT");
     hint->set_font_size(kHintFontSize);
     hint->set_align(HorizontalAlignment::Center);
+    hint->set_autowrap(true);
     secondary_ = box->add_child(std::move(hint));
     panel->add_child(std::move(box));
     add_child(std::move(panel));

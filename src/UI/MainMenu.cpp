@@ -22,7 +22,6 @@
 #include "engine/gui/HBoxContainer.h"
 #include "engine/gui/LabelControl.h"
 #include "engine/gui/TextureRect.h"
-#include "engine/gui/VBoxContainer.h"
 #include "engine/input/InputEvent.h"
 #include "engine/render/AnimatedSprite.h"
 #include "engine/render/CPUParticles2D.h"
@@ -51,7 +50,7 @@ constexpr int kLogoLabelFontSize = 20;
 constexpr Vector2 kLogoLabelOffset{300.0, -150.0};
 constexpr int kLinkFontSize = 14;
 constexpr double kLinksMargin = 16.0;
-constexpr double kButtonSpacing = 10.0;
+constexpr double kButtonSpacing = 16.0;
 // The clouds of each layer: picture and place inside the layer (screen pixels).
 struct CloudPlace {
     const char* picture;
@@ -179,9 +178,11 @@ void MainMenu::build_scene() {
     ScreenPlacement::place(*label, {120.0, 28.0}, {0.5, 0.5}, kLogoLabelOffset);
     logo_label_ = add_child(std::move(label));
 
-    auto buttons = std::make_unique<VBoxContainer>("Buttons");
+    // A row along the bottom, over the sea, leaving the island and its house in view.
+    auto buttons = std::make_unique<HBoxContainer>("Buttons");
     buttons->set_separation(kButtonSpacing);
-    ScreenPlacement::place(*buttons, {kButtonSize.x, 4 * kButtonSize.y + 3 * kButtonSpacing}, {0.5, 0.5},
+    buttons->set_alignment(BoxContainer::Alignment::Center);
+    ScreenPlacement::place(*buttons, {4 * kButtonSize.x + 3 * kButtonSpacing, kButtonSize.y}, {0.5, 1.0},
                            kButtonsCentre);
     auto button = [&buttons](const char* name, const char* text) {
         auto made = std::make_unique<Button>(name);

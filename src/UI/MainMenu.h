@@ -60,8 +60,8 @@ public:
     static constexpr double kLayer1LoopSeconds = 100.0;
     static constexpr double kLayer2LoopSeconds = 120.0;
     static constexpr double kSnowAboveTop = 50.0;
-    static constexpr Vector2 kButtonsCentre{0.0, 150.0};
-    static constexpr Vector2 kButtonSize{260.0, 44.0};
+    static constexpr Vector2 kButtonsCentre{0.0, -96.0};
+    static constexpr Vector2 kButtonSize{200.0, 48.0};
 
     static void register_scene();
 

@@ -174,7 +174,11 @@ bool Settings::save_state() {
 }
 
 void Settings::_on_ExitButton_pressed() {
-    if (SceneTree* tree = get_tree()) tree->quit();
+    GameUtils* utils = singleton<GameUtils>();
+    if (!utils) return;
+    utils->show_confirm(tr(kExitConfirmKey), [this] {
+        if (SceneTree* tree = get_tree()) tree->quit();
+    });
 }
 
 bool Settings::get_bool(const std::string& key) const {

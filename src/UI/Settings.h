@@ -20,6 +20,7 @@ class Settings : public Node {
 public:
     static constexpr const char* kName = "Settings";
     static constexpr const char* kFileName = "settings.cfg";
+    static constexpr const char* kExitConfirmKey = "SETTINGS_EXIT_CONFIRM";
     // A settings file is a few hundred bytes; anything past this is not one.
     static constexpr size_t kMaxFileBytes = size_t{1} << 20;
 

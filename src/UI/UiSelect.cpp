@@ -8,15 +8,18 @@
 
 namespace qm {
 
+std::unique_ptr<Button> UiSelect::make_arrow(const char* node_name, bool left) {
+    auto arrow = std::make_unique<Button>(node_name);
+    arrow->set_text(left ? "\u25C0" : "\u25B6");
+    arrow->get_label()->set_translate(false);
+    arrow->set_focus_mode(FocusMode::All);
+    arrow->set_custom_minimum_size(kArrowSize);
+    arrow->focus_entered.connect(arrow.get(), [] { UiCues::play("focus"); });
+    return arrow;
+}
+
 UiSelect::UiSelect(std::string name) : HBoxContainer(std::move(name)) {
-    auto make_arrow = [](const char* node_name, const char* glyph) {
-        auto arrow = std::make_unique<Button>(node_name);
-        arrow->set_text(glyph);
-        arrow->get_label()->set_translate(false);
-        arrow->set_focus_mode(FocusMode::All);
-        return arrow;
-    };
-    left_ = add_child(make_arrow("Left", "\u25C0"));
+    left_ = add_child(make_arrow("Left", true));
     auto label = std::make_unique<LabelControl>("Label");
     label->set_custom_minimum_size({kLabelWidth, 0.0});
     label->set_align(HorizontalAlignment::Center);
@@ -24,10 +27,9 @@ UiSelect::UiSelect(std::string name) : HBoxContainer(std::move(name)) {
     label->set_font_size(kFontSize);
     label->set_h_size_flags(SIZE_EXPAND_FILL);
     label_ = add_child(std::move(label));
-    right_ = add_child(make_arrow("Right", "\u25B6"));
+    right_ = add_child(make_arrow("Right", false));
     left_->pressed.connect(this, [this] { _on_Left_pressed(); });
     right_->pressed.connect(this, [this] { _on_Right_pressed(); });
-    for (Button* arrow : {left_, right_}) arrow->focus_entered.connect(this, [] { UiCues::play("focus"); });
 }
 
 void UiSelect::_ready() {

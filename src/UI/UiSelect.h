@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,11 @@ class LabelControl;
 class UiSelect : public HBoxContainer {
 public:
     static constexpr double kLabelWidth = 96.0;
+    static constexpr Vector2 kArrowSize{40.0, 36.0};
     static constexpr int kFontSize = 20;
+
+    // An arrow of a selector, pointing left or right, that sounds its focus.
+    static std::unique_ptr<Button> make_arrow(const char* node_name, bool left);
 
     explicit UiSelect(std::string name = "UiSelect");
 
