@@ -1,5 +1,7 @@
 #include "GameBoot.h"
 
+#include "Actor/Cutscenes/OpeningCutscene.h"
+#include "Actor/Storyline.h"
 #include "Data/CosmeticsDb.h"
 #include "Data/ItemsDb.h"
 #include "Effects/BuffNumber.h"
@@ -10,11 +12,21 @@
 #include "Level/PlayerHouseTransferer.h"
 #include "Objects/PickableObject.h"
 #include "TimedEvents.h"
+#include "UI/ConfirmationPopupMenu.h"
+#include "UI/About.h"
+#include "UI/LanguagePicker.h"
+#include "UI/LevelPicker.h"
+#include "UI/MainMenu.h"
+#include "UI/MenuActions.h"
+#include "UI/SavePicker.h"
 #include "UI/Settings.h"
+#include "UI/Splash.h"
+#include "UI/WebLinks.h"
 #include "Utils/Dlcs.h"
 #include "Utils/Expansions.h"
 #include "Utils/GameUtils.h"
 #include "Utils/Package.h"
+#include "Utils/SFXPlayerNode.h"
 #include "Utils/SaveState.h"
 #include "Weather/Weather.h"
 #include "GameWorldState.h"
@@ -42,6 +54,7 @@ void declare_project_settings() {
     // The story event a debug run starts on ("" for none).
     ProjectSettings::declare("custom/debug/story_event", "");
     ProjectSettings::declare("custom/arcade/max_enemies", 300.0);
+    WebLinks::declare_settings();
 }
 
 void boot_game(Application& app) {
@@ -52,6 +65,12 @@ void boot_game(Application& app) {
     PickableObject::register_scene();
     BuffNumber::register_scene();
     LevelGenerator::register_scene();
+    ConfirmationPopupMenu::register_scene();
+    Splash::register_scene();
+    LanguagePicker::register_scene();
+    MainMenu::register_scene();
+    OpeningCutscene::register_scene();
+    MenuActions::add_defaults();
     // The texts of every language, before the settings pick the player's locale.
     TranslationServer::load_game_translations();
     app.tree().add_singleton(std::make_unique<GameUtils>());
@@ -65,8 +84,13 @@ void boot_game(Application& app) {
     app.tree().add_singleton(std::make_unique<GameWorldState>());
     // Settings reads the platform flags of GameUtils.
     app.tree().add_singleton(std::make_unique<Settings>());
+    app.tree().add_singleton(std::make_unique<SFXPlayerNode>());
+    app.tree().add_singleton(std::make_unique<About>());
+    app.tree().add_singleton(std::make_unique<SavePicker>());
+    app.tree().add_singleton(std::make_unique<LevelPicker>());
     app.tree().add_singleton(std::make_unique<DayCycle>());
     app.tree().add_singleton(std::make_unique<Weather>());
+    app.tree().add_singleton(std::make_unique<Storyline>());
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
     app.tree().add_singleton(std::make_unique<Package>());
     app.tree().add_singleton(std::make_unique<PlayerHouseTransferer>());
