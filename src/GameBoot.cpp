@@ -11,6 +11,7 @@
 #include "Objects/PickableObject.h"
 #include "TimedEvents.h"
 #include "UI/ConfirmationPopupMenu.h"
+#include "UI/ScreenFader.h"
 #include "UI/Settings.h"
 #include "Utils/Dlcs.h"
 #include "Utils/Expansions.h"
@@ -69,6 +70,7 @@ void boot_game(Application& app) {
     // Settings reads the platform flags of GameUtils.
     app.tree().add_singleton(std::make_unique<Settings>());
     app.tree().add_singleton(std::make_unique<SFXPlayerNode>());
+    app.tree().add_singleton(std::make_unique<ScreenFader>());
     app.tree().add_singleton(std::make_unique<DayCycle>());
     app.tree().add_singleton(std::make_unique<Weather>());
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
