@@ -87,35 +87,29 @@ Tween& ScreenFader::new_tween() {
     return *tween_;
 }
 
-void ScreenFader::fade_in(double duration) {
-    if (duration < 0.0) duration = duration_fade_in;
+void ScreenFader::fade(double from, double to, double duration, bool uncovering) {
     remove_mask();
-    bg_->set_modulate(bg_->get_modulate().with_alpha(1.0));
-    start(true);
-    new_tween().tween_property(CanvasProperties::modulate_alpha(bg_), 0.0, duration).set_trans(TransitionType::Linear);
+    bg_->set_modulate(bg_->get_modulate().with_alpha(from));
+    start(uncovering);
+    new_tween().tween_property(CanvasProperties::modulate_alpha(bg_), to, duration).set_trans(TransitionType::Linear);
 }
 
-void ScreenFader::fade_out(double duration) {
-    if (duration < 0.0) duration = duration_fade_out;
-    remove_mask();
-    bg_->set_modulate(bg_->get_modulate().with_alpha(0.0));
-    start(false);
-    new_tween().tween_property(CanvasProperties::modulate_alpha(bg_), 1.0, duration).set_trans(TransitionType::Linear);
+void ScreenFader::fade_in(double duration) { fade(1.0, 0.0, duration < 0.0 ? duration_fade_in : duration, true); }
+
+void ScreenFader::fade_out(double duration) { fade(0.0, 1.0, duration < 0.0 ? duration_fade_out : duration, false); }
+
+void ScreenFader::sweep(TransitionTypes key, const Color& color, bool uncovering) {
+    bg_->set_modulate(bg_->get_modulate().with_alpha(1.0));
+    // Uncovering starts with everything painted and raises the lower bound past every value;
+    // covering starts with nothing painted and raises the upper bound.
+    set_mask(key, color, uncovering ? kFarAbove : kBelowAll, kBelowAll);
+    start(uncovering);
+    new_tween().tween_property(cutoff(mask_, !uncovering), kAboveAll, duration_transition).set_trans(TransitionType::Linear);
 }
 
-void ScreenFader::transition_in(TransitionTypes key, const Color& color) {
-    bg_->set_modulate(bg_->get_modulate().with_alpha(1.0));
-    set_mask(key, color, kFarAbove, kBelowAll);
-    start(true);
-    new_tween().tween_property(cutoff(mask_, false), kAboveAll, duration_transition).set_trans(TransitionType::Linear);
-}
+void ScreenFader::transition_in(TransitionTypes key, const Color& color) { sweep(key, color, true); }
 
-void ScreenFader::transition_out(TransitionTypes key, const Color& color) {
-    bg_->set_modulate(bg_->get_modulate().with_alpha(1.0));
-    set_mask(key, color, kBelowAll, kBelowAll);
-    start(false);
-    new_tween().tween_property(cutoff(mask_, true), kAboveAll, duration_transition).set_trans(TransitionType::Linear);
-}
+void ScreenFader::transition_out(TransitionTypes key, const Color& color) { sweep(key, color, false); }
 
 void ScreenFader::pick_transition_in(const std::vector<TransitionTypes>& variants, const Color& color) {
     if (const TransitionTypes* key = Random::global().pick(variants)) {

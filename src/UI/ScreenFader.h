@@ -67,6 +67,8 @@ private:
     void remove_mask();
     void set_mask(TransitionTypes key, const Color& color, double cutoff_one, double cutoff_two);
     void start(bool uncovering);
+    void fade(double from, double to, double duration, bool uncovering);
+    void sweep(TransitionTypes key, const Color& color, bool uncovering);
     Tween& new_tween();
     void on_tween_finished(const std::shared_ptr<Tween>& finished);
 
