@@ -10,7 +10,9 @@
 #include "Level/PlayerHouseTransferer.h"
 #include "Objects/PickableObject.h"
 #include "TimedEvents.h"
+#include "UI/AchievementsBar.h"
 #include "UI/ConfirmationPopupMenu.h"
+#include "UI/GameEventsBar.h"
 #include "UI/ScreenFader.h"
 #include "UI/Settings.h"
 #include "Utils/Dlcs.h"
@@ -71,6 +73,8 @@ void boot_game(Application& app) {
     app.tree().add_singleton(std::make_unique<Settings>());
     app.tree().add_singleton(std::make_unique<SFXPlayerNode>());
     app.tree().add_singleton(std::make_unique<ScreenFader>());
+    app.tree().add_singleton(std::make_unique<GameEventsBar>());
+    app.tree().add_singleton(std::make_unique<AchievementsBar>());
     app.tree().add_singleton(std::make_unique<DayCycle>());
     app.tree().add_singleton(std::make_unique<Weather>());
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
