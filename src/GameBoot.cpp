@@ -3,6 +3,11 @@
 #include "Data/CosmeticsDb.h"
 #include "Data/ItemsDb.h"
 #include "Effects/BuffNumber.h"
+#include "Effects/DamageNumber.h"
+#include "Effects/DustEmitter.h"
+#include "Effects/ExclamationEmote.h"
+#include "Effects/SandCrush.h"
+#include "Effects/Smoke.h"
 #include "Game.h"
 #include "GlobalModifiers.h"
 #include "Level/DayCycle.h"
@@ -56,6 +61,11 @@ void boot_game(Application& app) {
     GlobalModifiers::register_scene();
     PickableObject::register_scene();
     BuffNumber::register_scene();
+    DamageNumber::register_scene();
+    DustEmitter::register_scene();
+    ExclamationEmote::register_scene();
+    SandCrush::register_scene();
+    Smoke::register_scene();
     LevelGenerator::register_scene();
     ConfirmationPopupMenu::register_scene();
     // The texts of every language, before the settings pick the player's locale.
@@ -80,6 +90,7 @@ void boot_game(Application& app) {
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
     app.tree().add_singleton(std::make_unique<Package>());
     app.tree().add_singleton(std::make_unique<PlayerHouseTransferer>());
+    app.tree().add_singleton(std::make_unique<DustEmitter>());
     app.tree().set_current_scene(SceneRegistry::instance(Game::kSceneName));
 }
 
