@@ -8,6 +8,7 @@
 #include "Effects/ExclamationEmote.h"
 #include "Effects/SandCrush.h"
 #include "Effects/Smoke.h"
+#include "Effects/TestScene.h"
 #include "Game.h"
 #include "GlobalModifiers.h"
 #include "Level/DayCycle.h"
@@ -66,6 +67,7 @@ void boot_game(Application& app) {
     ExclamationEmote::register_scene();
     SandCrush::register_scene();
     Smoke::register_scene();
+    TestScene::register_scene();
     LevelGenerator::register_scene();
     ConfirmationPopupMenu::register_scene();
     // The texts of every language, before the settings pick the player's locale.
