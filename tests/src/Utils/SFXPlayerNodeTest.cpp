@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -59,6 +61,22 @@ TEST_F(SFXPlayerNodeTest, EveryCueSoundsItsOwnFileAtAPitchInItsRange) {
     EXPECT_FALSE(sfx->play_cue("nothing"));
 }
 
+// What the sound device would hear: each cue alone, mixed for its first half second.
+TEST_F(SFXPlayerNodeTest, EveryCueIsHeard) {
+    AudioMixer& mixer = AudioMixer::get();
+    for (const SFXPlayerNode::Cue& cue : SFXPlayerNode::cues()) {
+        mixer.reset();
+        run(0.2);
+        ASSERT_TRUE(sfx->play_cue(cue.name));
+        std::vector<float> out(static_cast<size_t>(mixer.get_mix_rate()) / 2 * 2);
+        mixer.mix(out.data(), static_cast<int>(out.size() / 2));
+        float peak = 0.0f;
+        for (float v : out) peak = std::max(peak, std::abs(v));
+        // The swing plays 15 dB down; everything else at the file's own level.
+        EXPECT_GT(peak, std::string(cue.name) == "swoosh" ? 0.01f : 0.05f) << cue.name << " is silent";
+    }
+}
+
 TEST_F(SFXPlayerNodeTest, AReplayCutsTheSoundingPlayInsteadOfQueueing) {
     sfx->error();
     run(0.05);
@@ -69,22 +87,22 @@ TEST_F(SFXPlayerNodeTest, AReplayCutsTheSoundingPlayInsteadOfQueueing) {
 
 TEST_F(SFXPlayerNodeTest, TheBusyCuesDropRepeatsInsideTheirWaitWithoutRestartingIt) {
     struct Case {
-        void (SFXPlayerNode::*cue)();
+        const char* cue;
         const char* file;
         double wait;
     };
-    for (const Case& c : {Case{&SFXPlayerNode::click, "ui/click.wav", SFXPlayerNode::kClickLimitSeconds},
-                          Case{&SFXPlayerNode::focus, "ui/focus.wav", SFXPlayerNode::kFocusLimitSeconds},
-                          Case{&SFXPlayerNode::popup, "ui/popup.wav", SFXPlayerNode::kPopupLimitSeconds},
-                          Case{&SFXPlayerNode::popdown, "ui/popdown.wav", SFXPlayerNode::kPopdownLimitSeconds}}) {
+    for (const Case& c : {Case{"click", "ui/click.wav", SFXPlayerNode::kClickLimitSeconds},
+                          Case{"focus", "ui/focus.wav", SFXPlayerNode::kFocusLimitSeconds},
+                          Case{"popup", "ui/popup.wav", SFXPlayerNode::kPopupLimitSeconds},
+                          Case{"popdown", "ui/popdown.wav", SFXPlayerNode::kPopdownLimitSeconds}}) {
         plays.clear();
-        (sfx->*c.cue)();
+        sfx->play_cue(c.cue);
         run(c.wait * 0.6);
-        (sfx->*c.cue)();
+        sfx->play_cue(c.cue);
         EXPECT_EQ(plays_of(c.file), 1) << c.file << ": the repeat inside the wait is dropped";
         // Had the refused call restarted the wait, this one would be refused too.
         run(c.wait * 0.6);
-        (sfx->*c.cue)();
+        sfx->play_cue(c.cue);
         EXPECT_EQ(plays_of(c.file), 2) << c.file;
         run(1.0);
     }
