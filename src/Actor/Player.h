@@ -6,6 +6,7 @@
 
 namespace qm {
 
+class Camera2D;
 class Sprite;
 
 // The player as the level sees it until the player character lands: where it stands, whether
@@ -42,6 +43,9 @@ public:
     Signal<> exit_sleep;
 
 private:
+    // The camera riding on the player: the current one among its children, else the first.
+    Camera2D* own_camera() const;
+
     Sprite* body_ = nullptr;
     Biome biome_ = Biome::GRASS;
 };

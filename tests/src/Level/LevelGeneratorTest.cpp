@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Actor/Player.h"
+#include "Effects/BuffNumber.h"
+#include "GlobalModifiers.h"
 #include "Level/FencesTileMap.h"
 #include "Level/LandTileMap.h"
 #include "Level/PlayerHouse.h"
@@ -432,6 +434,39 @@ TEST_F(LevelGeneratorTest, ACameraOfThePlayersOwnKeepsTheViewButALeavingLevelsDo
     EXPECT_TRUE(next->camera()->is_current());
     tree->step(kFrame);
     EXPECT_TRUE(next->camera()->is_current());
+}
+
+TEST_F(LevelGeneratorTest, ThePlayerAndItsCameraAreFoundThroughTheRegistry) {
+    GlobalModifiers::register_scene();
+    BuffNumber::register_scene();
+    auto* mods = add_scene<GlobalModifiers>(GlobalModifiers::kSceneName);
+    EXPECT_EQ(registry->player.get(), nullptr);
+    LevelGenerator* level = generate(884829047, 21, 23);
+    ASSERT_EQ(finished_count, 1);
+    EXPECT_EQ(registry->player.get(), level->player());
+    // The camera is the one riding on the player that shows the island.
+    auto* camera = dynamic_cast<Camera2D*>(utils->camera.get());
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->get_parent(), level->player());
+    EXPECT_TRUE(camera->is_current());
+
+    // A modifier's floating notice rises over the player, wherever it stands.
+    level->player()->set_global_position({40, -72});
+    mods->add_modifier("u1nQK");
+    std::vector<BuffNumber*> notices;
+    for (Node* node : utils->get_group_node(LevelGenerator::kObjectsGroup)->get_children()) {
+        if (auto* notice = dynamic_cast<BuffNumber*>(node)) notices.push_back(notice);
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]->value, "+BUFF_SPEED");
+    EXPECT_EQ(notices[0]->get_global_position(), Vector2(40, -72 - GlobalModifiers::kNoticeRise));
+
+    // A freed player is no longer found; the next level's player is.
+    level->free();
+    EXPECT_EQ(registry->player.get(), nullptr);
+    EXPECT_EQ(utils->camera.get(), nullptr);
+    LevelGenerator* next = add_level();
+    EXPECT_EQ(registry->player.get(), next->player());
 }
 
 TEST_F(LevelGeneratorTest, TheMapsAreFoundByTheirGroups) {
