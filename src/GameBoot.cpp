@@ -14,6 +14,7 @@
 #include "Utils/Dlcs.h"
 #include "Utils/Expansions.h"
 #include "Utils/GameUtils.h"
+#include "Utils/InputActions.h"
 #include "Utils/Package.h"
 #include "Utils/SaveState.h"
 #include "Weather/Weather.h"
@@ -52,6 +53,8 @@ void boot_game(Application& app) {
     PickableObject::register_scene();
     BuffNumber::register_scene();
     LevelGenerator::register_scene();
+    // The game's actions before anything reads them (a script's steps are checked against them).
+    InputActions::declare();
     // The texts of every language, before the settings pick the player's locale.
     TranslationServer::load_game_translations();
     app.tree().add_singleton(std::make_unique<GameUtils>());
