@@ -19,7 +19,7 @@ bool runs_before_frame(Verb verb) {
 std::string describe(const PlayScript::Step& step) {
     std::string text = "play: frame " + std::to_string(step.frame) + ": " + PlayScript::verb_name(step.verb);
     if (step.verb == Verb::Pointer) {
-        text += " " + std::to_string(step.point.x) + " " + std::to_string(step.point.y);
+        text += " " + step.point.to_string();
     } else if (!step.text.empty()) {
         text += " " + step.text;
     }
