@@ -80,7 +80,9 @@ int Application::run() {
     // Without a quit step or --frames, a headless script ends with its last step; in the
     // window the player carries on from there.
     long last = options_.frames > 0 ? options_.frames : -1;
-    if (play && !play->script().quits() && last < 0 && options_.headless) last = play->script().last_frame();
+    if (play && !play->script().quits() && last < 0 && options_.headless) {
+        last = std::max(1L, play->script().last_frame());
+    }
     long frame = 0;
     auto previous = Clock::now();
     while (!tree_->is_quit_requested()) {

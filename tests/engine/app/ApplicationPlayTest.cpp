@@ -135,6 +135,13 @@ TEST_F(ApplicationPlayTest, FramesEndAScriptRunEarlyAndAPictureThatCannotBeSaved
     EXPECT_NE(errors_.find("line 1: could not save the picture"), std::string::npos) << errors_;
 }
 
+TEST_F(ApplicationPlayTest, AHeadlessScriptWithoutStepsRunsOneFrame) {
+    Application app(options(script("# nothing to do yet\n")));
+    auto* recorder = static_cast<Recorder*>(app.tree().set_current_scene(std::make_unique<Recorder>()));
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(recorder->frames.size(), 1u);
+}
+
 TEST_F(ApplicationPlayTest, ConsoleStepsAreTypedIntoTheRegisteredConsoleAtTheirFrame) {
     Application app(options(script("4 console add_item 00001  2\n4 wait\n")));
     auto* recorder = static_cast<Recorder*>(app.tree().set_current_scene(std::make_unique<Recorder>()));
