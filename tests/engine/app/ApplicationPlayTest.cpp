@@ -75,9 +75,9 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    AppOptions options(const std::string& play, long frames = -1) {
+    AppOptions options(const std::string& play, long frames = -1, bool headless = true) {
         AppOptions o;
-        o.headless = true;
+        o.headless = headless;
         o.frames = frames;
         o.play = play;
         return o;
@@ -92,8 +92,16 @@ protected:
     Log::Sink previous_sink_;
 };
 
-TEST_F(ApplicationPlayTest, InputStepsArriveAtTheirFramesAsADevicesEventsDo) {
-    Application app(options(script("3 press jump 0.5\n4 pointer 100 50.5\n5 release jump\n")));
+// Headless, and in a window (SDL's dummy display in tests).
+class ApplicationPlayOutputTest : public ApplicationPlayTest, public ::testing::WithParamInterface<bool> {
+protected:
+    bool headless() const { return GetParam(); }
+};
+
+TEST_P(ApplicationPlayOutputTest, InputStepsArriveAtTheirFramesAsADevicesEventsDo) {
+    // In the window the player would carry on after the last step: this run quits.
+    const std::string steps = "3 press jump 0.5\n4 pointer 100 50.5\n5 release jump\n";
+    Application app(options(script(headless() ? steps : steps + "5 quit\n"), -1, headless()));
     auto* recorder = static_cast<Recorder*>(app.tree().set_current_scene(std::make_unique<Recorder>()));
     EXPECT_EQ(app.run(), 0);
     // Headless with no quit and no --frames, the run ends with the last step.
@@ -114,18 +122,24 @@ TEST_F(ApplicationPlayTest, InputStepsArriveAtTheirFramesAsADevicesEventsDo) {
     EXPECT_EQ(recorder->routed[2], "5 Action jump released");
 }
 
-TEST_F(ApplicationPlayTest, PicturesShowTheirFrameAndOnlyTheyAreDrawnHeadless) {
+TEST_P(ApplicationPlayOutputTest, PicturesShowTheirFrameAndOnlyTheyAreDrawnHeadless) {
     const std::string first = dir_.file("first.png");
     const std::string last = dir_.file("last.png");
-    Application app(options(script("2 screenshot " + first + "\n7 screenshot " + last + "\n7 quit\n"), 1000));
+    Application app(options(script("2 screenshot " + first + "\n7 screenshot " + last + "\n7 quit\n"), 1000, headless()));
     auto* recorder = static_cast<Recorder*>(app.tree().set_current_scene(std::make_unique<Recorder>()));
-    EXPECT_FALSE(app.find_server<RenderServer>()->is_drawing_every_frame());
+    RenderServer* render = app.find_server<RenderServer>();
+    const bool windowed = render->get_renderer().get_kind() == Renderer::Kind::Window;
+    EXPECT_EQ(render->is_drawing_every_frame(), windowed);
     EXPECT_EQ(app.run(), 0);
     EXPECT_EQ(recorder->frames.size(), 7u);  // the quit step ends it long before --frames
     EXPECT_EQ(pixel_of(first, 120, 70), Color::from_rgba8(20, 200, 40));
     EXPECT_EQ(pixel_of(last, 120, 70), Color::from_rgba8(70, 200, 40));
-    EXPECT_EQ(recorder->draws, 2);
+    // Each picture draws its frame; a window draws every frame besides.
+    EXPECT_EQ(recorder->draws, windowed ? 7 + 2 : 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ApplicationPlayOutputTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Headless" : "Window"; });
 
 TEST_F(ApplicationPlayTest, FramesEndAScriptRunEarlyAndAPictureThatCannotBeSavedFailsIt) {
     Application app(options(script("2 screenshot " + dir_.file("no-folder/x.png") + "\n9 quit\n"), 4));
