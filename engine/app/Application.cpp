@@ -16,7 +16,21 @@ namespace qm {
 
 namespace {
 Application* g_app = nullptr;
+
+// The runner of a script this run can play; none, with the faulty line said, otherwise.
+std::optional<PlayRunner> read_play(const Application& app, const std::string& file) {
+    PlayScript::Error error;
+    std::optional<PlayScript> script = PlayScript::read_file(file, error);
+    if (script) {
+        PlayRunner runner(std::move(*script));
+        const std::optional<PlayScript::Error> fault = runner.check(app);
+        if (!fault) return runner;
+        error = *fault;
+    }
+    Log::error(error.describe(file));
+    return std::nullopt;
 }
+}  // namespace
 
 Application::Application(AppOptions options) : options_(std::move(options)) {
     g_app = this;
@@ -61,19 +75,8 @@ int Application::run() {
     using Clock = std::chrono::steady_clock;
     std::optional<PlayRunner> play;
     if (!options_.play.empty()) {
-        PlayScript::Error error;
-        std::optional<PlayScript> script = PlayScript::read_file(options_.play, error);
-        if (script) {
-            play.emplace(std::move(*script));
-            if (auto fault = play->check(*this)) {
-                error = *fault;
-                script.reset();
-            }
-        }
-        if (!script) {
-            Log::error(error.describe(options_.play));
-            return kRefusedExitCode;
-        }
+        play = read_play(*this, options_.play);
+        if (!play) return kRefusedExitCode;
     }
     // A script's frame numbers are fixed steps too, so its run is the same every time.
     const bool fixed = options_.frames > 0 || play;
