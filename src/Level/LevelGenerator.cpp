@@ -65,13 +65,7 @@ constexpr int kMaxSandTile = 1;
 
 // A vector written as "(x, y)" text, finite and within the level's reach; none otherwise.
 std::optional<Vector2> read_position(const Value& data, const char* key) {
-    if (!data.is_object() || !data.contains(key)) return std::nullopt;
-    const std::optional<Vector2> v = ValueText::to_vector2(data[key]);
-    if (!v || !std::isfinite(v->x) || !std::isfinite(v->y) || std::abs(v->x) > kMaxPixel ||
-        std::abs(v->y) > kMaxPixel) {
-        return std::nullopt;
-    }
-    return v;
+    return record::get_vector2(data, key, kMaxPixel);
 }
 
 // Sets one cell per [cell text, tile id] pair (nothing is cleared first). Pairs that are not
