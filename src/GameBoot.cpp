@@ -15,6 +15,7 @@
 #include "Utils/Expansions.h"
 #include "Utils/GameUtils.h"
 #include "Utils/Package.h"
+#include "Utils/SFXPlayerNode.h"
 #include "Utils/SaveState.h"
 #include "Weather/Weather.h"
 #include "GameWorldState.h"
@@ -65,6 +66,7 @@ void boot_game(Application& app) {
     app.tree().add_singleton(std::make_unique<GameWorldState>());
     // Settings reads the platform flags of GameUtils.
     app.tree().add_singleton(std::make_unique<Settings>());
+    app.tree().add_singleton(std::make_unique<SFXPlayerNode>());
     app.tree().add_singleton(std::make_unique<DayCycle>());
     app.tree().add_singleton(std::make_unique<Weather>());
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
