@@ -2,17 +2,22 @@
 
 #include "Data/CosmeticsDb.h"
 #include "Data/ItemsDb.h"
+#include "Actor/Player.h"
 #include "Effects/BuffNumber.h"
+#include "Effects/LoveBuffEffect.h"
 #include "Game.h"
 #include "GlobalModifiers.h"
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
 #include "Level/PlayerHouseTransferer.h"
+#include "Level/Storyline.h"
 #include "Objects/PickableObject.h"
 #include "TimedEvents.h"
 #include "UI/Settings.h"
+#include "UI/Tutorial.h"
 #include "Utils/Dlcs.h"
 #include "Utils/Expansions.h"
+#include "Utils/GameActions.h"
 #include "Utils/GameUtils.h"
 #include "Utils/Package.h"
 #include "Utils/SFXPlayerNode.h"
@@ -52,9 +57,12 @@ void boot_game(Application& app) {
     GlobalModifiers::register_scene();
     PickableObject::register_scene();
     BuffNumber::register_scene();
+    LoveBuffEffect::register_scene();
+    Player::register_scene();
     LevelGenerator::register_scene();
     // The texts of every language, before the settings pick the player's locale.
     TranslationServer::load_game_translations();
+    add_game_actions();
     app.tree().add_singleton(std::make_unique<GameUtils>());
     app.tree().add_singleton(std::make_unique<TimedEvents>());
     app.tree().add_singleton(SceneRegistry::instance(Expansions::kSceneName));
@@ -67,8 +75,10 @@ void boot_game(Application& app) {
     // Settings reads the platform flags of GameUtils.
     app.tree().add_singleton(std::make_unique<Settings>());
     app.tree().add_singleton(std::make_unique<SFXPlayerNode>());
+    app.tree().add_singleton(std::make_unique<Tutorial>());
     app.tree().add_singleton(std::make_unique<DayCycle>());
     app.tree().add_singleton(std::make_unique<Weather>());
+    app.tree().add_singleton(std::make_unique<Storyline>());
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
     app.tree().add_singleton(std::make_unique<Package>());
     app.tree().add_singleton(std::make_unique<PlayerHouseTransferer>());

@@ -171,7 +171,10 @@ void Stats::clean_buffs() {
     const std::vector<Buff> gone = std::move(buffs_);
     buffs_.clear();
     for (const Buff& b : gone) {
-        if (Timer* t = b.timer.get()) t->queue_free();
+        if (Timer* t = b.timer.get()) {
+            t->stop();
+            t->queue_free();
+        }
         // The effects follow the list, so a cleaned SPEED buff does not speed the player on.
         switch_effect(b.type, false);
     }

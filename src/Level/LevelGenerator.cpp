@@ -160,8 +160,8 @@ void LevelGenerator::build_scene() {
     checker_ = add_child(std::make_unique<CollisionTileChecker>());
     add_child(std::make_unique<Node>("WildLife"));
 
-    // The island's view until the player brings a camera of its own: it rides on the player.
-    camera_ = player()->add_child(std::make_unique<Camera2D>("IslandCamera"));
+    // The island's view is the player's camera.
+    camera_ = player()->get_camera();
     auto* layer = add_child(std::make_unique<CanvasLayer>("CanvasLayer"));
     layer->set_layer(kLoadingLayer);
     loading_screen_ = layer->add_child(std::make_unique<Loading>());

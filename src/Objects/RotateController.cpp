@@ -1,8 +1,9 @@
 #include "Objects/RotateController.h"
 
 #include "Objects/GenericObject.h"
-#include "Utils/Cues.h"
 #include "Utils/RecordReader.h"
+#include "Utils/SFXPlayerNode.h"
+#include "Utils/Singleton.h"
 #include "engine/render/Sprite.h"
 
 namespace qm {
@@ -20,7 +21,7 @@ void RotateController::_ready() {
 void RotateController::_on_rotate_object() {
     dir = (dir + 1) % kDirections;
     show_dir();
-    play_cue("place");
+    if (SFXPlayerNode* sfx = singleton<SFXPlayerNode>()) sfx->place();
     if (GenericObject* owner = owner_object()) owner->set_meta(kDirMeta, dir);
 }
 
