@@ -119,6 +119,8 @@ Vector2 random_spread(double reach) {
 }  // namespace
 
 Player::Player() : KinematicBody("Player") {
+    // The level makes its player itself; saves still name the scene.
+    set_scene_file(kSceneName);
     add_to_group(kGroup);
     add_to_group(SaveState::kPersistGroup);
     set_collision_layer(PlayerLayers::kBodyBit);
