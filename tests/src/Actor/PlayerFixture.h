@@ -15,12 +15,14 @@
 #include "GlobalModifiers.h"
 #include "Level/Storyline.h"
 #include "Objects/GenericObject.h"
+#include "Objects/PickableObject.h"
 #include "UI/Inventory.h"
 #include "UI/Settings.h"
 #include "UI/ToolMenu.h"
 #include "UI/Tutorial.h"
 #include "Utils/GameActions.h"
 #include "Utils/GameUtils.h"
+#include "Utils/ItemIds.h"
 #include "Utils/SFXPlayerNode.h"
 #include "engine/core/AnimationTree.h"
 #include "engine/input/Input.h"
@@ -44,6 +46,7 @@ protected:
         GlobalModifiers::register_scene();
         LoveBuffEffect::register_scene();
         Player::register_scene();
+        PickableObject::register_scene();
         Input::get().reset();
         add_game_actions();
         utils = add(std::make_unique<GameUtils>());
