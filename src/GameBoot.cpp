@@ -2,20 +2,26 @@
 
 #include "Data/CosmeticsDb.h"
 #include "Data/ItemsDb.h"
+#include "Actor/Player.h"
 #include "Effects/BuffNumber.h"
+#include "Effects/LoveBuffEffect.h"
 #include "Game.h"
 #include "GlobalModifiers.h"
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
 #include "Level/PlayerHouseTransferer.h"
+#include "Level/Storyline.h"
 #include "Objects/PickableObject.h"
 #include "TimedEvents.h"
 #include "UI/Settings.h"
+#include "UI/Tutorial.h"
 #include "Utils/Dlcs.h"
 #include "Utils/Expansions.h"
+#include "Utils/GameActions.h"
 #include "Utils/GameUtils.h"
 #include "Utils/InputActions.h"
 #include "Utils/Package.h"
+#include "Utils/SFXPlayerNode.h"
 #include "Utils/SaveState.h"
 #include "Weather/Weather.h"
 #include "GameWorldState.h"
@@ -52,11 +58,14 @@ void boot_game(Application& app) {
     GlobalModifiers::register_scene();
     PickableObject::register_scene();
     BuffNumber::register_scene();
+    LoveBuffEffect::register_scene();
+    Player::register_scene();
     LevelGenerator::register_scene();
     // The game's actions before anything reads them (a script's steps are checked against them).
     InputActions::declare();
     // The texts of every language, before the settings pick the player's locale.
     TranslationServer::load_game_translations();
+    add_game_actions();
     app.tree().add_singleton(std::make_unique<GameUtils>());
     app.tree().add_singleton(std::make_unique<TimedEvents>());
     app.tree().add_singleton(SceneRegistry::instance(Expansions::kSceneName));
@@ -68,8 +77,11 @@ void boot_game(Application& app) {
     app.tree().add_singleton(std::make_unique<GameWorldState>());
     // Settings reads the platform flags of GameUtils.
     app.tree().add_singleton(std::make_unique<Settings>());
+    app.tree().add_singleton(std::make_unique<SFXPlayerNode>());
+    app.tree().add_singleton(std::make_unique<Tutorial>());
     app.tree().add_singleton(std::make_unique<DayCycle>());
     app.tree().add_singleton(std::make_unique<Weather>());
+    app.tree().add_singleton(std::make_unique<Storyline>());
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
     app.tree().add_singleton(std::make_unique<Package>());
     app.tree().add_singleton(std::make_unique<PlayerHouseTransferer>());

@@ -346,23 +346,17 @@ TEST_F(LevelGeneratorTest, TheViewFollowsThePlayerAtTheSettingsZoom) {
     EXPECT_DOUBLE_EQ(camera->get_zoom().x, Settings::zoom_max);
 }
 
-TEST_F(LevelGeneratorTest, ACameraOfThePlayersOwnKeepsTheViewButALeavingLevelsDoesNot) {
+TEST_F(LevelGeneratorTest, TheViewIsThePlayersCameraAndALevelReplacingALeavingOneTakesIt) {
     LevelGenerator* leaving = add_level();
+    EXPECT_EQ(leaving->camera(), leaving->player()->get_camera());
     ASSERT_TRUE(leaving->camera()->is_current());
+    EXPECT_EQ(utils->camera.get(), leaving->camera());
     leaving->queue_free();
-    std::unique_ptr<LevelGenerator> made = SceneRegistry::instance_as<LevelGenerator>(LevelGenerator::kSceneName);
-    auto* own = made->player()->add_child(std::make_unique<Camera2D>("PlayerCamera"));
-    own->make_current();
-    LevelGenerator* level = game->add_child(std::move(made));
-    EXPECT_TRUE(own->is_current());
-    EXPECT_FALSE(level->camera()->is_current());
-
-    // A level replacing one that is still leaving takes the view.
-    level->queue_free();
     LevelGenerator* next = add_level();
     EXPECT_TRUE(next->camera()->is_current());
     tree->step(kFrame);
     EXPECT_TRUE(next->camera()->is_current());
+    EXPECT_EQ(utils->camera.get(), next->camera());
 }
 
 TEST_F(LevelGeneratorTest, TheMapsAreFoundByTheirGroups) {
