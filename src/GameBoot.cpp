@@ -19,7 +19,6 @@
 #include "Utils/Expansions.h"
 #include "Utils/GameActions.h"
 #include "Utils/GameUtils.h"
-#include "Utils/InputActions.h"
 #include "Utils/Package.h"
 #include "Utils/SFXPlayerNode.h"
 #include "Utils/SaveState.h"
@@ -61,8 +60,6 @@ void boot_game(Application& app) {
     LoveBuffEffect::register_scene();
     Player::register_scene();
     LevelGenerator::register_scene();
-    // The game's actions before anything reads them (a script's steps are checked against them).
-    InputActions::declare();
     // The texts of every language, before the settings pick the player's locale.
     TranslationServer::load_game_translations();
     add_game_actions();

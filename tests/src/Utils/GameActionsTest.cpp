@@ -1,4 +1,4 @@
-#include "Utils/InputActions.h"
+#include "Utils/GameActions.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputCodes.h"
+#include "engine/input/InputEventJoypadButton.h"
 #include "engine/input/InputEventJoypadMotion.h"
 #include "engine/input/InputEventKey.h"
 #include "engine/input/InputMap.h"
@@ -14,7 +15,7 @@
 namespace qm::test {
 namespace {
 
-class InputActionsTest : public ::testing::Test {
+class GameActionsTest : public ::testing::Test {
 protected:
     void SetUp() override { before_ = InputMap::get().get_actions(); }
     void TearDown() override {
@@ -26,9 +27,9 @@ protected:
     std::vector<std::string> before_;
 };
 
-TEST_F(InputActionsTest, EveryActionTheGameReadsIsBoundTwiceDeclaredOrNot) {
-    InputActions::declare();
-    InputActions::declare();  // a second boot in one process
+TEST_F(GameActionsTest, EveryActionTheGameReadsIsBoundAndEachBindingOnceEvenDeclaredTwice) {
+    add_game_actions();
+    add_game_actions();  // a second boot in one process
     const InputMap& map = InputMap::get();
     for (const char* action :
          {"ui_accept", "ui_cancel", "ui_select", "ui_up", "ui_down", "ui_left", "ui_right", "ui_dup", "ui_ddown",
@@ -46,23 +47,21 @@ TEST_F(InputActionsTest, EveryActionTheGameReadsIsBoundTwiceDeclaredOrNot) {
             }
         }
     }
-    // The three actions the bottom button confirms with share their keys, as the key maps move them together.
-    for (const char* linked : {"ui_interact", "ui_skip_dialog"}) {
-        for (Keycode key : {SDLK_RETURN, SDLK_SPACE}) EXPECT_TRUE(map.action_has_event(linked, InputEventKey(key, true)));
-    }
 }
 
-TEST_F(InputActionsTest, KeysAndTheStickReachTheirActions) {
-    InputActions::declare();
+TEST_F(GameActionsTest, KeysButtonsAndTheStickReachTheirActions) {
+    add_game_actions();
     Input& input = Input::get();
-    input.parse_input_event(InputEventKey(SDLK_a, true));
-    input.parse_input_event(InputEventJoypadMotion(JOY_AXIS_LEFT_X, 0.6));
+    for (Keycode key : {SDLK_F12, SDLK_0, SDLK_BACKQUOTE}) input.parse_input_event(InputEventKey(key, true));
+    input.parse_input_event(InputEventJoypadButton(JOY_BUTTON_START, true));
+    input.parse_input_event(InputEventJoypadMotion(JOY_AXIS_LEFT_X, -0.8));
     input.flush_events(nullptr);
-    EXPECT_TRUE(input.is_action_pressed("ui_dleft"));
-    EXPECT_FALSE(input.is_action_pressed("ui_dright"));
-    // Half a tilt is enough for the stick's own actions, which targeting reads from 0.3 on.
-    EXPECT_NEAR(input.get_action_strength("ui_aright"), (0.6 - InputActions::kStickDeadzone) / (1 - InputActions::kStickDeadzone), 1e-9);
-    EXPECT_TRUE(input.is_action_pressed("ui_right"));
+    for (const char* held : {"ui_screenshot", "ui_inventory_10", "ui_console", "ui_pause", "ui_skip_cutscene", "ui_dleft"}) {
+        EXPECT_TRUE(input.is_action_pressed(held)) << held;
+    }
+    for (const char* free : {"ui_screenshot_clean", "ui_inventory_1", "ui_dright", "ui_accept"}) {
+        EXPECT_FALSE(input.is_action_pressed(free)) << free;
+    }
 }
 
 }  // namespace
