@@ -104,6 +104,7 @@ std::optional<PlayScript> PlayScript::parse(std::string_view text, Error& error)
                         std::to_string(AppOptions::kMaxFrames) + ", or +N for N frames after the step above");
         }
         step.frame = relative ? previous_frame + n : n;
+        if (step.frame < 1) return fail("'+0' before any step is frame 0, but frames count from 1");
         if (step.frame > AppOptions::kMaxFrames) {
             return fail("frame " + std::to_string(step.frame) + " is past the last frame a run may have (" +
                         std::to_string(AppOptions::kMaxFrames) + ")");

@@ -75,6 +75,7 @@ TEST(PlayScript, AMalformedLineIsRefusedWithItsNumber) {
         {"-5 quit\n", 1, "is not a frame number"},
         {"1.5 quit\n", 1, "is not a frame number"},
         {"+ quit\n", 1, "is not a frame number"},
+        {"# first\n+0 quit\n", 2, "frames count from 1"},
         {"+-1 quit\n", 1, "is not a frame number"},
         {"100000001 quit\n", 1, "is not a frame number"},
         {"100000000 wait\n+1 quit\n", 2, "past the last frame"},
