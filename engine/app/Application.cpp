@@ -11,6 +11,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SafeSave.h"
+#include "engine/input/InputServer.h"
 
 namespace qm {
 
@@ -86,6 +87,10 @@ int Application::run() {
     if (play && !play->script().quits() && last < 0 && options_.headless) {
         last = std::max(1L, play->script().last_frame());
     }
+    // The script's input alone until its last step, so a window run is the same as a headless
+    // one whatever the mouse and the keys do meanwhile; then the player takes over.
+    InputServer* input = find_server<InputServer>();
+    if (play && input) input->set_device_input_ignored(true);
     long frame = 0;
     auto previous = Clock::now();
     while (!tree_->is_quit_requested()) {
@@ -95,7 +100,10 @@ int Application::run() {
         ++frame;
         if (play) play->before_frame(frame, *this);
         run_frame(real);
-        if (play) play->after_frame(frame, *this);
+        if (play) {
+            play->after_frame(frame, *this);
+            if (input && frame >= play->script().last_frame()) input->set_device_input_ignored(false);
+        }
         if (last > 0 && frame >= last) break;
         // Fixed steps in the window go at the game's own speed, so the run can be watched;
         // headless they go as fast as they can.

@@ -1,6 +1,8 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "../core/TempDir.h"
 #include "engine/app/Application.h"
@@ -43,6 +45,7 @@ public:
                           input.is_action_just_released(kAction), input.get_action_strength(kAction),
                           input.get_mouse_position()});
         set_color(Color::from_rgba8(static_cast<uint8_t>(frames.size() * 10), 200, 40));
+        if (on_frame) on_frame(frames.size());
     }
     // Routed events, as devices' events are, with the frame they arrive in.
     void _input(InputEvent& event) override { routed.push_back(std::to_string(frames.size() + 1) + " " + event.as_text()); }
@@ -54,6 +57,7 @@ public:
     std::vector<Frame> frames;
     std::vector<std::string> routed;
     int draws = 0;
+    std::function<void(size_t frame)> on_frame;
 };
 
 class ApplicationPlayTest : public ::testing::Test {
@@ -120,6 +124,30 @@ TEST_P(ApplicationPlayOutputTest, InputStepsArriveAtTheirFramesAsADevicesEventsD
     EXPECT_EQ(recorder->routed[0], "3 Action jump pressed");
     EXPECT_EQ(recorder->routed[1].rfind("4 Mouse motion", 0), 0u) << recorder->routed[1];
     EXPECT_EQ(recorder->routed[2], "5 Action jump released");
+}
+
+// A pointer move from the device, polled at the start of the next frame.
+void push_device_pointer(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+}
+
+TEST_P(ApplicationPlayOutputTest, TheDevicesAreIgnoredUntilTheLastStepHasPlayed) {
+    Application app(options(script("4 pointer 100 50\n5 wait\n"), 8, headless()));
+    auto* recorder = static_cast<Recorder*>(app.tree().set_current_scene(std::make_unique<Recorder>()));
+    recorder->on_frame = [](size_t frame) {
+        if (frame == 2) push_device_pointer(700, 400);  // while the script plays
+        if (frame == 6) push_device_pointer(300, 200);  // after its last step
+    };
+    EXPECT_EQ(app.run(), 0);
+    const auto& f = recorder->frames;
+    ASSERT_EQ(f.size(), 8u);  // --frames ends it
+    EXPECT_EQ(f[2].pointer, Vector2());
+    EXPECT_EQ(f[3].pointer, Vector2(100, 50));
+    EXPECT_EQ(f[6].pointer, Vector2(300, 200));
 }
 
 TEST_P(ApplicationPlayOutputTest, PicturesShowTheirFrameAndOnlyTheyAreDrawnHeadless) {
