@@ -2,10 +2,12 @@
 
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
+#include "UI/SavingMessage.h"
 #include "UI/Settings.h"
 #include "Utils/GameUtils.h"
 #include "Utils/SaveState.h"
 #include "Utils/Singleton.h"
+#include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/SceneTree.h"
@@ -62,12 +64,26 @@ void Game::_on_SavePicker_selected() {
 }
 
 void Game::_on_SaveState_loaded() {
-    const SaveState* saves = singleton<SaveState>();
+    SaveState* saves = singleton<SaveState>();
+    if (saves && saves->slot_damaged) {
+        _on_SaveState_slot_damaged();
+        return;
+    }
     if (saves && saves->has_save_data) {
         restore_level();
         return;
     }
     load_level(kDefaultSeed, "", kDefaultWidth, kDefaultHeight);
+}
+
+void Game::_on_SaveState_slot_damaged() {
+    SaveState* saves = singleton<SaveState>();
+    if (!saves) return;
+    Log::error("game: the island in slot " + std::to_string(saves->slot) +
+               " cannot be read; no new island is made in its place");
+    // The player goes back to the slot picker, which shows the slot damaged and offers its
+    // removal. Until the title screens exist the run stops on the notice, the slot untouched.
+    if (SavingMessage* notice = saves->notice()) notice->stay();
 }
 
 void Game::_on_DebugConsole_generate_world(int64_t world_seed, int width, int height) {

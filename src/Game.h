@@ -48,6 +48,8 @@ public:
     void _on_Menu_play();
     void _on_SavePicker_selected();
     void _on_SaveState_loaded();
+    // The chosen slot is damaged: nothing is made or saved in it, and the player is told.
+    void _on_SaveState_slot_damaged();
     // The developer console's new world (debug builds).
     void _on_DebugConsole_generate_world(int64_t world_seed, int width, int height);
 

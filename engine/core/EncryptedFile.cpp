@@ -41,13 +41,11 @@ constexpr size_t kOffSum = kOffLength + 8;              // 80
 constexpr size_t kHeaderBytes = kOffSum + kCheckBytes;  // 96
 static_assert(kHeaderBytes == 96);
 
-// Argon2id work for new files. Saving must stay quick, so the key is derived once per salt
-// and kept for the session; these limits keep that one derivation short too.
+// Argon2id work of every file this format has written. Saving must stay quick, so the key is
+// derived once per salt and kept for the session; these limits keep that one derivation short
+// too. They are the only ones read back: anyone can write a header asking for more.
 constexpr uint32_t kOpsLimit = 2;
 constexpr uint32_t kMemLimitKiB = 16 * 1024;
-// Files asking for more than this are refused rather than tying the game up.
-constexpr uint32_t kMaxOpsLimit = 16;
-constexpr uint32_t kMaxMemLimitKiB = 256 * 1024;
 constexpr size_t kMaxCachedKeys = 16;
 
 constexpr std::string_view kKeyCheckText = "quillmoor key check";
@@ -191,6 +189,8 @@ std::string_view EncryptedFile::status_text(Status status) {
         case Status::Truncated: return "the file is cut short";
         case Status::Damaged: return "the file is damaged or was altered";
         case Status::WrongPassphrase: return "the passphrase does not match";
+        case Status::NotAFile: return "the path is not a regular file";
+        case Status::TooLarge: return "the file is larger than such a file can be";
     }
     return "unknown";
 }
@@ -231,16 +231,12 @@ EncryptedFile::Status EncryptedFile::open(std::string_view file_bytes, std::stri
         return size == 0 || std::memcmp(h, kMagic, size) == 0 ? Status::Truncated : Status::Foreign;
     }
     if (std::memcmp(h, kMagic, sizeof kMagic) != 0) return Status::Foreign;
-    if (size <= kOffVersion) return Status::Truncated;
-    if (h[kOffVersion] != kVersion) return Status::UnsupportedVersion;
     if (size < kHeaderBytes) return Status::Truncated;
     unsigned char sum[kCheckBytes];
     header_sum(h, sum);
     if (sodium_memcmp(sum, h + kOffSum, kCheckBytes) != 0) return Status::Damaged;
-    const uint32_t ops = get_u32(h + kOffOps);
-    const uint32_t mem_kib = get_u32(h + kOffMem);
-    if (h[kOffKdf] != kKdfArgon2id || ops < crypto_pwhash_OPSLIMIT_MIN || ops > kMaxOpsLimit ||
-        static_cast<size_t>(mem_kib) * 1024 < crypto_pwhash_MEMLIMIT_MIN || mem_kib > kMaxMemLimitKiB) {
+    if (h[kOffVersion] != kVersion) return Status::UnsupportedVersion;
+    if (h[kOffKdf] != kKdfArgon2id || get_u32(h + kOffOps) != kOpsLimit || get_u32(h + kOffMem) != kMemLimitKiB) {
         return Status::Damaged;
     }
     const uint64_t length = get_u64(h + kOffLength);
@@ -250,7 +246,7 @@ EncryptedFile::Status EncryptedFile::open(std::string_view file_bytes, std::stri
     if (size > expected) return Status::Damaged;
     if (!crypto_ready()) return Status::Unavailable;
     StackKey key;
-    if (!key_cache().key_for(passphrase, h + kOffSalt, ops, mem_kib, key.bytes)) return Status::Unavailable;
+    if (!key_cache().key_for(passphrase, h + kOffSalt, kOpsLimit, kMemLimitKiB, key.bytes)) return Status::Unavailable;
     unsigned char check[kCheckBytes];
     key_check(key.bytes, check);
     if (sodium_memcmp(check, h + kOffCheck, kCheckBytes) != 0) return Status::WrongPassphrase;
@@ -269,8 +265,8 @@ EncryptedFile::Status EncryptedFile::write(const std::string& path, std::string_
     return write(path, contents, build_passphrase());
 }
 
-EncryptedFile::Status EncryptedFile::read(const std::string& path, std::string& contents) {
-    return read(path, contents, build_passphrase());
+EncryptedFile::Status EncryptedFile::read(const std::string& path, std::string& contents, size_t max_bytes) {
+    return read(path, contents, build_passphrase(), max_bytes);
 }
 
 EncryptedFile::Status EncryptedFile::write(const std::string& path, std::string_view contents,
@@ -284,11 +280,16 @@ EncryptedFile::Status EncryptedFile::write(const std::string& path, std::string_
 }
 
 EncryptedFile::Status EncryptedFile::read(const std::string& path, std::string& contents,
-                                          std::string_view passphrase) {
-    if (!FileAccess::exists(path)) return Status::NotFound;
-    std::optional<std::string> bytes = FileAccess::read(path);
-    if (!bytes) return Status::ReadFailed;
-    const Status status = open(*bytes, passphrase, contents);
+                                          std::string_view passphrase, size_t max_bytes) {
+    std::string bytes;
+    switch (FileAccess::read_user_file(path, max_bytes, bytes)) {
+        case FileAccess::UserRead::Ok: break;
+        case FileAccess::UserRead::NotFound: return Status::NotFound;
+        case FileAccess::UserRead::NotRegular: return Status::NotAFile;
+        case FileAccess::UserRead::TooLarge: return Status::TooLarge;
+        case FileAccess::UserRead::Failed: return Status::ReadFailed;
+    }
+    const Status status = open(bytes, passphrase, contents);
     if (status != Status::Ok) Log::warning("encrypted file '" + path + "': " + std::string(status_text(status)));
     return status;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,12 @@ namespace qm {
 //      authenticated with them. Numbers are little-endian.
 // The key comes from the passphrase and the salt through Argon2id. The key check (a keyed
 // hash of a fixed text) tells a wrong passphrase apart from altered contents, and the header
-// checksum and the length tell a damaged or cut-short file apart. Files are written through
-// SafeSave. The default passphrase is a build setting (QUILLMOOR_SAVE_PASSPHRASE).
+// checksum and the length tell a damaged or cut-short file apart. The checksum is looked at
+// before anything it covers, so a damaged header is called damaged, not newer; and since it is
+// unkeyed, a file asking for any key derivation other than the one written here is refused
+// before a key is derived. Files are written through SafeSave and read only when they are
+// regular files of a bounded size (FileAccess::read_user_file). The default passphrase is a
+// build setting (QUILLMOOR_SAVE_PASSPHRASE).
 class EncryptedFile {
 public:
     enum class Status {
@@ -31,14 +36,19 @@ public:
         Truncated,           // cut short
         Damaged,             // altered or corrupted
         WrongPassphrase,
+        NotAFile,            // a named pipe, a device, a directory...
+        TooLarge,            // larger than the reader allows
     };
+    // What a reader allows when it names no bound of its own.
+    static constexpr size_t kDefaultMaxBytes = size_t{64} << 20;
     static std::string_view status_text(Status status);
 
     // With the build's passphrase.
     static Status write(const std::string& path, std::string_view contents);
-    static Status read(const std::string& path, std::string& contents);
+    static Status read(const std::string& path, std::string& contents, size_t max_bytes = kDefaultMaxBytes);
     static Status write(const std::string& path, std::string_view contents, std::string_view passphrase);
-    static Status read(const std::string& path, std::string& contents, std::string_view passphrase);
+    static Status read(const std::string& path, std::string& contents, std::string_view passphrase,
+                       size_t max_bytes = kDefaultMaxBytes);
 
     // The same in memory: the file's bytes for `contents`, and the contents of a file's bytes.
     static std::optional<std::string> seal(std::string_view contents, std::string_view passphrase);

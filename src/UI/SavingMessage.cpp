@@ -1,5 +1,8 @@
 #include "UI/SavingMessage.h"
 
+#include "UI/Loading.h"
+#include "Utils/GameUtils.h"
+#include "Utils/Singleton.h"
 #include "engine/core/CanvasProperties.h"
 #include "engine/core/Tween.h"
 #include "engine/render/NinePatch.h"
@@ -30,6 +33,7 @@ SavingMessage::SavingMessage(std::string text_key) : CanvasLayer("SavingMessage"
     label->set_font_size(kFontSize);
     label->set_color(kTextColor);
     label->set_outline(kOutlineSize, kOutlineColor);
+    label->set_wrap_width(kMaxTextWidth);
     label->set_position(Vector2(kPaddingX, kPaddingY));
     ribbon_ = box->add_child(std::move(ribbon));
     label_ = box->add_child(std::move(label));
@@ -38,26 +42,55 @@ SavingMessage::SavingMessage(std::string text_key) : CanvasLayer("SavingMessage"
 
 void SavingMessage::_ready() {
     place();
-    start_fade(kHoldSeconds);
+    fade_to(1.0);
 }
 
-void SavingMessage::_process(double /*delta*/) { place(); }
+void SavingMessage::_process(double delta) {
+    place();
+    if (staying_ || leaving_) return;
+    // A problem told while the loading screen is up would be gone before the player sees it.
+    if (problem_ && level_loading()) {
+        hold_left_ = Loading::kFadeSeconds + kProblemHoldSeconds;
+        return;
+    }
+    hold_left_ -= delta;
+    if (hold_left_ > 0.0) return;
+    leaving_ = true;
+    fade_to(0.0);
+}
 
 void SavingMessage::show_problem(const std::string& text_key) {
     problem_ = true;
     label_->set_text(text_key);
-    if (is_inside_tree()) start_fade(kProblemHoldSeconds);
+    hold_left_ = kFadeSeconds + kProblemHoldSeconds;
+    leaving_ = false;
+    if (is_inside_tree()) fade_to(1.0);
 }
 
-void SavingMessage::start_fade(double hold_seconds) {
+void SavingMessage::stay() {
+    staying_ = true;
+    leaving_ = false;
+    if (is_inside_tree()) fade_to(1.0);
+}
+
+void SavingMessage::let_go() {
+    if (!staying_) return;
+    staying_ = false;
+    hold_left_ = kFadeSeconds + kProblemHoldSeconds;
+}
+
+bool SavingMessage::level_loading() {
+    const GameUtils* utils = singleton<GameUtils>();
+    return utils && utils->is_level_loading();
+}
+
+void SavingMessage::fade_to(double alpha) {
     if (fade_) fade_->kill();
     fade_ = Tween::create(this);
     Tween* tween = fade_.get();
     tween->set_pause_mode(TweenPauseMode::Process);
-    tween->tween_property(CanvasProperties::modulate_alpha(box_), 1.0, kFadeSeconds);
-    tween->tween_interval(hold_seconds);
-    tween->tween_property(CanvasProperties::modulate_alpha(box_), 0.0, kFadeSeconds);
-    tween->tween_callback([this] { queue_free(); });
+    tween->tween_property(CanvasProperties::modulate_alpha(box_), alpha, kFadeSeconds);
+    if (alpha <= 0.0) tween->tween_callback([this] { queue_free(); });
 }
 
 void SavingMessage::place() {

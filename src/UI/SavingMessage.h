@@ -13,7 +13,8 @@ class Tween;
 
 // The small notice in the corner of the screen while the game saves ("UI_SAVING"): it fades
 // in, stays a moment, fades out and frees itself. The saves also use it to tell the player
-// that a save failed or that a damaged save was replaced by its backup; those stay longer.
+// that a save failed, that a slot is damaged or that its backup was loaded; those stay longer,
+// and their time starts only once the level's loading screen has gone, so they can be read.
 class SavingMessage : public CanvasLayer {
 public:
     static constexpr const char* kSavingKey = "UI_SAVING";
@@ -34,6 +35,8 @@ public:
     static constexpr double kRibbonScale = 2.0;
     static constexpr double kPaddingX = 18.0;
     static constexpr double kPaddingY = 8.0;
+    // Longer texts (the problems) wrap at this width (screen pixels).
+    static constexpr double kMaxTextWidth = 560.0;
 
     explicit SavingMessage(std::string text_key = kSavingKey);
 
@@ -42,20 +45,30 @@ public:
 
     // Turns a notice that is still up into a problem notice with this text, shown the longer time.
     void show_problem(const std::string& text_key);
+    // Keeps the notice up (nothing else on the screen to go to, or a choice to make about it)
+    // until `let_go`, which gives it its whole long time again from then on.
+    void stay();
+    void let_go();
+    bool is_staying() const { return staying_; }
 
     const Label* label() const { return label_; }
     bool is_problem() const { return problem_; }
 
 private:
-    void start_fade(double hold_seconds);
+    void fade_to(double alpha);
     void place();
+    static bool level_loading();
 
     // Fades as one: the ribbon and its text.
     Node2D* box_ = nullptr;
     NinePatch* ribbon_ = nullptr;
     Label* label_ = nullptr;
     std::shared_ptr<Tween> fade_;
+    // Seconds left before the fade out begins (the fade in counts).
+    double hold_left_ = kFadeSeconds + kHoldSeconds;
     bool problem_ = false;
+    bool staying_ = false;
+    bool leaving_ = false;
 };
 
 }  // namespace qm

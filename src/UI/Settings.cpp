@@ -118,23 +118,21 @@ double Settings::slider_from_zoom(double zoom) { return 100.0 * (zoom_max - zoom
 
 void Settings::load_state() {
     const Value defaults = default_settings(is_mobile());
-    const std::string path = Paths::user_file(kFileName);
-    if (!FileAccess::file_exists(path)) {
+    std::string text;
+    const FileAccess::UserRead read = FileAccess::read_user_file(Paths::user_file(kFileName), kMaxFileBytes, text);
+    if (read == FileAccess::UserRead::NotFound) {
         settings_data = defaults;
         save_state();
         restore_settings();
         return;
     }
-    const std::optional<std::string> text = FileAccess::read(path);
     std::optional<Value> parsed;
-    if (text) {
-        const std::string first_line = text->substr(0, text->find('\n'));
-        parsed = Json::parse(first_line);
-    }
+    if (read == FileAccess::UserRead::Ok) parsed = Json::parse(std::string_view(text).substr(0, text.find('\n')));
     if (parsed && parsed->is_object()) {
         settings_data = std::move(*parsed);
     } else {
-        // A damaged file never stops the game: the defaults stand until the next save.
+        // A damaged or refused file never stops the game, and is left as it is: the defaults
+        // stand until the player next changes a setting.
         Log::warning(std::string("'") + kFileName + "' is not a settings object; the defaults are used");
         settings_data = defaults;
     }

@@ -20,6 +20,8 @@ class Settings : public Node {
 public:
     static constexpr const char* kName = "Settings";
     static constexpr const char* kFileName = "settings.cfg";
+    // A settings file is a few hundred bytes; anything past this is not one.
+    static constexpr size_t kMaxFileBytes = size_t{1} << 20;
 
     // Audio buses (0 is the master and is left alone).
     static constexpr int kMusicBus = 1;

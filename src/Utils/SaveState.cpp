@@ -1,5 +1,6 @@
 #include "Utils/SaveState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -35,9 +36,12 @@ constexpr const char* kDamagedKey = "damaged";
 // A damaged file moved aside takes the first free name of these.
 constexpr int kMaxDamagedCopies = 100;
 constexpr const char* kNotASave = "it is not a save of this game";
+constexpr const char* kNoLevel = "it holds no island (no level record)";
 
-// How a stored file was found.
-enum class Found { Missing, Sound, FromBackup, Damaged };
+// How a stored file was found: the backup stands in for a missing or for a damaged file.
+enum class Found { Missing, Sound, BackupOfMissing, BackupOfDamaged, Damaged };
+
+bool from_backup(Found found) { return found == Found::BackupOfMissing || found == Found::BackupOfDamaged; }
 
 struct StoredFile {
     Found found = Found::Missing;
@@ -54,19 +58,33 @@ std::optional<Value> read_object(std::string_view text, std::string& reason) {
     return std::nullopt;
 }
 
-// A slot: an object with the list "nodes".
+bool is_level_record(const Value& record) {
+    if (!record.is_object()) return false;
+    const auto it = record.find("filename");
+    return it != record.end() && it->is_string() && it->get_ref<const std::string&>() == SaveState::kLevelScene;
+}
+
+// A slot: an object with the list "nodes", which holds the island's own record.
 std::optional<Value> read_slot(std::string_view text, std::string& reason) {
     std::optional<Value> data = read_object(text, reason);
-    if (!data || ((*data).contains(kNodesKey) && (*data)[kNodesKey].is_array())) return data;
-    reason = kNotASave;
-    return std::nullopt;
+    if (!data) return data;
+    if (!data->contains(kNodesKey) || !(*data)[kNodesKey].is_array()) {
+        reason = kNotASave;
+        return std::nullopt;
+    }
+    const Value& nodes = (*data)[kNodesKey];
+    if (std::none_of(nodes.begin(), nodes.end(), is_level_record)) {
+        reason = kNoLevel;
+        return std::nullopt;
+    }
+    return data;
 }
 
 // The JSON object on the first line of an encrypted file, or empty with the reason.
-std::optional<Value> read_encrypted(const std::string& path, EncryptedFile::Status& status, Reader reader,
-                                    std::string& reason) {
+std::optional<Value> read_encrypted(const std::string& path, size_t max_bytes, EncryptedFile::Status& status,
+                                    Reader reader, std::string& reason) {
     std::string contents;
-    status = EncryptedFile::read(path, contents);
+    status = EncryptedFile::read(path, contents, max_bytes);
     if (status != EncryptedFile::Status::Ok) {
         reason = std::string(EncryptedFile::status_text(status));
         return std::nullopt;
@@ -76,18 +94,20 @@ std::optional<Value> read_encrypted(const std::string& path, EncryptedFile::Stat
 }
 
 // The file, or its backup when the file is missing or unreadable.
-StoredFile read_stored(const std::string& path, Reader reader) {
+StoredFile read_stored(const std::string& path, size_t max_bytes, Reader reader) {
     EncryptedFile::Status status = EncryptedFile::Status::Ok;
     std::string reason;
-    if (std::optional<Value> data = read_encrypted(path, status, reader, reason)) return {Found::Sound, std::move(*data)};
+    if (std::optional<Value> data = read_encrypted(path, max_bytes, status, reader, reason)) {
+        return {Found::Sound, std::move(*data)};
+    }
     const bool missing = status == EncryptedFile::Status::NotFound;
     if (!missing) Log::error("save: '" + path + "' cannot be read: " + reason);
     EncryptedFile::Status backup_status = EncryptedFile::Status::Ok;
     std::string backup_reason;
     const std::string backup = SafeSave::backup_path(path);
-    if (std::optional<Value> data = read_encrypted(backup, backup_status, reader, backup_reason)) {
+    if (std::optional<Value> data = read_encrypted(backup, max_bytes, backup_status, reader, backup_reason)) {
         Log::warning("save: '" + path + "' is " + (missing ? "missing" : "damaged") + ", its backup is used");
-        return {Found::FromBackup, std::move(*data)};
+        return {missing ? Found::BackupOfMissing : Found::BackupOfDamaged, std::move(*data)};
     }
     if (missing && backup_status == EncryptedFile::Status::NotFound) return {};
     if (backup_status != EncryptedFile::Status::NotFound) {
@@ -201,6 +221,7 @@ public:
             reader.refuse(std::string("JSON: ") + e.what());
         }
         if (parsed && !reader.has_nodes_) reader.refuse(kNotASave);
+        if (parsed && !reader.has_level_) reader.refuse(kNoLevel);
         if (!parsed || !reader.reason_.empty()) {
             reason = reader.reason_.empty() ? std::string(kNotASave) : reader.reason_;
             return std::nullopt;
@@ -230,6 +251,7 @@ private:
     void nodes_value(bool is_list) {
         summary_ = empty_summary();
         has_nodes_ = is_list;
+        has_level_ = false;
         in_nodes_ = is_list;
     }
     template <typename Make>
@@ -255,6 +277,7 @@ private:
     bool close() {
         --depth_;
         if (depth_ == kNodesDepth && in_record_) {
+            if (is_level_record(record_)) has_level_ = true;
             take_record(summary_, record_);
             in_record_ = false;
         } else if (depth_ == kTopDepth) {
@@ -266,6 +289,7 @@ private:
     int depth_ = 0;
     std::string key_;
     bool has_nodes_ = false;
+    bool has_level_ = false;
     bool in_nodes_ = false;
     bool in_record_ = false;
     Value record_;
@@ -303,6 +327,12 @@ bool SaveState::save_state() {
         show_notice(kSaveFailedKey);
         return false;
     }
+    FileState& state = slot_states_[static_cast<size_t>(slot)];
+    if (state == FileState::Refused) {
+        Log::error("save: slot " + std::to_string(slot) + " is damaged and is not written over; remove it to reuse it");
+        show_notice(kSaveDamagedKey);
+        return false;
+    }
     show_notice(SavingMessage::kSavingKey);
     Value document = Json::object(2);
     document[kNodesKey] = get_nodes_snapshot();
@@ -310,7 +340,7 @@ bool SaveState::save_state() {
     std::string line;
     Json::append(line, document);
     line += '\n';
-    if (!write_file(slot_path(slot), line, slot_states_[static_cast<size_t>(slot)], SummaryReader::read)) {
+    if (!write_file(slot_path(slot), line, kMaxSlotBytes, state, SummaryReader::read)) {
         Log::error("save: slot " + std::to_string(slot) + " was not saved");
         show_notice(kSaveFailedKey);
         return false;
@@ -319,13 +349,13 @@ bool SaveState::save_state() {
     return true;
 }
 
-bool SaveState::write_file(const std::string& path, const std::string& text, FileState& state,
+bool SaveState::write_file(const std::string& path, const std::string& text, size_t max_bytes, FileState& state,
                            FileReader reader) {
     // A file never read this run is checked once, so a damaged one is not taken for the backup.
     if (state == FileState::Unknown) {
         EncryptedFile::Status status = EncryptedFile::Status::Ok;
         std::string reason;
-        const bool readable = read_encrypted(path, status, reader, reason).has_value();
+        const bool readable = read_encrypted(path, max_bytes, status, reader, reason).has_value();
         state = readable || status == EncryptedFile::Status::NotFound ? FileState::Sound : FileState::Damaged;
     }
     if (state == FileState::Damaged) {
@@ -353,8 +383,14 @@ void SaveState::show_notice(const std::string& key) {
     notice_ = add_child(std::move(message));
 }
 
+void SaveState::let_notice_go() {
+    if (SavingMessage* up = notice_.get()) up->let_go();
+}
+
 void SaveState::load_state() {
+    let_notice_go();
     loaded_backup_ = false;
+    slot_damaged = false;
     if (disabled) {
         loaded.emit();
         return;
@@ -366,16 +402,28 @@ void SaveState::load_state() {
         loaded.emit();
         return;
     }
-    StoredFile file = read_stored(slot_path(slot), read_slot);
-    // An unreadable (or lost) slot file gives way at the next save, kept aside.
-    slot_states_[static_cast<size_t>(slot)] =
-        file.found == Found::Damaged || file.found == Found::FromBackup ? FileState::Damaged : FileState::Sound;
-    if (file.found == Found::Damaged) show_notice(kSaveDamagedKey);
-    if (file.found == Found::FromBackup) {
-        loaded_backup_ = true;
-        show_notice(kBackupLoadedKey);
+    StoredFile file = read_stored(slot_path(slot), kMaxSlotBytes, read_slot);
+    FileState& state = slot_states_[static_cast<size_t>(slot)];
+    switch (file.found) {
+        case Found::Missing:
+        case Found::Sound:
+            state = FileState::Sound;
+            break;
+        case Found::BackupOfMissing:
+        case Found::BackupOfDamaged:
+            // The unreadable (or lost) slot file gives way at the next save, kept aside.
+            state = FileState::Damaged;
+            loaded_backup_ = true;
+            show_notice(file.found == Found::BackupOfMissing ? kBackupOfMissingKey : kBackupLoadedKey);
+            break;
+        case Found::Damaged:
+            state = FileState::Refused;
+            slot_damaged = true;
+            Log::error("save: slot " + std::to_string(slot) + " is damaged and has no sound backup; it is left as it is");
+            show_notice(kSaveDamagedKey);
+            break;
     }
-    if (file.found == Found::Sound || file.found == Found::FromBackup) {
+    if (file.found == Found::Sound || from_backup(file.found)) {
         has_save_data = true;
         const Value* version = find_key(file.data, kVersionKey);
         const bool current = version && version->is_number() && version->get<double>() == kVersion;
@@ -506,7 +554,7 @@ void SaveState::preload_states() {
         Value& entry = preloaded_slots[static_cast<size_t>(i)];
         entry = Value();
         if (disabled) continue;
-        StoredFile file = read_stored(slot_path(i), SummaryReader::read);
+        StoredFile file = read_stored(slot_path(i), kMaxSlotBytes, SummaryReader::read);
         switch (file.found) {
             case Found::Missing:
                 break;
@@ -515,7 +563,8 @@ void SaveState::preload_states() {
                 entry[kDamagedKey] = true;
                 break;
             case Found::Sound:
-            case Found::FromBackup:
+            case Found::BackupOfMissing:
+            case Found::BackupOfDamaged:
                 entry = std::move(file.data);
                 break;
         }
@@ -524,6 +573,7 @@ void SaveState::preload_states() {
 
 void SaveState::clear_state_at_slot(int index) {
     if (disabled || index < 0 || index >= kSlotCount) return;
+    let_notice_go();
     preloaded_slots[static_cast<size_t>(index)] = Value();
     // The backup goes too, so a removed world never comes back.
     if (!SafeSave::remove(slot_path(index))) Log::error("save: slot " + std::to_string(index) + " was not removed");
@@ -534,7 +584,7 @@ bool SaveState::save_global_flags() {
     if (disabled) return true;
     Value flags = Json::object(1);
     flags[kGameFinishedKey] = game_finished;
-    if (!write_file(flags_path(), Json::stringify(flags) + "\n", flags_state_, read_object)) {
+    if (!write_file(flags_path(), Json::stringify(flags) + "\n", kMaxFlagsBytes, flags_state_, read_object)) {
         Log::error("save: the global flags were not saved");
         return false;
     }
@@ -544,7 +594,7 @@ bool SaveState::save_global_flags() {
 void SaveState::load_global_flags() {
     game_finished = false;
     if (disabled) return;
-    const StoredFile file = read_stored(flags_path(), read_object);
+    const StoredFile file = read_stored(flags_path(), kMaxFlagsBytes, read_object);
     flags_state_ = file.found == Found::Sound || file.found == Found::Missing ? FileState::Sound : FileState::Damaged;
     if (file.found == Found::Missing || file.found == Found::Damaged) return;
     const Value* finished = find_key(file.data, kGameFinishedKey);

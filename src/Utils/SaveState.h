@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,9 @@ class SceneTree;
 // hears `childs_loaded`. The same lists serve as in-memory snapshots for trips away.
 //
 // Slots are written safely (the previous save stays as the slot's backup). A slot whose file
-// cannot be read falls back on its backup; when that fails too the slot is shown as damaged,
-// and the damaged file is moved aside before anything writes to that slot again.
+// cannot be read falls back on its backup, and the damaged file is moved aside before the slot
+// is written again. When the backup fails too the slot is damaged: it never counts as empty,
+// nothing is written into it, and only removing it (clear_state_at_slot) frees it again.
 class SaveState : public Node {
 public:
     static constexpr const char* kName = "SaveState";
@@ -44,7 +46,11 @@ public:
     // Notices of the saves besides "UI_SAVING".
     static constexpr const char* kSaveFailedKey = "UI_SAVE_FAILED";
     static constexpr const char* kBackupLoadedKey = "UI_SAVE_BACKUP_LOADED";
+    static constexpr const char* kBackupOfMissingKey = "UI_SAVE_BACKUP_LOADED_MISSING";
     static constexpr const char* kSaveDamagedKey = "UI_SAVE_DAMAGED";
+    // The largest files the saves read: a slot is some tens of KB, the flags a few bytes.
+    static constexpr size_t kMaxSlotBytes = size_t{64} << 20;
+    static constexpr size_t kMaxFlagsBytes = size_t{1} << 20;
 
     // Turns the text of a stored file into what its reader needs; empty, with the reason, when
     // the text is not a sound file of its kind.
@@ -61,6 +67,10 @@ public:
     // The object last read from a slot, and whether the last load found one.
     Value save_data = Value::object();
     bool has_save_data = false;
+    // Whether the last load found the slot damaged with no sound backup. Then there is no save
+    // data, yet the slot is not empty: no world may be made or saved in it; the player picks
+    // another slot or removes this one.
+    bool slot_damaged = false;
     // One entry per slot: null for an empty slot, else {"coins", "label", "days", "hat_id"},
     // with "damaged": true added for a slot whose file and backup are both unreadable.
     std::array<Value, kSlotCount> preloaded_slots{};
@@ -75,8 +85,8 @@ public:
     static std::string slot_path(int index);
     static std::string flags_path();
 
-    // Writes the current slot and emits `saved`; a failed write shows a notice instead and
-    // answers false.
+    // Writes the current slot and emits `saved`; a failed write, or a slot the last load found
+    // damaged, shows a notice instead and answers false.
     bool save_state();
     // Reads the current slot into `save_data`; always ends with `loaded`.
     void load_state();
@@ -97,13 +107,17 @@ public:
     SavingMessage* notice() const { return notice_.get(); }
 
 private:
-    // What is known of the file at a save path this run.
-    enum class FileState { Unknown, Sound, Damaged };
+    // What is known of the file at a save path this run. Damaged files are moved aside before a
+    // write; a slot found damaged without a backup is never written until it is removed.
+    enum class FileState { Unknown, Sound, Damaged, Refused };
 
     // Writes `text` through the safe encrypted writer, moving a damaged file aside first;
     // `reader` tells a sound file of the kind from a damaged one.
-    bool write_file(const std::string& path, const std::string& text, FileState& state, FileReader reader);
+    bool write_file(const std::string& path, const std::string& text, size_t max_bytes, FileState& state,
+                    FileReader reader);
     void show_notice(const std::string& key);
+    // A notice kept up about a damaged slot goes its way once the player has moved on.
+    void let_notice_go();
     // The tree the saves work in: their own, or the running one while they stand outside it.
     SceneTree* working_tree() const;
     void apply_records(const Value& records);

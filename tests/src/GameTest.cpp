@@ -5,12 +5,20 @@
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
 #include "Level/WorldGenerator.h"
+#include "UI/Loading.h"
+#include "UI/SavingMessage.h"
 #include "UI/Settings.h"
 #include "Level/LevelFixture.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/FileAccess.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/render/Camera2D.h"
+#include "engine/text/Label.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
 
 namespace qm::test {
 namespace {
@@ -29,6 +37,15 @@ protected:
         Node* scene = tree->set_current_scene(std::make_unique<Game>());
         tree->step(kFrame);
         return dynamic_cast<Game*>(scene);
+    }
+    static std::string read_bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void write_bytes(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
     }
 };
 
@@ -116,6 +133,54 @@ TEST_F(GameTest, ANewWorldFromTheConsoleTakesTheHomePathAtOnceAndKeepsTheDays) {
     EXPECT_EQ(again->current_level()->world_seed, 709169795);
     EXPECT_EQ(again->current_level()->width, 30);
     EXPECT_EQ(again->get_child_count(), 2u);  // the menus layer and the level
+}
+
+TEST_F(GameTest, ADamagedSlotIsToldAndLeftAsItIsWithNoNewWorld) {
+    std::mt19937 bytes_of(20261231);
+    std::string bytes(4096, '\0');
+    for (char& c : bytes) c = static_cast<char>(bytes_of());
+    write_bytes(SaveState::slot_path(0), bytes);
+
+    Game* game_scene = start_game();
+    run(WorldGenerator::kMinimalSeconds + SaveState::kLoadingMinimumSeconds + SavingMessage::kProblemHoldSeconds + 2.0,
+        kFrame);
+    EXPECT_TRUE(saves->slot_damaged);
+    EXPECT_EQ(game_scene->current_level(), nullptr) << "no world is made in its place";
+    EXPECT_EQ(save_count, 0);
+    EXPECT_EQ(read_bytes(SaveState::slot_path(0)), bytes);
+    const std::vector<std::string> files = FileAccess::list_dir(dir.path());
+    EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const std::string& f) { return f.starts_with("save_state"); }),
+              1);
+    // The run stops on the notice, which stays up.
+    ASSERT_NE(saves->notice(), nullptr);
+    EXPECT_EQ(saves->notice()->label()->get_text(), SaveState::kSaveDamagedKey);
+    EXPECT_DOUBLE_EQ(saves->notice()->label()->get_modulate_in_tree().a, 1.0);
+}
+
+TEST_F(GameTest, ALoadedBackupIsToldForItsWholeTimeAfterTheLoadingScreen) {
+    {
+        Game* first = start_game();
+        run(WorldGenerator::kMinimalSeconds + 0.5, kFrame);
+        // A second save keeps the first as the backup.
+        ASSERT_TRUE(saves->save_state());
+        run(SavingMessage::kFadeSeconds * 2 + SavingMessage::kHoldSeconds + 0.1, kFrame);
+        first->free();
+    }
+    // Then the slot file itself is lost.
+    std::filesystem::remove(SaveState::slot_path(0));
+
+    Game* second = start_game();
+    ASSERT_NE(saves->notice(), nullptr);
+    EXPECT_EQ(saves->notice()->label()->get_text(), SaveState::kBackupOfMissingKey);
+    run(SaveState::kLoadingMinimumSeconds + 0.1, kFrame);
+    ASSERT_NE(second->current_level(), nullptr);
+    EXPECT_FALSE(second->current_level()->is_loading());
+    // Its time starts once the loading screen has faded.
+    run(Loading::kFadeSeconds + SavingMessage::kProblemHoldSeconds - 0.2, kFrame);
+    ASSERT_NE(saves->notice(), nullptr);
+    EXPECT_DOUBLE_EQ(saves->notice()->label()->get_modulate_in_tree().a, 1.0);
+    run(SavingMessage::kFadeSeconds + 0.4, kFrame);
+    EXPECT_EQ(saves->notice(), nullptr);
 }
 
 }  // namespace

@@ -1,48 +1,107 @@
-// The game program run as a player or a check runs it, driven by a script of steps.
+// The game program itself, run as a player or a check runs it: its start-up on a user folder,
+// and runs driven by a script of steps.
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include <fcntl.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../engine/core/TempDir.h"
 #include "Game.h"
 #include "Level/LevelGenerator.h"
 #include "Utils/SaveState.h"
-#include "../engine/core/TempDir.h"
 #include "engine/core/EncryptedFile.h"
+#include "engine/core/FileAccess.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Json.h"
 #include "engine/render/Texture.h"
+
+extern char** environ;
 
 namespace qm::test {
 namespace {
 
-struct ProgramRun {
+struct GameRun {
     int code = -1;
     std::string output;
 };
 
-class MainTest : public ::testing::Test {
+// The game itself, headless on a user folder, with more arguments; what it prints on either
+// stream is kept in `output_file` and read back.
+GameRun run_game(const std::string& user_dir, const std::string& output_file, std::vector<std::string> more = {}) {
+    const std::string binary = std::string(QUILLMOOR_BUILD_DIR) + "/quillmoor";
+    std::vector<std::string> args = {binary, "--headless", "--user-dir", user_dir};
+    args.insert(args.end(), more.begin(), more.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    GameRun run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, binary.c_str(), &files, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&files);
+    std::ifstream in(output_file);
+    std::stringstream s;
+    s << in.rdbuf();
+    run.output = s.str();
+    return run;
+}
+
+// A few frames of a start.
+GameRun start_game(const std::string& user_dir, const std::string& output_file) {
+    return run_game(user_dir, output_file, {"--frames", "3"});
+}
+
+TEST(Main, ASecondGameOnTheSameUserFolderSaysSoAndTouchesNothing) {
+    TempDir dir;
+    const std::string user = dir.file("user");
+    // An unfinished save of the running game, which a start would sweep away.
+    const std::string unfinished = user + "/save_state.sav.4242-1.qm-tmp";
+    std::vector<std::string> before;
+    {
+        const FolderLock running(user);
+        ASSERT_TRUE(running.held());
+        std::ofstream(unfinished) << "half a save";
+        before = FileAccess::list_dir(user);
+
+        const GameRun second = start_game(user, dir.file("second.txt"));
+        EXPECT_EQ(second.code, 1);
+        EXPECT_NE(second.output.find("Quillmoor is already running with the user folder '" + user + "'"),
+                  std::string::npos)
+            << second.output;
+        EXPECT_EQ(FileAccess::list_dir(user), before) << "no sweep, no settings, no saves";
+        EXPECT_EQ(FileAccess::read(unfinished), "half a save");
+    }
+    // Once the first has gone, a start goes ahead.
+    const GameRun alone = start_game(user, dir.file("alone.txt"));
+    EXPECT_EQ(alone.code, 0) << alone.output;
+    EXPECT_FALSE(FileAccess::exists(unfinished));
+    EXPECT_TRUE(FileAccess::file_exists(user + "/settings.cfg"));
+}
+
+class ScriptedPlayTest : public ::testing::Test {
 protected:
     std::string write_script(const std::string& text) {
         const std::string path = dir_.file("steps.txt");
         std::ofstream(path) << text;
         return path;
     }
-    // The program with the menus skipped (a debug run), in a user folder of its own; what
-    // it prints on either stream is kept.
-    ProgramRun play(const std::string& script) {
-        const std::string command = std::string(QUILLMOOR_BUILD_DIR) + "/quillmoor --headless --debug" +
-                                    " --setting custom/debug/skip_menus=true --user-dir " + user_dir() + " --play " +
-                                    script + " 2>&1";
-        ProgramRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buffer[4096];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-        const int status = pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+    // The program with the menus skipped (a debug run) in a user folder of its own.
+    GameRun play(const std::string& script) {
+        return run_game(user_dir(), dir_.file("output.txt"),
+                        {"--debug", "--setting", "custom/debug/skip_menus=true", "--play", script});
     }
     std::string user_dir() const { return dir_.file("user"); }
 
@@ -69,10 +128,10 @@ Look look_of(const Texture& picture) {
     return {green / all, blue / all};
 }
 
-TEST_F(MainTest, AScriptReachesTheIslandSavesItAndTakesItsPicture) {
+TEST_F(ScriptedPlayTest, AScriptReachesTheIslandSavesItAndTakesItsPicture) {
     const std::string loading = dir_.file("loading.png");
     const std::string island = dir_.file("island.png");
-    const ProgramRun run = play(write_script(
+    const GameRun run = play(write_script(
         "# The first start of a new player, the menus skipped: the island is generated under\n"
         "# the loading screen, saved once, and then shown.\n"
         "20  screenshot " + loading + "\n"
@@ -110,14 +169,14 @@ TEST_F(MainTest, AScriptReachesTheIslandSavesItAndTakesItsPicture) {
     EXPECT_EQ(levels, 1);
 }
 
-TEST_F(MainTest, AFaultyScriptStopsTheProgramWithItsLineAndTouchesNoSlot) {
+TEST_F(ScriptedPlayTest, AFaultyScriptStopsTheProgramWithItsLineAndTouchesNoSlot) {
     const std::string script = write_script("10 press ui_interact\n20 release ui_interact\n30 press ui_fly\n");
-    const ProgramRun run = play(script);
+    const GameRun run = play(script);
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.output.find(script + ":3: unknown input action 'ui_fly'"), std::string::npos) << run.output;
-    EXPECT_FALSE(std::filesystem::exists(user_dir() + "/" + SaveState::slot_file_name(0)));
+    EXPECT_FALSE(FileAccess::exists(user_dir() + "/" + SaveState::slot_file_name(0)));
 
-    const ProgramRun missing = play(dir_.file("no-such-steps.txt"));
+    const GameRun missing = play(dir_.file("no-such-steps.txt"));
     EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.output.find("no-such-steps.txt: there is no such script file"), std::string::npos);
 }

@@ -6,6 +6,7 @@
 #include "TimedEvents.h"
 #include "Utils/Dlcs.h"
 #include "Utils/Expansions.h"
+#include "Utils/SaveFixture.h"
 #include "Utils/SaveState.h"
 #include "engine/core/LogCapture.h"
 
@@ -27,9 +28,11 @@ protected:
         saves = add(std::make_unique<SaveState>());
         clock = add(std::make_unique<DayCycle>());
         mods = add_scene<GlobalModifiers>(GlobalModifiers::kSceneName);
-        tree->set_current_scene(std::make_unique<Node>("Game"));
+        game = tree->set_current_scene(std::make_unique<Node>("Game"));
+        game->add_child(std::make_unique<TestLevel>());
     }
 
+    Node* game = nullptr;
     Expansions* expansions = nullptr;
     Dlcs* dlcs = nullptr;
     SaveState* saves = nullptr;
@@ -50,7 +53,8 @@ TEST_F(ServicesSaveTest, ClaimsAndModifiersSurviveASlotRoundTrip) {
     EXPECT_FALSE(log.contains("skipped")) << "every service is an instanced scene with a record";
     std::vector<std::string> files;
     for (const Value& r : records) files.push_back(r["filename"].get<std::string>());
-    EXPECT_EQ(files, (std::vector<std::string>{Expansions::kSceneName, Dlcs::kSceneName, GlobalModifiers::kSceneName}));
+    EXPECT_EQ(files, (std::vector<std::string>{Expansions::kSceneName, Dlcs::kSceneName, GlobalModifiers::kSceneName,
+                                               SaveState::kLevelScene}));
     ASSERT_TRUE(saves->save_state());
 
     // Back to the title: the per-game state is cleared.
@@ -60,8 +64,8 @@ TEST_F(ServicesSaveTest, ClaimsAndModifiersSurviveASlotRoundTrip) {
 
     saves->load_state();
     ASSERT_TRUE(saves->has_save_data);
-    Node* level = tree->get_current_scene()->add_child(std::make_unique<Node>("LevelGenerator"));
-    saves->restore_level(level);
+    game->get_node("LevelGenerator")->free();
+    saves->restore_level(game->add_child(std::make_unique<TestLevel>()));
     run(1.1);
 
     EXPECT_TRUE(expansions->is_claimed(Expansions::HALLOWEEN));

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <functional>
 
 #include "engine/core/EncryptedFile.h"
 #include "engine/core/FileAccess.h"
@@ -14,6 +17,10 @@ const std::string kSave = R"json({"filename":"src/Level/LevelGenerator","coins":
 
 // Byte offsets of the file header.
 constexpr size_t kVersionByte = 4;
+constexpr size_t kKdfByte = 5;
+constexpr size_t kOpsByte = 8;
+constexpr size_t kMemByte = 12;
+constexpr size_t kSumByte = 80;
 constexpr size_t kSaltByte = 20;
 constexpr size_t kLengthByte = 72;
 constexpr size_t kHeaderBytes = 96;
@@ -35,6 +42,19 @@ Status open(const std::string& bytes, std::string_view passphrase = kPassphrase)
 
 std::string flipped(std::string bytes, size_t at) {
     bytes[at] = static_cast<char>(bytes[at] ^ 0x01);
+    return bytes;
+}
+
+void put_u32(std::string& bytes, size_t at, uint32_t v) {
+    for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(v >> (8 * i));
+}
+
+// A header changed on purpose, with its checksum made to match again, as anyone can.
+std::string rewritten(const std::function<void(std::string&)>& change) {
+    std::string bytes = sealed();
+    change(bytes);
+    crypto_generichash(reinterpret_cast<unsigned char*>(bytes.data() + kSumByte), 16,
+                       reinterpret_cast<const unsigned char*>(bytes.data()), kSumByte, nullptr, 0);
     return bytes;
 }
 }  // namespace
@@ -93,9 +113,29 @@ TEST(EncryptedFile, ForeignFilesAndOtherVersionsAreRefused) {
     EXPECT_EQ(open(kSave), Status::Foreign);
     EXPECT_EQ(open("QX"), Status::Foreign);
     EXPECT_EQ(open(std::string(200, '\0')), Status::Foreign);
-    std::string newer = sealed();
-    newer[kVersionByte] = 2;
-    EXPECT_EQ(open(newer), Status::UnsupportedVersion);
+    EXPECT_EQ(open(rewritten([](std::string& b) { b[kVersionByte] = 2; })), Status::UnsupportedVersion);
+}
+
+TEST(EncryptedFile, AHeaderIsCheckedBeforeItsVersionIsBelieved) {
+    // A flipped version bit, or noise after the magic, is damage, not a newer file.
+    EXPECT_EQ(open(flipped(sealed(), kVersionByte)), Status::Damaged);
+    std::string noise = sealed();
+    for (size_t i = 4; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 131) ^ 0x5c);
+    EXPECT_EQ(open(noise), Status::Damaged);
+}
+
+TEST(EncryptedFile, OnlyTheKeyDerivationItWritesIsAccepted) {
+    // Each would cost a long derivation, or more memory than any machine has, if it were tried:
+    // all are refused before any key is derived.
+    const std::function<void(std::string&)> changes[] = {
+        [](std::string& b) { put_u32(b, kOpsByte, 16); },
+        [](std::string& b) { put_u32(b, kOpsByte, 0xffffffffu); },
+        [](std::string& b) { put_u32(b, kMemByte, 256 * 1024); },
+        [](std::string& b) { put_u32(b, kMemByte, 0xffffffffu); },
+        [](std::string& b) { put_u32(b, kOpsByte, 1); },
+        [](std::string& b) { b[kKdfByte] = 2; },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) EXPECT_EQ(open(rewritten(changes[i])), Status::Damaged) << i;
 }
 
 TEST(EncryptedFile, ReadingADamagedFileSaysSo) {

@@ -76,16 +76,29 @@ public:
     int chapters = 0;
 };
 
-// A fresh level as a restore sees it, with its object container.
-class TestLevel : public Node2D, public RestorableLevel {
+// A fresh level as a restore sees it, with its object container. Its record is the island's,
+// without which a slot is not a save.
+class TestLevel : public Node2D, public RestorableLevel, public Persistent {
 public:
-    TestLevel() : Node2D("LevelGenerator") { objects = add_child(std::make_unique<Node2D>("Objects")); }
+    TestLevel() : Node2D("LevelGenerator") {
+        set_scene_file(SaveState::kLevelScene);
+        add_to_group(SaveState::kPersistGroup);
+        objects = add_child(std::make_unique<Node2D>("Objects"));
+    }
+
+    Value persist_save() const override {
+        Value record = record::header(*this);
+        record["world_label"] = world_label;
+        return record;
+    }
+    void persist_load(const Value& data) override { world_label = record::get_string(data, "world_label", ""); }
 
     void show_loading() override { journal().push_back("show_loading"); }
     void hide_loading() override { journal().push_back("hide_loading"); }
     void advance_cycle() override { journal().push_back("advance_cycle"); }
 
     Node2D* objects;
+    std::string world_label;
 };
 
 class TestWeather : public Node, public RestorableWeather {

@@ -93,15 +93,16 @@ TEST_F(SaveStateTest, SaveWritesOneEncryptedLineOfTheRecordsInTreeOrder) {
     EXPECT_EQ(document.begin().key(), "nodes");
     EXPECT_EQ(document["version"], 0.2);
     const Value& nodes = document["nodes"];
-    ASSERT_EQ(nodes.size(), 3u);
-    // The singletons come before the main scene.
+    ASSERT_EQ(nodes.size(), 4u);
+    // The singletons come before the main scene, a parent before its children.
     EXPECT_EQ(nodes[0]["path"], "/root/Keeper");
     EXPECT_EQ(nodes[0]["finished_chapters"], 3);
-    EXPECT_EQ(nodes[1]["path"], "/root/Game/LevelGenerator/Objects/CrateA");
-    EXPECT_EQ(nodes[1]["parent"], "/root/Game/LevelGenerator/Objects");
-    EXPECT_EQ(nodes[1]["filename"], Crate::kScene);
-    EXPECT_EQ(nodes[1]["global_position"], "(16, 32)");
-    EXPECT_EQ(nodes[2]["stock"], 2);
+    EXPECT_EQ(nodes[1]["path"], "/root/Game/LevelGenerator");
+    EXPECT_EQ(nodes[2]["path"], "/root/Game/LevelGenerator/Objects/CrateA");
+    EXPECT_EQ(nodes[2]["parent"], "/root/Game/LevelGenerator/Objects");
+    EXPECT_EQ(nodes[2]["filename"], Crate::kScene);
+    EXPECT_EQ(nodes[2]["global_position"], "(16, 32)");
+    EXPECT_EQ(nodes[3]["stock"], 2);
 }
 
 TEST_F(SaveStateTest, SavingShowsTheNoticeWhichFadesAndFreesItself) {
@@ -168,8 +169,8 @@ TEST_F(SaveStateTest, SnapshotsAreDeepCopiesAndTheirRestoreRunsNoDailyStep) {
     const Value snapshot = save->get_nodes_snapshot();
     live->stock = 8;
     keeper->chapters = 9;
-    ASSERT_EQ(snapshot.size(), 2u);
-    EXPECT_EQ(snapshot[1]["stock"], 7);
+    ASSERT_EQ(snapshot.size(), 3u);
+    EXPECT_EQ(snapshot[2]["stock"], 7);
 
     replace_level();
     journal().clear();
@@ -254,7 +255,7 @@ TEST_F(SaveStateTest, SnapshotSkipsNodesThatCannotBeSaved) {
     level->objects->add_child(std::move(plain));
     LogCapture log;
     const Value records = save->get_nodes_snapshot();
-    EXPECT_EQ(records.size(), 1u) << "only the keeper";
+    EXPECT_EQ(records.size(), 2u) << "only the keeper and the level";
     EXPECT_TRUE(log.contains("persistent node 'Loose' is not an instanced scene, skipped"));
     EXPECT_TRUE(log.contains("persistent node 'Plain' is missing a persist_save() function, skipped"));
 }
@@ -265,7 +266,9 @@ TEST_F(SaveStateTest, MissingSlotLoadsNothingAndAnotherVersionIsTakenAsItIs) {
     EXPECT_EQ(loads, 1);
     EXPECT_FALSE(save->has_save_data);
 
-    const Value old = {{"nodes", Value::array({record_of(Crate::kScene, "/root/x", "/root")})}, {"version", 0.1}};
+    const Value old = {{"nodes", Value::array({record_of(SaveState::kLevelScene, "/root/Game/LevelGenerator", "/root/Game"),
+                                               record_of(Crate::kScene, "/root/x", "/root")})},
+                       {"version", 0.1}};
     write_save(dir.file("save_state_1.sav"), old);
     save->load_state();
     EXPECT_EQ(loads, 2);
@@ -291,7 +294,8 @@ TEST_F(SaveStateTest, SlotSummariesReadCoinsLabelDaysAndHat) {
     EXPECT_EQ(slots[2]["coins"], 10.0);
     EXPECT_EQ(slots[2]["hat_id"], "");
     EXPECT_EQ(slots[3]["label"], "4202535822") << "no label: the seed";
-    EXPECT_EQ(slots[4], (Value{{"coins", 0.0}, {"label", "0"}, {"days", 0}, {"hat_id", ""}}));
+    EXPECT_EQ(slots[4], (Value{{"coins", 0.0}, {"label", "0"}, {"days", 0}, {"hat_id", ""}, {"damaged", true}}))
+        << "a slot without its island is damaged";
     // Values of the wrong kind count as missing.
     EXPECT_EQ(slots[5], (Value{{"coins", 0.0}, {"label", "0"}, {"days", 0}, {"hat_id", ""}}));
     for (size_t i = 6; i < slots.size(); ++i) EXPECT_TRUE(slots[i].is_null()) << i;
@@ -305,7 +309,7 @@ TEST_F(SaveStateTest, SlotSummariesReadOnlyTheRecordsOfTheSlotList) {
     write_bytes(dir.file("save_state.sav"),
                 sealed("{\"version\":0.2,\"other\":{\"nodes\":[{" + player + ",\"coins\":99}]},\"nodes\":[{" +
                        player + ",\"coins\":5,\"meta\":{" + level + ",\"world_label\":\"Inner\",\"coins\":7}},[{" +
-                       level + ",\"world_label\":\"InList\"}],3,\"x\"]}\n"));
+                       level + ",\"world_label\":\"InList\"}],3,\"x\",{" + level + "}]}\n"));
     // Kept keys holding lists or dictionaries are of the wrong kind; a present seed still names
     // the island when the label is not a text.
     write_bytes(dir.file("save_state_1.sav"),
@@ -314,17 +318,23 @@ TEST_F(SaveStateTest, SlotSummariesReadOnlyTheRecordsOfTheSlotList) {
     // A later record of the same scene wins, and a repeated list "nodes" replaces the first.
     write_bytes(dir.file("save_state_2.sav"),
                 sealed("{\"nodes\":[{" + player + ",\"coins\":1}],\"nodes\":[{" + player + ",\"coins\":2},{" + player +
-                       ",\"coins\":3,\"hat_id\":\"Hat01\"}]}\n"));
+                       ",\"coins\":3,\"hat_id\":\"Hat01\"},{" + level + "}]}\n"));
+    // An island's record only inside another value, or only in a list "nodes" that a later one
+    // replaces, is no island: the slot is damaged, to the summary as to a load.
+    write_bytes(dir.file("save_state_3.sav"),
+                sealed("{\"nodes\":[{" + level + "}],\"nodes\":[{" + player + ",\"meta\":{" + level + "}}]}\n"));
     save->preload_states();
     const auto& slots = save->preloaded_slots;
     EXPECT_EQ(slots[0], (Value{{"coins", 5.0}, {"label", "0"}, {"days", 0}, {"hat_id", ""}}));
     EXPECT_EQ(slots[1], (Value{{"coins", 0.0}, {"label", "77"}, {"days", 0}, {"hat_id", ""}}));
     EXPECT_EQ(slots[2], (Value{{"coins", 3.0}, {"label", "0"}, {"days", 0}, {"hat_id", "Hat01"}}));
+    EXPECT_TRUE(slots[3].value("damaged", false));
     // What the summary takes as sound, a load reads.
-    for (int i : {0, 1, 2}) {
+    for (int i : {0, 1, 2, 3}) {
         save->slot = i;
         save->load_state();
-        EXPECT_TRUE(save->has_save_data) << i;
+        EXPECT_EQ(save->has_save_data, i != 3) << i;
+        EXPECT_EQ(save->slot_damaged, i == 3) << i;
     }
 }
 
@@ -345,8 +355,8 @@ TEST_F(SaveStateTest, EverySaveKeepsThePreviousOneAsTheBackup) {
     ASSERT_TRUE(save->save_state());
     live->stock = 2;
     ASSERT_TRUE(save->save_state());
-    EXPECT_EQ(read_save(dir.file("save_state.sav"))["nodes"][1]["stock"], 2);
-    EXPECT_EQ(read_save(SafeSave::backup_path(dir.file("save_state.sav")))["nodes"][1]["stock"], 1);
+    EXPECT_EQ(read_save(dir.file("save_state.sav"))["nodes"][2]["stock"], 2);
+    EXPECT_EQ(read_save(SafeSave::backup_path(dir.file("save_state.sav")))["nodes"][2]["stock"], 1);
 }
 
 TEST_F(SaveStateTest, ADamagedSlotFallsBackOnItsBackupAndTellsThePlayer) {
@@ -360,21 +370,31 @@ TEST_F(SaveStateTest, ADamagedSlotFallsBackOnItsBackupAndTellsThePlayer) {
     write_bytes(path, bytes);
 
     save->preload_states();
-    EXPECT_EQ(save->preloaded_slots[0]["label"], "0");
+    EXPECT_EQ(save->preloaded_slots[0]["label"], "");
     EXPECT_FALSE(save->preloaded_slots[0].contains("damaged"));
     save->load_state();
     EXPECT_EQ(loads, 1);
     ASSERT_TRUE(save->has_save_data);
+    EXPECT_FALSE(save->slot_damaged);
     EXPECT_TRUE(save->loaded_backup());
-    EXPECT_EQ(save->save_data["nodes"][1]["stock"], 1);
+    EXPECT_EQ(save->save_data["nodes"][2]["stock"], 1);
     ASSERT_NE(save->notice(), nullptr);
     EXPECT_EQ(save->notice()->label()->get_text(), SaveState::kBackupLoadedKey);
 
     // The next save moves the damaged file aside; the sound backup stays the backup.
     ASSERT_TRUE(save->save_state());
     EXPECT_EQ(read_bytes(path + ".damaged"), bytes);
-    EXPECT_EQ(read_save(path)["nodes"][1]["stock"], 2);
-    EXPECT_EQ(read_save(SafeSave::backup_path(path))["nodes"][1]["stock"], 1);
+    EXPECT_EQ(read_save(path)["nodes"][2]["stock"], 2);
+    EXPECT_EQ(read_save(SafeSave::backup_path(path))["nodes"][2]["stock"], 1);
+
+    // A slot file that went missing is told as missing, not as damaged.
+    fs::remove(path);
+    save->notice()->free();
+    save->load_state();
+    ASSERT_TRUE(save->has_save_data);
+    EXPECT_TRUE(save->loaded_backup());
+    ASSERT_NE(save->notice(), nullptr);
+    EXPECT_EQ(save->notice()->label()->get_text(), SaveState::kBackupOfMissingKey);
 }
 
 // Files that exist but are not a readable save of this game.
@@ -387,7 +407,7 @@ void PrintTo(const Unreadable& file, std::ostream* os) { *os << file.what; }
 
 class UnreadableSlotTest : public SaveFixture, public ::testing::WithParamInterface<Unreadable> {};
 
-TEST_P(UnreadableSlotTest, IsShownDamagedAndKeptAsideBeforeTheSlotIsWritten) {
+TEST_P(UnreadableSlotTest, IsShownDamagedAndNeverWrittenOverUntilRemoved) {
     const std::string path = dir.file("save_state_2.sav");
     const std::string bytes = GetParam().bytes();
     write_bytes(path, bytes);
@@ -398,16 +418,25 @@ TEST_P(UnreadableSlotTest, IsShownDamagedAndKeptAsideBeforeTheSlotIsWritten) {
     EXPECT_EQ(summary, (Value{{"coins", 0.0}, {"label", "0"}, {"days", 0}, {"hat_id", ""}, {"damaged", true}}));
 
     save->slot = 2;
+    LogCapture log;
     save->load_state();
     EXPECT_EQ(loads, 1);
     EXPECT_FALSE(save->has_save_data);
+    EXPECT_TRUE(save->slot_damaged);
+    EXPECT_TRUE(log.contains("save: slot 2 is damaged and has no sound backup; it is left as it is"));
     ASSERT_NE(save->notice(), nullptr);
     EXPECT_EQ(save->notice()->label()->get_text(), SaveState::kSaveDamagedKey);
 
+    EXPECT_FALSE(save->save_state());
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(read_bytes(path), bytes);
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    EXPECT_FALSE(fs::exists(SafeSave::backup_path(path)));
+
+    // Removing the slot is the one way to use it again.
+    save->clear_state_at_slot(2);
     ASSERT_TRUE(save->save_state());
-    EXPECT_EQ(read_bytes(path + ".damaged"), bytes);
     EXPECT_TRUE(read_save(path).is_object());
-    EXPECT_FALSE(fs::exists(SafeSave::backup_path(path))) << "the damaged file is not taken for the backup";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -416,6 +445,14 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"Garbage", [] { return std::string(300, '\x5a'); }},
         Unreadable{"Empty", [] { return std::string(); }},
         Unreadable{"PlainJson", [] { return std::string("{\"nodes\":[],\"version\":0.2}\n"); }},
+        Unreadable{"NoIsland", [] { return sealed("{\"nodes\":[],\"version\":0.2}\n"); }},
+        // Damage in the header is damage, not a newer format.
+        Unreadable{"FlippedVersionBit",
+                   [] {
+                       std::string bytes = sealed("{\"nodes\":[],\"version\":0.2}\n");
+                       bytes[4] ^= 0x02;
+                       return bytes;
+                   }},
         Unreadable{"OtherPassphrase",
                    [] { return EncryptedFile::seal("{\"nodes\":[],\"version\":0.2}\n", "another-game").value(); }},
         Unreadable{"CutShort", [] { return sealed("{\"nodes\":[],\"version\":0.2}\n").substr(0, 120); }},
@@ -429,6 +466,31 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"BadUtf8", [] { return sealed("{\"nodes\":[{\"a\":\"\xff\"}],\"version\":0.2}\n"); }},
         Unreadable{"TrailingText", [] { return sealed("{\"nodes\":[],\"version\":0.2} x\n"); }}),
     [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.what); });
+
+TEST_F(SaveStateTest, AKeptDamageNoticeGoesOnceThePlayerMovesOn) {
+    write_bytes(dir.file("save_state_4.sav"), "damaged");
+    for (const bool by_removing : {false, true}) {
+        save->slot = 4;
+        save->load_state();
+        SavingMessage* notice = save->notice();
+        ASSERT_NE(notice, nullptr);
+        // The main scene keeps it up while the player chooses.
+        notice->stay();
+        run(SavingMessage::kProblemHoldSeconds * 2);
+        ASSERT_EQ(save->notice(), notice);
+        if (by_removing) {
+            save->clear_state_at_slot(4);
+        } else {
+            save->slot = 1;
+            save->load_state();
+        }
+        EXPECT_FALSE(notice->is_staying());
+        run(SavingMessage::kProblemHoldSeconds);
+        ASSERT_EQ(save->notice(), notice) << "its whole long time again";
+        run(SavingMessage::kFadeSeconds * 2 + 0.1);
+        EXPECT_EQ(save->notice(), nullptr);
+    }
+}
 
 TEST_F(SaveStateTest, AnUnreadSlotIsCheckedBeforeItsFirstWrite) {
     const std::string path = dir.file("save_state_6.sav");
