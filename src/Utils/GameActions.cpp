@@ -56,6 +56,33 @@ void add_game_actions() {
         {"ui_select_tool", {SDLK_t}, {JOY_BUTTON_L}, {}, {}},
         {"ui_pg_up", {SDLK_PAGEUP, SDLK_COMMA}, {JOY_BUTTON_R2}, {}, {}},
         {"ui_pg_down", {SDLK_PAGEDOWN, SDLK_PERIOD}, {JOY_BUTTON_R3}, {}, {}},
+        {"ui_inventory_drop", {SDLK_g}, {}, {}, {}},
+        // Amounts step with the arrows or the pad's cross, as its glyph shows.
+        {"ui_select_amount", {SDLK_LEFT, SDLK_RIGHT}, {JOY_BUTTON_DPAD_LEFT, JOY_BUTTON_DPAD_RIGHT}, {}, {}},
+        {"ui_rclick", {}, {}, {}, {MOUSE_BUTTON_RIGHT}},
+        {"ui_inventory_1", {SDLK_1}, {}, {}, {}},
+        {"ui_inventory_2", {SDLK_2}, {}, {}, {}},
+        {"ui_inventory_3", {SDLK_3}, {}, {}, {}},
+        {"ui_inventory_4", {SDLK_4}, {}, {}, {}},
+        {"ui_inventory_5", {SDLK_5}, {}, {}, {}},
+        {"ui_inventory_6", {SDLK_6}, {}, {}, {}},
+        {"ui_inventory_7", {SDLK_7}, {}, {}, {}},
+        {"ui_inventory_8", {SDLK_8}, {}, {}, {}},
+        {"ui_inventory_9", {SDLK_9}, {}, {}, {}},
+        {"ui_inventory_10", {SDLK_0}, {}, {}, {}},
+        {"ui_emotes", {SDLK_r}, {JOY_BUTTON_L3}, {}, {}},
+        // Dialogue, cutscenes, menus and the world picker.
+        {"ui_skip_dialog", {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE}, {JOY_BUTTON_BOTTOM}, {}, {}},
+        {"ui_skip_cutscene", {SDLK_ESCAPE}, {JOY_BUTTON_START}, {}, {}},
+        {"ui_pause", {SDLK_ESCAPE, SDLK_p}, {JOY_BUTTON_START}, {}, {}},
+        {"ui_map_accept", {SDLK_RETURN, SDLK_KP_ENTER}, {JOY_BUTTON_START}, {}, {}},
+        {"ui_map_custom", {SDLK_c}, {JOY_BUTTON_SELECT}, {}, {}},
+        // Pictures, the developer console and the debug restyle of the house.
+        {"ui_screenshot", {SDLK_F12}, {}, {}, {}},
+        {"ui_screenshot_clean", {SDLK_F11}, {}, {}, {}},
+        {"ui_console", {SDLK_BACKQUOTE}, {}, {}, {}},
+        {"ui_console_tab", {SDLK_TAB}, {}, {}, {}},
+        {"ui_reload", {SDLK_F5}, {}, {}, {}},
     };
     for (const Binding& b : bindings) {
         // The menu actions exist already; the player's keys join theirs.
