@@ -13,6 +13,10 @@
 #include "Level/Storyline.h"
 #include "Objects/PickableObject.h"
 #include "TimedEvents.h"
+#include "UI/AchievementsBar.h"
+#include "UI/ConfirmationPopupMenu.h"
+#include "UI/GameEventsBar.h"
+#include "UI/ScreenFader.h"
 #include "UI/Settings.h"
 #include "UI/Tutorial.h"
 #include "Utils/Dlcs.h"
@@ -60,6 +64,7 @@ void boot_game(Application& app) {
     LoveBuffEffect::register_scene();
     Player::register_scene();
     LevelGenerator::register_scene();
+    ConfirmationPopupMenu::register_scene();
     // The texts of every language, before the settings pick the player's locale.
     TranslationServer::load_game_translations();
     add_game_actions();
@@ -75,6 +80,9 @@ void boot_game(Application& app) {
     // Settings reads the platform flags of GameUtils.
     app.tree().add_singleton(std::make_unique<Settings>());
     app.tree().add_singleton(std::make_unique<SFXPlayerNode>());
+    app.tree().add_singleton(std::make_unique<ScreenFader>());
+    app.tree().add_singleton(std::make_unique<GameEventsBar>());
+    app.tree().add_singleton(std::make_unique<AchievementsBar>());
     app.tree().add_singleton(std::make_unique<Tutorial>());
     app.tree().add_singleton(std::make_unique<DayCycle>());
     app.tree().add_singleton(std::make_unique<Weather>());

@@ -6,9 +6,9 @@
 namespace qm {
 
 // Tells when a rectangle (in this node's coordinates) leaves the current camera's view and
-// when it comes back. It looks once a frame, in its process update; a node starts on screen,
-// so the first look that finds it outside reports `screen_exited`. Without a current camera
-// everything counts as on screen.
+// when it comes back. It looks once a frame, in its process update, at the view as the first
+// notifier of the frame found it; a node starts on screen, so the first look that finds it
+// outside reports `screen_exited`. Without a current camera everything counts as on screen.
 class VisibilityNotifier2D : public Node2D {
 public:
     static constexpr Rect2 kDefaultRect{-10.0, -10.0, 20.0, 20.0};

@@ -22,6 +22,7 @@
 #include "Level/PlayerHouse.h"
 #include "Level/Storyline.h"
 #include "Objects/GenericObject.h"
+#include "UI/GameEventsBar.h"
 #include "UI/Inventory.h"
 #include "UI/Joystick.h"
 #include "UI/ToolMenu.h"
@@ -48,6 +49,8 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/TranslationServer.h"
+#include "engine/text/UnicodeCase.h"
 
 namespace qm {
 
@@ -110,6 +113,9 @@ constexpr const char* kSfxBus = "SFX";
 Vector2 cell_centre(const Vector2& cell) {
     return cell * static_cast<double>(GameUtils::TILE_SIZE) + GameUtils::HALF_TILE;
 }
+
+// The item's translated name as a notice shows it.
+std::string item_name(const Value& info) { return UnicodeCase::capitalize(tr(record::get_string(info, "name", ""))); }
 
 Vector2 random_spread(double reach) {
     Random& r = Random::global();
@@ -616,8 +622,7 @@ void Player::pull_rod() {
 }
 
 void Player::close_windows() {
-    tool_menu_->hide_menu();
-    inventory_->ui_hide();
+    if (GameUtils* utils = singleton<GameUtils>()) utils->close_all_windows();
 }
 
 void Player::toggle_backpack() {
@@ -851,8 +856,11 @@ void Player::item_get(const std::string& item_id, int count) {
     item_sprite_->set_frame(static_cast<int>(record::get_int(*info, "frame", 0, 0, item_sprite_->get_frame_count() - 1)));
     item_sprite_->show();
     animation_tree_->start("ItemGot");
-    // The notice of what arrived comes with the notice bars.
-    if (!inventory_->add_item(item_id, count)) drop_near(item_id, count);
+    if (!inventory_->add_item(item_id, count)) {
+        drop_near(item_id, count);
+        return;
+    }
+    if (GameEventsBar* bar = singleton<GameEventsBar>()) bar->show_description(item_name(*info), count);
 }
 
 void Player::update_fish_showcase(const std::string& fish_id) {
@@ -864,7 +872,14 @@ void Player::update_fish_showcase(const std::string& fish_id) {
 }
 
 void Player::put_fish_to_inventory(const std::string& fish_id) {
-    if (!inventory_->add_item(fish_id, 1)) drop_near(fish_id, 1);
+    if (!inventory_->add_item(fish_id, 1)) {
+        drop_near(fish_id, 1);
+        return;
+    }
+    const ItemsDb* db = singleton<ItemsDb>();
+    const Value* info = db ? db->by_id(fish_id) : nullptr;
+    GameEventsBar* bar = singleton<GameEventsBar>();
+    if (info && bar) bar->show_description_delayed(item_name(*info), 1, kFishNoticeDelay);
 }
 
 bool Player::has_travel_supplies() const { return inventory_->count_of(ItemIds::travel_supplies_id) > 0; }

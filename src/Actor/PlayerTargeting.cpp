@@ -47,6 +47,9 @@ PlayerTargeting::PlayerTargeting() : Node2D("Targeting"), target_cell{kInfinity,
     };
     visual_ = make("Visual", 0);
     pin_ = make("TargetingPin", 1);
+    // The pictures are drawn so that the marker frames the cell and the pin floats above it.
+    visual_->set_offset(kMarkerDrawShift);
+    pin_->set_offset(kPinDrawShift);
     load_timer_ = add_child(std::make_unique<Timer>("LoadTimer", kLoadSeconds, true));
     load_timer_->set_autostart(true);
 }

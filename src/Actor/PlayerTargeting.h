@@ -32,6 +32,10 @@ public:
     static constexpr Vector2 kMarkerShift{0.0, -8.0};
     static constexpr Vector2 kPinShift{0.0, 1.0};
     static constexpr int kMarkerDrawOrder = 1;
+    // Where each picture is drawn from its node: the bracket square back over the cell, the pin's
+    // arrow above the cell's centre.
+    static constexpr Vector2 kMarkerDrawShift{0.0, 8.0};
+    static constexpr Vector2 kPinDrawShift{0.0, -9.0};
 
     PlayerTargeting();
     ~PlayerTargeting() override;

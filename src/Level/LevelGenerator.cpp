@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Actor/Player.h"
+#include "Actor/Stats.h"
 #include "Level/BoatHelper.h"
 #include "Level/CollisionTileChecker.h"
 #include "Level/DayCycle.h"
@@ -21,6 +22,7 @@
 #include "Level/WaterObjectsGenerator.h"
 #include "Level/WorldGenerator.h"
 #include "UI/Loading.h"
+#include "UI/ScreenFader.h"
 #include "UI/Settings.h"
 #include "Utils/GameUtils.h"
 #include "Utils/RecordReader.h"
@@ -267,6 +269,9 @@ void LevelGenerator::hide_loading() {
     if (PlayerHouse* h = house()) h->doors_enabled = true;
     if (Player* p = player()) p->in_action = false;
     loading_screen_->ui_hide();
+    if (ScreenFader* fader = singleton<ScreenFader>()) {
+        fader->pick_transition_in(ScreenFader::scene_change_masks(), ScreenFader::WHEATFIELD);
+    }
     end_loading.emit();
 }
 
@@ -322,12 +327,15 @@ void LevelGenerator::_on_TutorialTimer_timeout() {
 
 void LevelGenerator::_on_Settings_rescue() {
     if (Player* p = player()) p->enter_action();
+    if (ScreenFader* fader = singleton<ScreenFader>()) fader->fade_out();
     rescue_timer_->start();
 }
 
 void LevelGenerator::_on_RescueServiceTimer_timeout() {
     Player* p = player();
     if (!p) return;
+    Stats* stats = p->get_stats();
+    stats->set_coins(stats->get_coins() - GameUtils::RESCUE_COST);
     SceneTree* tree = get_tree();
     if (temporary_) {
         if (auto* boat = dynamic_cast<Node2D*>(tree ? tree->get_first_node_in_group("Boat") : nullptr)) {
@@ -336,6 +344,7 @@ void LevelGenerator::_on_RescueServiceTimer_timeout() {
     } else if (auto* home = dynamic_cast<Node2D*>(tree ? tree->get_first_node_in_group(PlayerHouse::kGroup) : nullptr)) {
         p->set_global_position(home->get_global_position());
     }
+    if (ScreenFader* fader = singleton<ScreenFader>()) fader->fade_in();
     p->exit_action();
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "UI/ClosableWindow.h"
 #include "engine/core/Node.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Value.h"
@@ -14,7 +15,7 @@ class Timer;
 // The player's backpack as the player and the world talk to it until the grid inventory
 // lands: a list of stacks (one per item id, up to kMaxCells), opened and closed by the
 // player, with the signals its grid will send. It shows nothing yet.
-class Inventory : public Node {
+class Inventory : public Node, public ClosableWindow {
 public:
     static constexpr const char* kMenuName = "Inventory";
     static constexpr int kMaxCells = 64;
@@ -27,6 +28,8 @@ public:
     void ui_show();
     void ui_hide();
     void toggle();
+    bool is_window_open() const override { return open_; }
+    void close_window() override { ui_hide(); }
 
     // False when there is no room for a new stack (or the stack is full).
     bool can_fit_item(const std::string& id) const;

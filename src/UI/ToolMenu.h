@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/ClosableWindow.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/Signal.h"
 
@@ -22,7 +23,7 @@ class Tween;
 // out around the player, quick switching with the mouse wheel or the page keys, the axe or
 // pickaxe picked for the object ahead, the locks on tools not found yet, and the watering
 // can's water. A child of the player.
-class ToolMenu : public Node2D {
+class ToolMenu : public Node2D, public ClosableWindow {
 public:
     enum Tools { HOE = 0, AXE = 1, WATERING_CAN = 2, PICKAXE = 3, FISHING_ROD = 4 };
     static constexpr int kHand = -1;
@@ -63,6 +64,8 @@ public:
 
     void show_menu();
     void hide_menu();
+    bool is_window_open() const override { return active; }
+    void close_window() override { hide_menu(); }
     void tool_wheel_up();
     void tool_wheel_down();
     void switch_active_tool(int tool_id);

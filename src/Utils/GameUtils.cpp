@@ -5,6 +5,9 @@
 #include "Level/DayCycle.h"
 #include "Level/LevelInfo.h"
 #include "Objects/PickableObject.h"
+#include "UI/ClosableWindow.h"
+#include "UI/ConfirmationPopupMenu.h"
+#include "UI/PopupControl.h"
 #include "Utils/RecordReader.h"
 #include "Utils/Singleton.h"
 #include "engine/app/Application.h"
@@ -22,6 +25,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/ValueText.h"
+#include "engine/gui/LabelControl.h"
 #include "engine/gui/ScrollContainer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
@@ -322,6 +326,82 @@ std::string GameUtils::format_quality(const Value& quality) {
     std::string out = " ";
     for (int i = 0; i < *level; ++i) out += "\u2605";
     return out;
+}
+
+// --- windows ---
+
+PopupControl* GameUtils::show_confirm(const std::string& text, std::function<void()> ok, std::function<void()> cancel) {
+    std::unique_ptr<Node> scene = SceneRegistry::instance(ConfirmationPopupMenu::kSceneName);
+    auto* popup = dynamic_cast<PopupControl*>(scene.get());
+    auto* menu = popup ? dynamic_cast<ConfirmationPopupMenu*>(popup->get_content_node()) : nullptr;
+    if (!menu) {
+        Log::error("GameUtils: the confirmation box cannot be made");
+        return nullptr;
+    }
+    menu->get_title()->set_text(text);
+    // This box's own answers: the first one given is the only one run, and closing forgets them.
+    struct Answers {
+        std::function<void()> ok;
+        std::function<void()> cancel;
+    };
+    auto answers = std::make_shared<Answers>(Answers{std::move(ok), std::move(cancel)});
+    auto answer = [answers](std::function<void()> Answers::*which) {
+        return [answers, which] {
+            std::function<void()> run = std::move((*answers).*which);
+            *answers = {};
+            if (run) run();
+        };
+    };
+    popup->confirmed.connect(popup, answer(&Answers::ok));
+    popup->declined.connect(popup, answer(&Answers::cancel));
+    popup->hidden.connect(popup, [answers] { *answers = {}; });
+    scene.release();
+    add_child(std::unique_ptr<PopupControl>(popup));
+    popup->show();
+    return popup;
+}
+
+namespace {
+
+// Where close_all_windows finds each window: a singleton, or a path below every node of a group.
+struct WindowPlace {
+    const char* singleton;
+    const char* group;
+    const char* path;
+};
+
+// In the order they close; the player's three windows close per player.
+constexpr WindowPlace kWindowPlaces[] = {
+    {"Settings", nullptr, nullptr},
+    {"Tutorial", nullptr, nullptr},
+    {nullptr, "Chest", "ChestController"},
+    {nullptr, "Mailbox", "MailBoxController"},
+    {nullptr, "Dresser", "DresserController"},
+    {nullptr, "CraftingBench", "CraftingBenchController/CraftingBenchPopup"},
+};
+constexpr const char* kPlayerGroup = "Player";
+constexpr const char* kPlayerWindows[] = {"Inventory", "EmotesController", "ToolMenu"};
+
+void close_if_open(Node* node) {
+    auto* window = dynamic_cast<ClosableWindow*>(node);
+    if (window && window->is_window_open()) window->close_window();
+}
+
+}  // namespace
+
+void GameUtils::close_all_windows() {
+    SceneTree* tree = get_tree();
+    if (!tree) return;
+    for (const WindowPlace& place : kWindowPlaces) {
+        if (place.singleton) {
+            close_if_open(tree->get_singleton(place.singleton));
+            continue;
+        }
+        for (Node* owner : tree->get_nodes_in_group(place.group)) close_if_open(owner->get_node(place.path));
+    }
+    for (Node* player : tree->get_nodes_in_group(kPlayerGroup)) {
+        for (const char* window : kPlayerWindows) close_if_open(player->get_node(window));
+    }
 }
 
 // --- screenshots ---

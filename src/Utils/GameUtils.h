@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ class CanvasItem;
 class Control;
 class Label;
 class LevelInfo;
+class PopupControl;
 class Random;
 class ScrollContainer;
 class Sprite;
@@ -162,6 +164,17 @@ public:
     static std::string format_total(double total);
     // " " and one star per level for a quality of 1 to 5, given as a number or a text.
     static std::string format_quality(const Value& quality);
+
+    // --- windows ---
+    // Asks `text` (translated by the caller) in a yes/no box over the game. Yes runs `ok`, No,
+    // the close button or cancel run `cancel` (either may be empty). Each box keeps its own
+    // callbacks and runs at most one of them: after its first answer it forgets both.
+    PopupControl* show_confirm(const std::string& text, std::function<void()> ok = {},
+                               std::function<void()> cancel = {});
+    // Closes every window that may be open over the level, each only when it is open: the
+    // settings menu, the tutorial panel, chests, mailboxes, dressers, crafting benches, then the
+    // player's backpack, emote wheel and tool wheel. A window not built into the game is skipped.
+    void close_all_windows();
 
     // --- screenshots ---
     // Takes a screenshot into the "screenshots" folder, hiding the interface when asked.

@@ -169,6 +169,31 @@ TEST_F(ScriptedPlayTest, AScriptReachesTheIslandSavesItAndTakesItsPicture) {
     EXPECT_EQ(levels, 1);
 }
 
+TEST_F(ScriptedPlayTest, ThePlayerWalksTheIslandAndTheViewFollows) {
+    const std::string before = dir_.file("before.png");
+    const std::string after = dir_.file("after.png");
+    const GameRun run = play(write_script(
+        "300 screenshot " + before + "\n"
+        "+1  press ui_dleft\n"
+        "+45 release ui_dleft\n"
+        "+1  press ui_ddown\n"
+        "+30 release ui_ddown\n"
+        "+30 screenshot " + after + "\n"
+        "+1  quit\n"));
+    ASSERT_EQ(run.code, 0) << run.output;
+    const auto first = Texture::load(before);
+    const auto second = Texture::load(after);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    // The camera rides on the player, so the island moves under a walk.
+    long moved = 0;
+    for (int y = 0; y < first->get_height(); y += 4) {
+        for (int x = 0; x < first->get_width(); x += 4) moved += first->get_pixel(x, y) != second->get_pixel(x, y);
+    }
+    const double share = static_cast<double>(moved) / ((first->get_width() / 4) * (first->get_height() / 4));
+    EXPECT_GT(share, 0.2) << "the view followed the player";
+}
+
 TEST_F(ScriptedPlayTest, AFaultyScriptStopsTheProgramWithItsLineAndTouchesNoSlot) {
     const std::string script = write_script("10 press ui_interact\n20 release ui_interact\n30 press ui_fly\n");
     const GameRun run = play(script);

@@ -6,18 +6,22 @@
 #include <vector>
 
 #include "Actor/Player.h"
+#include "Actor/Stats.h"
 #include "Level/FencesTileMap.h"
 #include "Level/LandTileMap.h"
 #include "Level/PlayerHouse.h"
 #include "Level/WorldGenerator.h"
 #include "LevelFixture.h"
 #include "UI/Loading.h"
+#include "UI/ScreenFader.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Timer.h"
+#include "engine/gui/ColorRect.h"
 #include "engine/input/InputEventAction.h"
 #include "engine/input/InputMap.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/MaskTransition.h"
 #include "engine/render/ViewportStretch.h"
 #include "engine/text/Label.h"
 
@@ -318,20 +322,61 @@ TEST_F(LevelGeneratorTest, TheRescueBringsThePlayerHomeOrBesideTheBoat) {
     LevelGenerator* home = add_level();
     home->house()->set_position({48, 64});
     home->player()->set_position({500, 500});
+    home->player()->get_stats()->set_coins(1200.0);
     settings->rescue.emit();
     EXPECT_TRUE(home->player()->in_action);
     run(LevelGenerator::kRescueWait + 0.1, kFrame);
     EXPECT_EQ(home->player()->get_position(), Vector2(48, 64));
     EXPECT_FALSE(home->player()->in_action);
+    EXPECT_EQ(home->player()->get_stats()->get_coins(), 1200.0 - GameUtils::RESCUE_COST);
     home->free();
 
     LevelGenerator* away = add_level(true);
     auto* boat = away->object_container()->add_child(std::make_unique<Node2D>("Boat"));
     boat->add_to_group("Boat");
     boat->set_position({32, 16});
+    away->player()->get_stats()->set_coins(120.0);
     settings->rescue.emit();
     run(LevelGenerator::kRescueWait + 0.1, kFrame);
     EXPECT_EQ(away->player()->get_global_position(), Vector2(48, 16));
+    EXPECT_EQ(away->player()->get_stats()->get_coins(), 0.0) << "coins never go below zero";
+}
+
+TEST_F(LevelGeneratorTest, TheRescueFadesOutBeforeItsWaitAndInAfterIt) {
+    auto* fader = add(std::make_unique<ScreenFader>());
+    LevelGenerator* home = add_level();
+    settings->rescue.emit();
+    EXPECT_TRUE(fader->is_playing());
+    EXPECT_FALSE(fader->in_transition()) << "covering";
+    run(LevelGenerator::kRescueWait - 0.05, kFrame);
+    EXPECT_TRUE(fader->get_cover()->is_visible());
+    run(0.1, kFrame);
+    EXPECT_TRUE(fader->in_transition()) << "uncovering once the player is home";
+    EXPECT_FALSE(fader->get_mask()->has_mask());
+    run(fader->duration_fade_in + 0.05, kFrame);
+    EXPECT_FALSE(fader->get_cover()->is_visible());
+    home->free();
+}
+
+TEST_F(LevelGeneratorTest, LoadingCoversTheScreenAndEndsWithAWheatfieldTransition) {
+    auto* fader = add(std::make_unique<ScreenFader>());
+    fader->fade_out(0.1);
+    run(0.2, kFrame);
+    ASSERT_TRUE(fader->get_cover()->is_visible());
+    LevelGenerator* level = add_level();
+    level->init_world(1039447118, "", 20, 20);
+    EXPECT_FALSE(fader->get_cover()->is_visible()) << "the loading screen takes the cover away";
+    int ended = 0;
+    level->end_loading.connect([&] {
+        ++ended;
+        EXPECT_TRUE(fader->is_playing());
+        EXPECT_TRUE(fader->in_transition());
+        EXPECT_EQ(fader->get_mask()->get_masking_color(), ScreenFader::WHEATFIELD);
+    });
+    run(WorldGenerator::kMinimalSeconds + 0.2, kFrame);
+    ASSERT_EQ(ended, 1);
+    run(fader->duration_transition, kFrame);
+    EXPECT_FALSE(fader->get_cover()->is_visible());
 }
 
 TEST_F(LevelGeneratorTest, WorldLimitsAddAMarginWithoutRounding) {

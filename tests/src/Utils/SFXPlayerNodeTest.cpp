@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../ServicesFixture.h"
+#include "CueRecorder.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioStreamPlayer.h"
 #include "engine/core/Timer.h"
@@ -19,27 +20,17 @@ class SFXPlayerNodeTest : public ServicesFixture {
 protected:
     void SetUp() override {
         ServicesFixture::SetUp();
-        AudioMixer::get().reset();
-        listening_ = AudioMixer::get().voice_started.connect([this](const AudioVoiceInfo& info) { plays.push_back(info); });
         sfx = add(std::make_unique<SFXPlayerNode>());
     }
     void TearDown() override {
-        AudioMixer::get().voice_started.disconnect(listening_);
+        tree.reset();
         ServicesFixture::TearDown();
-        AudioMixer::get().reset();
     }
-    // Plays of the file whose path ends in `file`.
-    int plays_of(const std::string& file) const {
-        int count = 0;
-        for (const AudioVoiceInfo& info : plays) {
-            if (info.stream.ends_with(file)) ++count;
-        }
-        return count;
-    }
+    int plays_of(const std::string& file) const { return cues.plays_of(file); }
 
+    CueRecorder cues;
+    std::vector<AudioVoiceInfo>& plays = cues.plays;
     SFXPlayerNode* sfx = nullptr;
-    std::vector<AudioVoiceInfo> plays;
-    ConnectionId listening_ = 0;
 };
 
 TEST_F(SFXPlayerNodeTest, EveryCueSoundsItsOwnFileAtAPitchInItsRange) {
