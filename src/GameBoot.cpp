@@ -5,6 +5,11 @@
 #include "Data/CosmeticsDb.h"
 #include "Data/ItemsDb.h"
 #include "Effects/BuffNumber.h"
+#include "Effects/DamageNumber.h"
+#include "Effects/DustEmitter.h"
+#include "Effects/ExclamationEmote.h"
+#include "Effects/SandCrush.h"
+#include "Effects/Smoke.h"
 #include "Game.h"
 #include "GlobalModifiers.h"
 #include "Level/DayCycle.h"
@@ -12,13 +17,16 @@
 #include "Level/PlayerHouseTransferer.h"
 #include "Objects/PickableObject.h"
 #include "TimedEvents.h"
+#include "UI/AchievementsBar.h"
 #include "UI/ConfirmationPopupMenu.h"
 #include "UI/About.h"
+#include "UI/GameEventsBar.h"
 #include "UI/LanguagePicker.h"
 #include "UI/LevelPicker.h"
 #include "UI/MainMenu.h"
 #include "UI/MenuActions.h"
 #include "UI/SavePicker.h"
+#include "UI/ScreenFader.h"
 #include "UI/Settings.h"
 #include "UI/Splash.h"
 #include "UI/WebLinks.h"
@@ -64,6 +72,11 @@ void boot_game(Application& app) {
     GlobalModifiers::register_scene();
     PickableObject::register_scene();
     BuffNumber::register_scene();
+    DamageNumber::register_scene();
+    DustEmitter::register_scene();
+    ExclamationEmote::register_scene();
+    SandCrush::register_scene();
+    Smoke::register_scene();
     LevelGenerator::register_scene();
     ConfirmationPopupMenu::register_scene();
     Splash::register_scene();
@@ -85,6 +98,9 @@ void boot_game(Application& app) {
     // Settings reads the platform flags of GameUtils.
     app.tree().add_singleton(std::make_unique<Settings>());
     app.tree().add_singleton(std::make_unique<SFXPlayerNode>());
+    app.tree().add_singleton(std::make_unique<ScreenFader>());
+    app.tree().add_singleton(std::make_unique<GameEventsBar>());
+    app.tree().add_singleton(std::make_unique<AchievementsBar>());
     app.tree().add_singleton(std::make_unique<About>());
     app.tree().add_singleton(std::make_unique<SavePicker>());
     app.tree().add_singleton(std::make_unique<LevelPicker>());
@@ -94,6 +110,7 @@ void boot_game(Application& app) {
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
     app.tree().add_singleton(std::make_unique<Package>());
     app.tree().add_singleton(std::make_unique<PlayerHouseTransferer>());
+    app.tree().add_singleton(std::make_unique<DustEmitter>());
     app.tree().set_current_scene(SceneRegistry::instance(Game::kSceneName));
 }
 

@@ -357,4 +357,9 @@ void Control::draw_focus(Canvas& canvas) const {
 
 void Control::set_drag_preview(std::unique_ptr<Control> preview) { Gui::get().set_drag_preview(std::move(preview)); }
 
+NodeProperty<Vector2> Control::scale_property() {
+    return NodeProperty<Vector2>(
+        this, "scale", [this] { return get_scale(); }, [this](const Vector2& s) { set_scale(s); });
+}
+
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/CanvasItem.h"
+#include "engine/core/NodeProperty.h"
 #include "engine/core/Rect2.h"
 #include "engine/core/Value.h"
 #include "engine/core/WeakRef.h"
@@ -69,6 +70,8 @@ public:
     void set_pivot_offset(const Vector2& pivot) { pivot_ = pivot; }
     const Vector2& get_scale() const { return scale_; }
     void set_scale(const Vector2& scale) { scale_ = scale; }
+    // For tweens: `tween->tween_property(panel->scale_property(), Vector2(1, 1), 0.3)`.
+    NodeProperty<Vector2> scale_property();
     double get_rotation() const { return rotation_; }
     void set_rotation(double radians) { rotation_ = radians; }
     Transform2D get_transform() const override;

@@ -21,6 +21,7 @@
 #include "Level/WaterObjectsGenerator.h"
 #include "Level/WorldGenerator.h"
 #include "UI/Loading.h"
+#include "UI/ScreenFader.h"
 #include "UI/Settings.h"
 #include "Utils/GameUtils.h"
 #include "Utils/RecordReader.h"
@@ -273,6 +274,9 @@ void LevelGenerator::hide_loading() {
     if (PlayerHouse* h = house()) h->doors_enabled = true;
     if (Player* p = player()) p->in_action = false;
     loading_screen_->ui_hide();
+    if (ScreenFader* fader = singleton<ScreenFader>()) {
+        fader->pick_transition_in(ScreenFader::scene_change_masks(), ScreenFader::WHEATFIELD);
+    }
     end_loading.emit();
 }
 
@@ -328,6 +332,7 @@ void LevelGenerator::_on_TutorialTimer_timeout() {
 
 void LevelGenerator::_on_Settings_rescue() {
     if (Player* p = player()) p->enter_action();
+    if (ScreenFader* fader = singleton<ScreenFader>()) fader->fade_out();
     rescue_timer_->start();
 }
 
@@ -342,6 +347,7 @@ void LevelGenerator::_on_RescueServiceTimer_timeout() {
     } else if (auto* home = dynamic_cast<Node2D*>(tree ? tree->get_first_node_in_group(PlayerHouse::kGroup) : nullptr)) {
         p->set_global_position(home->get_global_position());
     }
+    if (ScreenFader* fader = singleton<ScreenFader>()) fader->fade_in();
     p->exit_action();
 }
 

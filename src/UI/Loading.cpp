@@ -1,5 +1,7 @@
 #include "UI/Loading.h"
 
+#include "UI/ScreenFader.h"
+#include "Utils/Singleton.h"
 #include "engine/core/Tween.h"
 #include "engine/render/FillRect.h"
 #include "engine/render/ViewportStretch.h"
@@ -55,6 +57,8 @@ void Loading::ui_show() {
     set_modulate(get_modulate().with_alpha(1.0));
     centre_text();
     show();
+    // The loading screen now covers the screen: the transition cover goes at once.
+    if (ScreenFader* fader = singleton<ScreenFader>()) fader->ui_hide();
 }
 
 void Loading::ui_hide() {

@@ -19,12 +19,6 @@ namespace {
 
 constexpr Color kBackgroundColor{0x2b / 255.0, 0x21 / 255.0, 0x39 / 255.0, PopupControl::kBackgroundAlpha};
 
-NodeProperty<Vector2> control_scale(Control* control) {
-    return NodeProperty<Vector2>(
-        control, "scale", [control] { return control->get_scale(); },
-        [control](const Vector2& s) { control->set_scale(s); });
-}
-
 }  // namespace
 
 PopupControl::PopupControl(std::string name) : CanvasLayer(std::move(name)) {
@@ -103,7 +97,7 @@ void PopupControl::show() {
     tween.tween_property(CanvasProperties::modulate_alpha(background_), 1.0, kPopSeconds)
         .set_trans(TransitionType::Quad)
         .set_ease(EaseType::Out);
-    tween.tween_property(control_scale(menu_), Vector2(1.0, 1.0), kPopSeconds)
+    tween.tween_property(menu_->scale_property(), Vector2(1.0, 1.0), kPopSeconds)
         .from(Vector2(kMenuStartScale, kMenuStartScale))
         .set_trans(TransitionType::Back)
         .set_ease(EaseType::Out);
@@ -131,7 +125,7 @@ void PopupControl::hide() {
     tween.tween_property(CanvasProperties::modulate_alpha(background_), 0.0, kPopSeconds)
         .set_trans(TransitionType::Quad)
         .set_ease(EaseType::Out);
-    tween.tween_property(control_scale(menu_), Vector2(kMenuEndScale, kMenuEndScale), kPopSeconds)
+    tween.tween_property(menu_->scale_property(), Vector2(kMenuEndScale, kMenuEndScale), kPopSeconds)
         .set_trans(TransitionType::Quad)
         .set_ease(EaseType::Out);
     tween.tween_property(CanvasProperties::modulate_alpha(menu_), 0.0, kPopSeconds)

@@ -12,11 +12,14 @@
 #include "Level/WorldGenerator.h"
 #include "LevelFixture.h"
 #include "UI/Loading.h"
+#include "UI/ScreenFader.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Timer.h"
+#include "engine/gui/ColorRect.h"
 #include "engine/input/InputEventAction.h"
 #include "engine/input/InputMap.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/MaskTransition.h"
 #include "engine/render/ViewportStretch.h"
 #include "engine/text/Label.h"
 
@@ -303,6 +306,43 @@ TEST_F(LevelGeneratorTest, TheRescueBringsThePlayerHomeOrBesideTheBoat) {
     settings->rescue.emit();
     run(LevelGenerator::kRescueWait + 0.1, kFrame);
     EXPECT_EQ(away->player()->get_global_position(), Vector2(48, 16));
+}
+
+TEST_F(LevelGeneratorTest, TheRescueFadesOutBeforeItsWaitAndInAfterIt) {
+    auto* fader = add(std::make_unique<ScreenFader>());
+    LevelGenerator* home = add_level();
+    settings->rescue.emit();
+    EXPECT_TRUE(fader->is_playing());
+    EXPECT_FALSE(fader->in_transition()) << "covering";
+    run(LevelGenerator::kRescueWait - 0.05, kFrame);
+    EXPECT_TRUE(fader->get_cover()->is_visible());
+    run(0.1, kFrame);
+    EXPECT_TRUE(fader->in_transition()) << "uncovering once the player is home";
+    EXPECT_FALSE(fader->get_mask()->has_mask());
+    run(fader->duration_fade_in + 0.05, kFrame);
+    EXPECT_FALSE(fader->get_cover()->is_visible());
+    home->free();
+}
+
+TEST_F(LevelGeneratorTest, LoadingCoversTheScreenAndEndsWithAWheatfieldTransition) {
+    auto* fader = add(std::make_unique<ScreenFader>());
+    fader->fade_out(0.1);
+    run(0.2, kFrame);
+    ASSERT_TRUE(fader->get_cover()->is_visible());
+    LevelGenerator* level = add_level();
+    level->init_world(1039447118, "", 20, 20);
+    EXPECT_FALSE(fader->get_cover()->is_visible()) << "the loading screen takes the cover away";
+    int ended = 0;
+    level->end_loading.connect([&] {
+        ++ended;
+        EXPECT_TRUE(fader->is_playing());
+        EXPECT_TRUE(fader->in_transition());
+        EXPECT_EQ(fader->get_mask()->get_masking_color(), ScreenFader::WHEATFIELD);
+    });
+    run(WorldGenerator::kMinimalSeconds + 0.2, kFrame);
+    ASSERT_EQ(ended, 1);
+    run(fader->duration_transition, kFrame);
+    EXPECT_FALSE(fader->get_cover()->is_visible());
 }
 
 TEST_F(LevelGeneratorTest, WorldLimitsAddAMarginWithoutRounding) {

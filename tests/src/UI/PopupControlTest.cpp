@@ -7,6 +7,7 @@
 
 #include "../ServicesFixture.h"
 #include "../Utils/CueRecorder.h"
+#include "ScreenPicture.h"
 #include "UI/ClosableWindow.h"
 #include "UI/ConfirmationPopupMenu.h"
 #include "UI/PopupMenu.h"
@@ -20,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEventAction.h"
 #include "engine/input/InputMap.h"
+#include "engine/text/TranslationServer.h"
 
 namespace qm::test {
 namespace {
@@ -312,6 +314,25 @@ TEST_F(ConfirmTest, ADoubleYesRunsTheAnswerOnce) {
     press(menu_of(popup)->get_yes_button());
     EXPECT_FALSE(popup->is_active());
     EXPECT_EQ(answers, std::vector<std::string>{"box ok"});
+}
+
+TEST_F(ConfirmTest, TheBoxIsLegibleOverTheDimmedGame) {
+    TranslationServer::clear();
+    TranslationServer::load_directory(std::string(QUILLMOOR_SOURCE_DIR) + "/data/translations");
+    PopupControl* popup = utils->show_confirm(tr("SETTINGS_REMOVE_SAVE_CONFIRM"));
+    run(PopupControl::kPopSeconds + 2 * kFrame);
+    ScreenPicture picture;
+    ASSERT_TRUE(picture.valid());
+    picture.draw(*tree, "confirmation_box.png");
+    EXPECT_EQ(menu_of(popup)->get_yes_button()->get_label()->get_shown_text(), "Yes");
+    EXPECT_EQ(menu_of(popup)->get_no_button()->get_label()->get_shown_text(), "No");
+    // The game under it is dimmed, darker than the ground everywhere outside the panel.
+    const Color corner = picture.at(20, 20);
+    EXPECT_LT(corner.g, ScreenPicture::kGround.g * 0.7);
+    const Rect2 panel = menu_of(popup)->get_screen_rect();
+    EXPECT_NEAR(panel.center().x, 640.0, 1.0);
+    EXPECT_NEAR(panel.center().y, 360.0, 1.0);
+    TranslationServer::clear();
 }
 
 // --- closing every window ---
