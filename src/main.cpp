@@ -5,6 +5,8 @@
 #include "GameBoot.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/core/FolderLock.h"
+#include "engine/core/Paths.h"
 #include "engine/core/ProjectSettings.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +25,16 @@ int main(int argc, char** argv) {
         case qm::CommandLine::Action::Run:
             break;
     }
+    // One game at a time on a user folder: a second one would sweep away the first one's
+    // unfinished saves and write over its files, so it stops before it touches anything.
+    if (!parsed.options.user_dir.empty()) qm::Paths::set_user_dir_override(parsed.options.user_dir);
+    const qm::FolderLock user_folder(qm::Paths::user_dir());
+    if (user_folder.taken_by_another()) {
+        std::fprintf(stderr, "quillmoor: Quillmoor is already running with the user folder '%s'; this start stops and changes nothing\n",
+                     qm::Paths::user_dir().c_str());
+        return 1;
+    }
+    if (!user_folder.held()) std::fprintf(stderr, "quillmoor: warning: %s\n", user_folder.refusal().c_str());
     qm::declare_project_settings();
     for (const std::string& assignment : parsed.options.settings) {
         std::string error;

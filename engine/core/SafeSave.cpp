@@ -123,9 +123,9 @@ bool keep_backup(const std::string& path) {
         ::unlink(tmp.c_str());
         return fail("keep the backup", backup, err);
     }
-    std::optional<std::string> old = FileAccess::read(path);
-    if (!old) return false;
-    const std::string copy = write_temp(at, *old);
+    std::string old;
+    if (FileAccess::read_user_file(path, SafeSave::kMaxCopiedBackupBytes, old) != FileAccess::UserRead::Ok) return false;
+    const std::string copy = write_temp(at, old);
     if (copy.empty()) return false;
     if (::rename(copy.c_str(), backup.c_str()) != 0) {
         const int err = errno;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ public:
     // Temporary files end with this; any left by an interrupted write are swept at start.
     static constexpr std::string_view kTempSuffix = ".qm-tmp";
     static constexpr std::string_view kBackupSuffix = ".bak";
+    // Where a backup must be copied (no hard links), a larger old file is replaced unkept.
+    static constexpr size_t kMaxCopiedBackupBytes = size_t{64} << 20;
 
     // Replaces `path` with `data`, making the directory when it is missing.
     static bool write(const std::string& path, std::string_view data);

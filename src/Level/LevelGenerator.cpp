@@ -76,9 +76,9 @@ std::optional<Vector2> read_position(const Value& data, const char* key) {
 }
 
 // Sets one cell per [cell text, tile id] pair (nothing is cleared first). Pairs that are not
-// a cell within reach and a known tile id of the map are skipped, so a damaged record costs
-// only its bad cells.
-void load_map(TileMap& map, const Value& data, const char* key, int max_tile) {
+// a cell the level can hold (`reach` cells from the centre at most, on each axis) and a known
+// tile id of the map are skipped, so a damaged or swollen record costs only its bad cells.
+void load_map(TileMap& map, const Value& data, const char* key, int max_tile, Vector2i reach) {
     if (!data.is_object() || !data.contains(key) || !data[key].is_array()) return;
     int skipped = 0;
     for (const Value& pair : data[key]) {
@@ -87,8 +87,8 @@ void load_map(TileMap& map, const Value& data, const char* key, int max_tile) {
             cell = TileMap::parse_cell_text(pair[0].get<std::string>());
         }
         const std::optional<int64_t> tile = cell ? record::to_whole(pair[1]) : std::nullopt;
-        if (!tile || *tile < 0 || *tile > max_tile || std::abs(cell->x) > LevelGenerator::kMaxCellCoordinate ||
-            std::abs(cell->y) > LevelGenerator::kMaxCellCoordinate) {
+        if (!tile || *tile < 0 || *tile > max_tile || std::abs(static_cast<int64_t>(cell->x)) > reach.x ||
+            std::abs(static_cast<int64_t>(cell->y)) > reach.y) {
             ++skipped;
             continue;
         }
@@ -372,6 +372,10 @@ Rect2 LevelGenerator::get_world_limits() const {
     return Rect2(-w / 2.0, -h / 2.0, w, h);
 }
 
+Vector2i LevelGenerator::saved_cells_reach() const {
+    return {(width + 2 * WorldGenerator::kOceanMargin) / 2, (height + 2 * WorldGenerator::kOceanMargin) / 2};
+}
+
 std::optional<Vector2i> LevelGenerator::pick_diggable_cell() const {
     const std::vector<Vector2i> cells = sand_->get_used_cells();
     const Vector2i* cell = Random::global().pick(cells);
@@ -458,13 +462,14 @@ void LevelGenerator::persist_load(const Value& data) {
     }
     if (Player* p = player()) p->set_position(house_position);
 
-    load_map(*water_, data, "water_tile_map", 0);
-    load_map(*water_behind_, data, "water_behind_tile_map", 0);
-    load_map(*land_, data, "land_tile_map", 0);
-    load_map(*land_debris_, data, "land_debris_tile_map", kMaxLandDebrisTile);
-    load_map(*sand_, data, "sand_tile_map", kMaxSandTile);
-    load_map(*sand_watered_, data, "sand_watered_tile_map", 0);
-    load_map(*fences_, data, "fences_tile_map", 0);
+    const Vector2i reach = saved_cells_reach();
+    load_map(*water_, data, "water_tile_map", 0, reach);
+    load_map(*water_behind_, data, "water_behind_tile_map", 0, reach);
+    load_map(*land_, data, "land_tile_map", 0, reach);
+    load_map(*land_debris_, data, "land_debris_tile_map", kMaxLandDebrisTile, reach);
+    load_map(*sand_, data, "sand_tile_map", kMaxSandTile, reach);
+    load_map(*sand_watered_, data, "sand_watered_tile_map", 0, reach);
+    load_map(*fences_, data, "fences_tile_map", 0, reach);
 
     helpers_->update_biome();
     land_->detect_isles();

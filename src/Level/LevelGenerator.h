@@ -49,7 +49,7 @@ public:
     static constexpr const char* kDebugHouseId = "M38OG";
     // Constructions may use the island plus this many cells (half on each side).
     static constexpr int kWorldLimitsMargin = 18;
-    // The largest island the record accepts, and the farthest cell it reads back.
+    // The largest island the record accepts, and the farthest cell a position in it may name.
     static constexpr int kMaxSize = 1000;
     static constexpr int kMaxCellCoordinate = 1 << 20;
     // Timers of the level (seconds).
@@ -97,6 +97,9 @@ public:
     // --- lookups ---
     // The cells constructions may use: the island plus a margin, halves not rounded.
     Rect2 get_world_limits() const;
+    // How far from the centre, in cells on each axis, the level's maps reach: the world limits
+    // and the ring of sea the generator lays around them. A record's cells beyond are skipped.
+    Vector2i saved_cells_reach() const;
     // A uniformly picked cell of the sand map (tilled or not); none when the map is empty.
     std::optional<Vector2i> pick_diggable_cell() const;
 

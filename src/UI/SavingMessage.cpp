@@ -33,6 +33,7 @@ SavingMessage::SavingMessage(std::string text_key) : CanvasLayer("SavingMessage"
     label->set_font_size(kFontSize);
     label->set_color(kTextColor);
     label->set_outline(kOutlineSize, kOutlineColor);
+    label->set_wrap_width(kMaxTextWidth);
     label->set_position(Vector2(kPaddingX, kPaddingY));
     ribbon_ = box->add_child(std::move(ribbon));
     label_ = box->add_child(std::move(label));
@@ -70,6 +71,12 @@ void SavingMessage::stay() {
     staying_ = true;
     leaving_ = false;
     if (is_inside_tree()) fade_to(1.0);
+}
+
+void SavingMessage::let_go() {
+    if (!staying_) return;
+    staying_ = false;
+    hold_left_ = kFadeSeconds + kProblemHoldSeconds;
 }
 
 bool SavingMessage::level_loading() {

@@ -35,6 +35,8 @@ public:
     static constexpr double kRibbonScale = 2.0;
     static constexpr double kPaddingX = 18.0;
     static constexpr double kPaddingY = 8.0;
+    // Longer texts (the problems) wrap at this width (screen pixels).
+    static constexpr double kMaxTextWidth = 560.0;
 
     explicit SavingMessage(std::string text_key = kSavingKey);
 
@@ -43,8 +45,11 @@ public:
 
     // Turns a notice that is still up into a problem notice with this text, shown the longer time.
     void show_problem(const std::string& text_key);
-    // Keeps the notice up until it is freed: there is nothing else on the screen to go to.
+    // Keeps the notice up (nothing else on the screen to go to, or a choice to make about it)
+    // until `let_go`, which gives it its whole long time again from then on.
     void stay();
+    void let_go();
+    bool is_staying() const { return staying_; }
 
     const Label* label() const { return label_; }
     bool is_problem() const { return problem_; }

@@ -383,7 +383,12 @@ void SaveState::show_notice(const std::string& key) {
     notice_ = add_child(std::move(message));
 }
 
+void SaveState::let_notice_go() {
+    if (SavingMessage* up = notice_.get()) up->let_go();
+}
+
 void SaveState::load_state() {
+    let_notice_go();
     loaded_backup_ = false;
     slot_damaged = false;
     if (disabled) {
@@ -568,6 +573,7 @@ void SaveState::preload_states() {
 
 void SaveState::clear_state_at_slot(int index) {
     if (disabled || index < 0 || index >= kSlotCount) return;
+    let_notice_go();
     preloaded_slots[static_cast<size_t>(index)] = Value();
     // The backup goes too, so a removed world never comes back.
     if (!SafeSave::remove(slot_path(index))) Log::error("save: slot " + std::to_string(index) + " was not removed");

@@ -116,6 +116,8 @@ private:
     bool write_file(const std::string& path, const std::string& text, size_t max_bytes, FileState& state,
                     FileReader reader);
     void show_notice(const std::string& key);
+    // A notice kept up about a damaged slot goes its way once the player has moved on.
+    void let_notice_go();
     // The tree the saves work in: their own, or the running one while they stand outside it.
     SceneTree* working_tree() const;
     void apply_records(const Value& records);

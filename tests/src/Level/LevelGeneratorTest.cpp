@@ -13,6 +13,7 @@
 #include "LevelFixture.h"
 #include "UI/Loading.h"
 #include "UI/ScreenFader.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Timer.h"
 #include "engine/gui/ColorRect.h"
@@ -205,6 +206,34 @@ TEST_F(LevelGeneratorTest, TheRecordRestoresTheSameIsland) {
     const Vector2i house_cell = Vector2i::floored(restored->house()->get_position() / 16.0);
     EXPECT_TRUE(restored->land_map()->is_on_main_isle(house_cell));
     EXPECT_EQ(restored->player()->get_position(), restored->house()->get_position());
+}
+
+TEST_F(LevelGeneratorTest, CellsBeyondTheIslandsReachAreSkippedAndTheSeaRingIsKept) {
+    // An island of odd size: its sea reaches one cell past the world limits on some sides.
+    LevelGenerator* level = generate(884829047, 21, 23);
+    const Value record = Json::parse(Json::stringify(level->persist_save())).value();
+    level->free();
+
+    Value swollen = record;
+    constexpr const char* kMaps[] = {"water_tile_map", "water_behind_tile_map", "land_tile_map", "land_debris_tile_map",
+                                     "sand_tile_map", "sand_watered_tile_map", "fences_tile_map"};
+    constexpr int kScattered = 2000;
+    for (const char* key : kMaps) {
+        for (int i = 0; i < kScattered; ++i) {
+            const int far = 40 + i * 37;
+            const std::string cell = i % 2 ? "(" + std::to_string(far) + ", 0)" : "(3, -" + std::to_string(far) + ")";
+            swollen[key].push_back(Value::array({cell, 0}));
+        }
+    }
+    LogCapture log;
+    LevelGenerator* restored = add_level();
+    restored->persist_load(swollen);
+    const Value again = restored->persist_save();
+    for (const char* key : kMaps) {
+        EXPECT_EQ(again[key], record[key]) << key;
+        EXPECT_TRUE(log.contains("level record: " + std::to_string(kScattered) + " bad cells of " + key + " skipped"))
+            << key;
+    }
 }
 
 TEST_F(LevelGeneratorTest, ARecordWithMissingKeysLoadsWithDefaults) {

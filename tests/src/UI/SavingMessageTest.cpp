@@ -82,5 +82,27 @@ TEST_F(SavingMessageTest, AProblemStaysLonger) {
     EXPECT_EQ(tree.get_root()->get_child_count(), 0u);
 }
 
+TEST_F(SavingMessageTest, AProblemToldBeforeItIsShownStaysLongerAndALongTextWrapsOnScreen) {
+    // Raised before the notice enters the tree, as a load raises it.
+    auto made = std::make_unique<SavingMessage>();
+    made->show_problem("UI_SAVE_DAMAGED");
+    SavingMessage* notice = tree.get_root()->add_child(std::move(made));
+    run(SavingMessage::kFadeSeconds + SavingMessage::kHoldSeconds + SavingMessage::kFadeSeconds + 0.1);
+    ASSERT_EQ(tree.get_root()->get_child_count(), 1u) << "not the short fade of the saving notice";
+    EXPECT_LE(notice->label()->get_size().x, SavingMessage::kMaxTextWidth);
+    EXPECT_GE(notice->label()->get_global_position().x, 0.0) << "the text starts on the screen";
+    EXPECT_GT(text_pixels_in_corner(), 100);
+    ASSERT_TRUE(renderer->save_png(std::string(QUILLMOOR_BUILD_DIR) + "/saving_damaged.png"));
+}
+
+TEST_F(SavingMessageTest, ANoticeKeptUpNeverFades) {
+    SavingMessage* notice = tree.get_root()->add_child(std::make_unique<SavingMessage>());
+    notice->show_problem("UI_SAVE_DAMAGED");
+    notice->stay();
+    run(SavingMessage::kProblemHoldSeconds * 3);
+    ASSERT_EQ(tree.get_root()->get_child_count(), 1u);
+    EXPECT_DOUBLE_EQ(notice->label()->get_modulate_in_tree().a, 1.0);
+}
+
 }  // namespace
 }  // namespace qm::test

@@ -446,6 +446,13 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"Empty", [] { return std::string(); }},
         Unreadable{"PlainJson", [] { return std::string("{\"nodes\":[],\"version\":0.2}\n"); }},
         Unreadable{"NoIsland", [] { return sealed("{\"nodes\":[],\"version\":0.2}\n"); }},
+        // Damage in the header is damage, not a newer format.
+        Unreadable{"FlippedVersionBit",
+                   [] {
+                       std::string bytes = sealed("{\"nodes\":[],\"version\":0.2}\n");
+                       bytes[4] ^= 0x02;
+                       return bytes;
+                   }},
         Unreadable{"OtherPassphrase",
                    [] { return EncryptedFile::seal("{\"nodes\":[],\"version\":0.2}\n", "another-game").value(); }},
         Unreadable{"CutShort", [] { return sealed("{\"nodes\":[],\"version\":0.2}\n").substr(0, 120); }},
@@ -459,6 +466,31 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"BadUtf8", [] { return sealed("{\"nodes\":[{\"a\":\"\xff\"}],\"version\":0.2}\n"); }},
         Unreadable{"TrailingText", [] { return sealed("{\"nodes\":[],\"version\":0.2} x\n"); }}),
     [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.what); });
+
+TEST_F(SaveStateTest, AKeptDamageNoticeGoesOnceThePlayerMovesOn) {
+    write_bytes(dir.file("save_state_4.sav"), "damaged");
+    for (const bool by_removing : {false, true}) {
+        save->slot = 4;
+        save->load_state();
+        SavingMessage* notice = save->notice();
+        ASSERT_NE(notice, nullptr);
+        // The main scene keeps it up while the player chooses.
+        notice->stay();
+        run(SavingMessage::kProblemHoldSeconds * 2);
+        ASSERT_EQ(save->notice(), notice);
+        if (by_removing) {
+            save->clear_state_at_slot(4);
+        } else {
+            save->slot = 1;
+            save->load_state();
+        }
+        EXPECT_FALSE(notice->is_staying());
+        run(SavingMessage::kProblemHoldSeconds);
+        ASSERT_EQ(save->notice(), notice) << "its whole long time again";
+        run(SavingMessage::kFadeSeconds * 2 + 0.1);
+        EXPECT_EQ(save->notice(), nullptr);
+    }
+}
 
 TEST_F(SaveStateTest, AnUnreadSlotIsCheckedBeforeItsFirstWrite) {
     const std::string path = dir.file("save_state_6.sav");
