@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Actor/Storyline.h"
+#include "Actor/Player.h"
+#include "Actor/Stats.h"
+#include "Level/Storyline.h"
 #include "Level/LevelFixture.h"
 #include "UI/Inventory.h"
 
@@ -24,7 +26,9 @@ protected:
             player = level->add_child(std::make_unique<Node>("Player"));
             player->add_to_group(StartingSetup::kPlayerGroup);
         }
-        backpack = player->add_child(std::make_unique<Inventory>());
+        // The player's own backpack, or one for a level without the player.
+        backpack = player->get_node_as<Inventory>(StartingSetup::kBackpackPath);
+        if (!backpack) backpack = player->add_child(std::make_unique<Inventory>());
         if (chest) {
             Node* root = level->add_child(std::make_unique<Node>("Chest"));
             root->add_to_group(StartingSetup::kChestGroup);
@@ -64,10 +68,13 @@ TEST_F(StartingSetupTest, WithoutAChestTheBackpackAndTheClockStillStart) {
 TEST_F(StartingSetupTest, ATemporaryIslandGetsNothingAndKeepsTheClock) {
     clock->startup();
     clock->set_day_position(17.5);
-    setup->setup_level(level_with(true, true));
-    EXPECT_EQ(chest_store->get_size(), Inventory::kDefaultSize);
+    LevelGenerator* trip = level_with(true, true);
+    const int chest_cells = chest_store->get_size();
+    const int backpack_cells = backpack->get_size();
+    setup->setup_level(trip);
+    EXPECT_EQ(chest_store->get_size(), chest_cells);
     EXPECT_EQ(chest_store->get_order()[0], "");
-    EXPECT_EQ(backpack->get_size(), Inventory::kDefaultSize);
+    EXPECT_EQ(backpack->get_size(), backpack_cells);
     EXPECT_DOUBLE_EQ(clock->get_day_position(), 17.5);
 }
 
@@ -81,10 +88,12 @@ TEST_F(StartingSetupTest, ADebugBuildGivesTheTestKit) {
     EXPECT_EQ(backpack->get_size(), 64);
     EXPECT_EQ(backpack->get_order()[0], "N3gzL");
     EXPECT_EQ(backpack->get_order()[11], "2aJgV");
-    for (int skill = 0; skill < Storyline::kSkillCount; ++skill) {
-        EXPECT_DOUBLE_EQ(story->get_exp(static_cast<Storyline::Skill>(skill)), 3000.0);
-        EXPECT_DOUBLE_EQ(story->get_day_exp(static_cast<Storyline::Skill>(skill)), 3000.0);
-    }
+    for (double exp : {story->farming_exp, story->mining_exp, story->foraging_exp, story->crafting_exp, story->fishing_exp})
+        EXPECT_DOUBLE_EQ(exp, 3000.0);
+    for (double exp : story->get_day_exps()) EXPECT_DOUBLE_EQ(exp, 3000.0);
+    auto* player = dynamic_cast<Player*>(tree->get_first_node_in_group(StartingSetup::kPlayerGroup));
+    ASSERT_NE(player, nullptr);
+    EXPECT_DOUBLE_EQ(player->get_stats()->get_coins(), StartingSetup::kDebugCoins);
 }
 
 TEST_F(StartingSetupTest, ARestoredSlotOnlyStartsTheClockAndCapturesTheExperience) {
@@ -93,10 +102,10 @@ TEST_F(StartingSetupTest, ARestoredSlotOnlyStartsTheClockAndCapturesTheExperienc
     setup->restore_level(level);
     EXPECT_DOUBLE_EQ(clock->get_day_position(), DayCycle::kIdleHour);
     EXPECT_EQ(chest_store->get_order()[0], "");
-    story->set_exp(Storyline::FISHING, 420.0);
-    EXPECT_DOUBLE_EQ(story->get_day_exp(Storyline::FISHING), 0.0);
+    story->fishing_exp = 420.0;
+    EXPECT_DOUBLE_EQ(story->get_day_exps()[4], 0.0);
     setup->restore_level_loaded(level);
-    EXPECT_DOUBLE_EQ(story->get_day_exp(Storyline::FISHING), 420.0);
+    EXPECT_DOUBLE_EQ(story->get_day_exps()[4], 420.0);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Actor/Cutscenes/OpeningCutscene.h"
-#include "Actor/Storyline.h"
+#include "Level/Storyline.h"
 #include "Game.h"
 #include "Level/LevelFixture.h"
 #include "Level/WorldGenerator.h"
@@ -13,7 +13,7 @@
 #include "UI/LanguagePicker.h"
 #include "UI/LevelPicker.h"
 #include "UI/MainMenu.h"
-#include "UI/MenuActions.h"
+#include "Utils/GameActions.h"
 #include "UI/PopupControl.h"
 #include "UI/SavePicker.h"
 #include "UI/SavePickerRow.h"
@@ -57,7 +57,7 @@ protected:
         Gui::get().reset();
         Input::get().reset();
         InputMap::get().clear();
-        MenuActions::add_defaults();
+        add_game_actions();
         Gui::install();
         // The title in its winter look.
         ProjectSettings::set("custom/expansions/christmas", true);

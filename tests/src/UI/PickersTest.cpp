@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Actor/Storyline.h"
+#include "Level/Storyline.h"
 #include "../Level/LevelFixture.h"
 #include "UI/ConfirmationPopupMenu.h"
 #include "UI/CustomLevelPicker.h"
@@ -251,12 +251,12 @@ TEST_F(Pickers, ASeedWithoutDigitsClosesWithoutAPickButStillAppliesTheStorySwitc
     worlds->_on_RandomButton_pressed();
     worlds->custom_picker()->seed_field()->set_text("abc");
     story->disabled = true;
-    story->set_exp(Storyline::FARMING, 50.0);
+    story->farming_exp = 50.0;
     worlds->_on_PlayButton_pressed();
     pop_out();
     EXPECT_EQ(world_picks, 0);
     EXPECT_FALSE(story->disabled);
-    EXPECT_DOUBLE_EQ(story->get_exp(Storyline::FARMING), 0.0);
+    EXPECT_DOUBLE_EQ(story->farming_exp, 0.0);
     EXPECT_FALSE(tree->is_paused());
 }
 
