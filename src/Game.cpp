@@ -1,12 +1,25 @@
 #include "Game.h"
 
+#include "Actor/Cutscenes/OpeningCutscene.h"
+#include "Level/Storyline.h"
+#include "GlobalModifiers.h"
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
+#include "StartingSetup.h"
+#include "UI/LanguagePicker.h"
+#include "UI/LevelPicker.h"
+#include "UI/MainMenu.h"
+#include "UI/SavePicker.h"
 #include "UI/SavingMessage.h"
+#include "UI/ScreenCover.h"
 #include "UI/Settings.h"
+#include "UI/Splash.h"
+#include "Utils/Dlcs.h"
+#include "Utils/Expansions.h"
 #include "Utils/GameUtils.h"
 #include "Utils/SaveState.h"
 #include "Utils/Singleton.h"
+#include "Weather/Weather.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneRegistry.h"
@@ -22,9 +35,21 @@ constexpr int kMenusLayer = 50;
 bool skip_menus() {
     return ProjectSettings::is_debug_build() && ProjectSettings::get_bool("custom/debug/skip_menus");
 }
+
+// The scene registered under `name`, as its class, added to `parent`.
+template <typename T>
+T* add_scene(Node* parent, const char* name) {
+    std::unique_ptr<T> made = SceneRegistry::instance_as<T>(name);
+    return made ? parent->add_child(std::move(made)) : nullptr;
+}
 }  // namespace
 
-Game::Game() : Node("Game") { add_to_group(kGroup); }
+Game::Game() : Node("Game") {
+    add_to_group(kGroup);
+    starting_setup_ = add_child(std::make_unique<StartingSetup>());
+}
+
+Game::~Game() = default;
 
 void Game::_ready() {
     menus_layer_ = add_child(std::make_unique<CanvasLayer>("MenusLayer"));
@@ -44,23 +69,59 @@ void Game::_ready() {
     show_splash();
 }
 
-void Game::show_splash() { _on_Splash_ends(); }
+void Game::show_splash() {
+    if (Splash* splash = add_scene<Splash>(menus_layer_, Splash::kSceneName))
+        splash->ends.connect(this, [this] { _on_Splash_ends(); });
+}
 
 void Game::_on_Splash_ends() {
     if (GameUtils* utils = singleton<GameUtils>()) utils->pause_disabled = false;
-    show_menu();
+    const Settings* settings = singleton<Settings>();
+    const bool stored = settings && settings->settings_data.contains("language") &&
+                        settings->settings_data["language"].is_string() &&
+                        !settings->settings_data["language"].get<std::string>().empty();
+    if (stored) show_menu();
+    else show_language();
 }
 
-void Game::show_menu() { _on_Menu_play(); }
+void Game::show_language() {
+    if (LanguagePicker* picker = add_scene<LanguagePicker>(menus_layer_, LanguagePicker::kSceneName))
+        picker->picked.connect(this, [this] { _on_Language_picked(); });
+}
 
-void Game::_on_Menu_play() {
+void Game::_on_Language_picked() { show_menu(); }
+
+void Game::show_menu() {
+    if (MainMenu* menu = add_scene<MainMenu>(menus_layer_, MainMenu::kSceneName))
+        menu->play.connect(this, [this](MainMenu* inst) { _on_Menu_play(inst); });
+}
+
+void Game::_on_Menu_play(MainMenu* menu) {
     if (GameUtils* utils = singleton<GameUtils>()) utils->pause_disabled = true;
-    _on_SavePicker_selected();
+    SavePicker* picker = singleton<SavePicker>();
+    if (ProjectSettings::get_bool(SaveState::kSaveDisabledSetting) || !picker) {
+        _on_SavePicker_selected(menu);
+        return;
+    }
+    // One standing connection: a picker closed without a choice leaves it for the next Play.
+    if (!picker->selected.is_connected_to(this)) {
+        WeakRef<MainMenu> inst(menu);
+        picker->selected.connect(this, [this, inst] { _on_SavePicker_selected(inst.get()); }, CONNECT_ONE_SHOT);
+    }
+    picker->ui_show();
 }
 
-void Game::_on_SavePicker_selected() {
+void Game::_on_SavePicker_selected(MainMenu* menu) {
     if (Settings* settings = singleton<Settings>()) settings->disable_all_sound();
-    if (SaveState* saves = singleton<SaveState>()) saves->load_state();
+    WeakRef<MainMenu> inst(menu);
+    ScreenCover::pick_transition_out(this, [this, inst] {
+        if (MainMenu* covered = inst.get()) covered->queue_free();
+        SaveState* saves = singleton<SaveState>();
+        if (!saves) return;
+        const SavePicker* picker = singleton<SavePicker>();
+        saves->slot = picker && picker->slot >= 0 ? picker->slot : 0;
+        saves->load_state();
+    });
 }
 
 void Game::_on_SaveState_loaded() {
@@ -73,6 +134,12 @@ void Game::_on_SaveState_loaded() {
         restore_level();
         return;
     }
+    LevelPicker* worlds = singleton<LevelPicker>();
+    if (worlds && worlds->picked != 0) {
+        load_level(worlds->picked, worlds->picked_label, worlds->picked_width, worlds->picked_height);
+        worlds->picked = 0;
+        return;
+    }
     load_level(kDefaultSeed, "", kDefaultWidth, kDefaultHeight);
 }
 
@@ -81,9 +148,14 @@ void Game::_on_SaveState_slot_damaged() {
     if (!saves) return;
     Log::error("game: the island in slot " + std::to_string(saves->slot) +
                " cannot be read; no new island is made in its place");
-    // The player goes back to the slot picker, which shows the slot damaged and offers its
-    // removal. Until the title screens exist the run stops on the notice, the slot untouched.
     if (SavingMessage* notice = saves->notice()) notice->stay();
+    if (skip_menus()) return;
+    // Back to the slot picker over the title, where the slot shows damaged and can be removed.
+    if (Settings* settings = singleton<Settings>()) settings->enable_all_sound();
+    ScreenCover::fade_in();
+    show_menu();
+    auto* menu = dynamic_cast<MainMenu*>(menus_layer_->get_child(menus_layer_->get_child_count() - 1));
+    if (menu) _on_Menu_play(menu);
 }
 
 void Game::_on_DebugConsole_generate_world(int64_t world_seed, int width, int height) {
@@ -91,34 +163,77 @@ void Game::_on_DebugConsole_generate_world(int64_t world_seed, int width, int he
     load_level(world_seed, "", width, height);
 }
 
-LevelGenerator* Game::make_level(bool is_temporary, Biome biome) {
+std::unique_ptr<LevelGenerator> Game::make_level(bool is_temporary, Biome biome) {
     if (LevelGenerator* old = current_level()) old->queue_free();
     current_level_.reset();
-    // A home level's records address it by its name, so a home level takes it at once from a
-    // level still leaving (a world from the developer console, the way back from a minigame),
-    // which leaves under another.
-    Node* holder = get_node(LevelGenerator::kNodeName);
-    if (!is_temporary && holder && holder->is_queued_for_deletion()) holder->set_name(kLeavingLevelName);
     std::unique_ptr<LevelGenerator> level = SceneRegistry::instance_as<LevelGenerator>(LevelGenerator::kSceneName);
     if (!level) return nullptr;
     level->set_temporary(is_temporary);
     level->biome = biome;
     current_level_ = level.get();
-    // A home level still leaving holds the name until the frame ends when a temporary island
-    // replaces it: the island then takes a generated one.
+    return level;
+}
+
+LevelGenerator* Game::enter_level(std::unique_ptr<LevelGenerator> level, bool is_temporary) {
+    // A home level's records address it by its name, so a home level takes it at once from a
+    // level still leaving (a world from the developer console, the way back from a minigame),
+    // which leaves under another. A temporary island added while the home level still holds
+    // the name takes a generated one.
+    Node* holder = get_node(LevelGenerator::kNodeName);
+    if (!is_temporary && holder && holder->is_queued_for_deletion()) holder->set_name(kLeavingLevelName);
     return add_child(std::move(level));
+}
+
+void Game::start_level(int64_t world_seed, const std::string& world_label, int width, int height) {
+    LevelGenerator* level = current_level();
+    if (!level) return;
+    level->init_world(world_seed, world_label, width, height);
+    starting_setup_->setup_level(level);
 }
 
 void Game::load_level(int64_t world_seed, const std::string& world_label, int width, int height, bool is_temporary,
                       const std::string& /*world_owner*/, Biome biome) {
-    // The opening cutscene of a new home island comes with the story.
-    if (LevelGenerator* level = make_level(is_temporary, biome)) level->init_world(world_seed, world_label, width, height);
+    pending_level_.reset();
+    std::unique_ptr<LevelGenerator> level = make_level(is_temporary, biome);
+    if (!level) return;
+    OpeningCutscene* opening = nullptr;
+    if (!is_temporary && !skip_menus()) opening = add_scene<OpeningCutscene>(this, OpeningCutscene::kSceneName);
+    if (!opening) {
+        enter_level(std::move(level), is_temporary);
+        start_level(world_seed, world_label, width, height);
+        return;
+    }
+    if (Settings* settings = singleton<Settings>()) settings->enable_all_sound();
+    pending_level_ = std::move(level);
+    opening->ends.connect(this, [this, world_seed, world_label, width, height] {
+        if (Settings* settings = singleton<Settings>()) settings->disable_all_sound();
+        if (!pending_level_) return;
+        enter_level(std::move(pending_level_), false);
+        start_level(world_seed, world_label, width, height);
+    }, CONNECT_ONE_SHOT);
 }
 
 void Game::restore_level(const Value* snapshot) {
-    LevelGenerator* level = make_level(false, Biome::GRASS);
-    if (!level) return;
+    pending_level_.reset();
+    std::unique_ptr<LevelGenerator> made = make_level(false, Biome::GRASS);
+    if (!made) return;
+    LevelGenerator* level = enter_level(std::move(made), false);
+    if (!snapshot) starting_setup_->restore_level(level);
     if (SaveState* saves = singleton<SaveState>()) saves->restore_level(level, snapshot);
+    if (!snapshot) starting_setup_->restore_level_loaded(level);
+}
+
+void Game::back_to_title() {
+    ScreenCover::transition_out(this, [this] {
+        if (DayCycle* clock = singleton<DayCycle>()) clock->restart();
+        if (Storyline* story = singleton<Storyline>()) story->restart();
+        if (Weather* weather = singleton<Weather>()) weather->restart();
+        if (GlobalModifiers* modifiers = singleton<GlobalModifiers>()) modifiers->restart();
+        if (Expansions* seasons = singleton<Expansions>()) seasons->persist_reset();
+        if (Dlcs* dlcs = singleton<Dlcs>()) dlcs->persist_reset();
+        ScreenCover::fade_in();
+        if (SceneTree* tree = get_tree()) tree->reload_current_scene();
+    });
 }
 
 }  // namespace qm

@@ -1,9 +1,15 @@
 #include "GameBoot.h"
 
+#include "Actor/Cutscenes/OpeningCutscene.h"
 #include "Data/CosmeticsDb.h"
 #include "Data/ItemsDb.h"
 #include "Actor/Player.h"
 #include "Effects/BuffNumber.h"
+#include "Effects/DamageNumber.h"
+#include "Effects/DustEmitter.h"
+#include "Effects/ExclamationEmote.h"
+#include "Effects/SandCrush.h"
+#include "Effects/Smoke.h"
 #include "Effects/LoveBuffEffect.h"
 #include "Game.h"
 #include "GlobalModifiers.h"
@@ -15,9 +21,16 @@
 #include "TimedEvents.h"
 #include "UI/AchievementsBar.h"
 #include "UI/ConfirmationPopupMenu.h"
+#include "UI/About.h"
 #include "UI/GameEventsBar.h"
+#include "UI/LanguagePicker.h"
+#include "UI/LevelPicker.h"
+#include "UI/MainMenu.h"
+#include "UI/SavePicker.h"
 #include "UI/ScreenFader.h"
 #include "UI/Settings.h"
+#include "UI/Splash.h"
+#include "UI/WebLinks.h"
 #include "UI/Tutorial.h"
 #include "Utils/Dlcs.h"
 #include "Utils/Expansions.h"
@@ -52,6 +65,7 @@ void declare_project_settings() {
     // The story event a debug run starts on ("" for none).
     ProjectSettings::declare("custom/debug/story_event", "");
     ProjectSettings::declare("custom/arcade/max_enemies", 300.0);
+    WebLinks::declare_settings();
 }
 
 void boot_game(Application& app) {
@@ -61,10 +75,19 @@ void boot_game(Application& app) {
     GlobalModifiers::register_scene();
     PickableObject::register_scene();
     BuffNumber::register_scene();
+    DamageNumber::register_scene();
+    DustEmitter::register_scene();
+    ExclamationEmote::register_scene();
+    SandCrush::register_scene();
+    Smoke::register_scene();
     LoveBuffEffect::register_scene();
     Player::register_scene();
     LevelGenerator::register_scene();
     ConfirmationPopupMenu::register_scene();
+    Splash::register_scene();
+    LanguagePicker::register_scene();
+    MainMenu::register_scene();
+    OpeningCutscene::register_scene();
     // The texts of every language, before the settings pick the player's locale.
     TranslationServer::load_game_translations();
     add_game_actions();
@@ -83,6 +106,9 @@ void boot_game(Application& app) {
     app.tree().add_singleton(std::make_unique<ScreenFader>());
     app.tree().add_singleton(std::make_unique<GameEventsBar>());
     app.tree().add_singleton(std::make_unique<AchievementsBar>());
+    app.tree().add_singleton(std::make_unique<About>());
+    app.tree().add_singleton(std::make_unique<SavePicker>());
+    app.tree().add_singleton(std::make_unique<LevelPicker>());
     app.tree().add_singleton(std::make_unique<Tutorial>());
     app.tree().add_singleton(std::make_unique<DayCycle>());
     app.tree().add_singleton(std::make_unique<Weather>());
@@ -90,6 +116,7 @@ void boot_game(Application& app) {
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
     app.tree().add_singleton(std::make_unique<Package>());
     app.tree().add_singleton(std::make_unique<PlayerHouseTransferer>());
+    app.tree().add_singleton(std::make_unique<DustEmitter>());
     app.tree().set_current_scene(SceneRegistry::instance(Game::kSceneName));
 }
 

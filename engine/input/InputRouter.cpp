@@ -9,17 +9,55 @@ namespace qm {
 
 namespace {
 
-struct LastPassCallback {
+template <typename Fn>
+struct TiedCallback {
     ConnectionId id = 0;
-    InputRouter::Callback fn;
+    Fn fn;
     bool tied = false;
     std::weak_ptr<void> owner;
 };
+using LastPassCallback = TiedCallback<InputRouter::Callback>;
+using WatchCallback = TiedCallback<InputRouter::Watcher>;
 
 struct RouterState {
     InputRouter::GuiHandler gui;
     std::vector<std::shared_ptr<LastPassCallback>> callbacks;
+    std::vector<std::shared_ptr<WatchCallback>> watchers;
 };
+
+template <typename Fn>
+ConnectionId add_tied(std::vector<std::shared_ptr<TiedCallback<Fn>>>& list, Fn fn, const Node* owner) {
+    auto entry = std::make_shared<TiedCallback<Fn>>();
+    entry->id = next_connection_id();
+    entry->fn = std::move(fn);
+    if (owner) {
+        entry->tied = true;
+        entry->owner = node_lifetime(owner);
+    }
+    list.push_back(entry);
+    return entry->id;
+}
+
+template <typename Fn>
+bool remove_tied(std::vector<std::shared_ptr<TiedCallback<Fn>>>& list, ConnectionId id) {
+    const size_t before = list.size();
+    std::erase_if(list, [id](const std::shared_ptr<TiedCallback<Fn>>& c) { return c->id == id; });
+    return list.size() != before;
+}
+
+// Calls each live entry of a snapshot of the list, skipping entries removed or orphaned
+// meanwhile, while `go_on` holds.
+template <typename Fn, typename Call, typename GoOn>
+void call_tied(std::vector<std::shared_ptr<TiedCallback<Fn>>>& list, Call call, GoOn go_on) {
+    std::erase_if(list, [](const std::shared_ptr<TiedCallback<Fn>>& c) { return c->tied && c->owner.expired(); });
+    const auto snapshot = list;
+    for (const auto& c : snapshot) {
+        if (!go_on()) break;
+        const bool removed = std::find(list.begin(), list.end(), c) == list.end();
+        if (removed || (c->tied && c->owner.expired())) continue;
+        call(c->fn);
+    }
+}
 
 RouterState& router() {
     static RouterState state;
@@ -43,26 +81,20 @@ void collect(Node* node, ProcessMode inherited, bool paused, std::vector<Receive
 void InputRouter::set_gui_handler(GuiHandler handler) { router().gui = std::move(handler); }
 
 ConnectionId InputRouter::add_unhandled_callback(Callback callback, const Node* owner) {
-    auto entry = std::make_shared<LastPassCallback>();
-    entry->id = next_connection_id();
-    entry->fn = std::move(callback);
-    if (owner) {
-        entry->tied = true;
-        entry->owner = node_lifetime(owner);
-    }
-    router().callbacks.push_back(entry);
-    return entry->id;
+    return add_tied(router().callbacks, std::move(callback), owner);
 }
 
-bool InputRouter::remove_unhandled_callback(ConnectionId id) {
-    auto& list = router().callbacks;
-    const size_t before = list.size();
-    std::erase_if(list, [id](const std::shared_ptr<LastPassCallback>& c) { return c->id == id; });
-    return list.size() != before;
+bool InputRouter::remove_unhandled_callback(ConnectionId id) { return remove_tied(router().callbacks, id); }
+
+ConnectionId InputRouter::add_watcher(Watcher watcher, const Node* owner) {
+    return add_tied(router().watchers, std::move(watcher), owner);
 }
+
+bool InputRouter::remove_watcher(ConnectionId id) { return remove_tied(router().watchers, id); }
 
 void InputRouter::route(InputEvent& event, SceneTree& tree) {
     RouterState& r = router();
+    call_tied(r.watchers, [&event](const Watcher& fn) { fn(event); }, [] { return true; });
     if (r.gui) {
         // A copy: the handler may replace itself.
         GuiHandler gui = r.gui;
@@ -80,19 +112,13 @@ void InputRouter::route(InputEvent& event, SceneTree& tree) {
     }
     if (event.is_handled()) return;
 
-    std::erase_if(r.callbacks, [](const std::shared_ptr<LastPassCallback>& c) { return c->tied && c->owner.expired(); });
-    const auto snapshot = r.callbacks;
-    for (const auto& c : snapshot) {
-        if (event.is_handled()) break;
-        const bool removed = std::find(r.callbacks.begin(), r.callbacks.end(), c) == r.callbacks.end();
-        if (removed || (c->tied && c->owner.expired())) continue;
-        c->fn(event);
-    }
+    call_tied(r.callbacks, [&event](const Callback& fn) { fn(event); }, [&event] { return !event.is_handled(); });
 }
 
 void InputRouter::reset() {
     router().gui = nullptr;
     router().callbacks.clear();
+    router().watchers.clear();
 }
 
 }  // namespace qm

@@ -12,6 +12,8 @@ class Node;
 class SceneTree;
 
 // Hands each input event to its receivers in order, stopping as soon as one marks it handled:
+//   0. the watchers: callbacks that see every event before anything else and cannot consume it
+//      (a scroll area that follows a drag begun on the buttons inside it);
 //   1. the GUI (the handler the GUI module registers; returning true consumes the event);
 //   2. the nodes' _input, in reverse tree order: the node that comes last in a depth-first walk
 //      (the most recently added, topmost window and its deepest child) hears it first;
@@ -30,9 +32,13 @@ public:
     // A callback of the last pass; tied to `owner` when given, dropped when that node is freed.
     static ConnectionId add_unhandled_callback(Callback callback, const Node* owner = nullptr);
     static bool remove_unhandled_callback(ConnectionId id);
+    // A watcher (stage 0); tied to `owner` when given, dropped when that node is freed.
+    using Watcher = std::function<void(const InputEvent&)>;
+    static ConnectionId add_watcher(Watcher watcher, const Node* owner = nullptr);
+    static bool remove_watcher(ConnectionId id);
 
     static void route(InputEvent& event, SceneTree& tree);
-    // Drops the GUI handler and every callback.
+    // Drops the GUI handler, every callback and every watcher.
     static void reset();
 };
 

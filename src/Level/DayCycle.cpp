@@ -22,7 +22,8 @@ void DayCycle::_process(double delta) {
 
 void DayCycle::startup() {
     running_ = true;
-    hour_ = kIdleHour;
+    // A debug build starts its days at noon.
+    hour_ = ProjectSettings::is_debug_build() ? kNoonHour : kIdleHour;
 }
 
 double DayCycle::get_day_position() const { return running_ ? hour_ : kIdleHour; }

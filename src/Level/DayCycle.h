@@ -31,7 +31,7 @@ public:
     // Finished days; +1 at every day end.
     int days_passed = 0;
 
-    // Starts the clock for a level at kIdleHour.
+    // Starts the clock for a level at kIdleHour (noon in a debug build).
     void startup();
     // The hour; kIdleHour while the clock is stopped.
     double get_day_position() const;

@@ -21,15 +21,17 @@ double Storyline::exp_to_stars(double exp_value) const {
     return std::clamp((c + std::sqrt(c * c + 4.0 * c * exp_value)) / (2.0 * c) - 1.0, 0.0, kMaxStars);
 }
 
-void Storyline::capture_day_exp() { day_farming_exp_ = farming_exp; }
+void Storyline::capture_day_exp() { day_exps_ = {farming_exp, mining_exp, foraging_exp, crafting_exp, fishing_exp}; }
 
-int Storyline::get_farming_level() const { return static_cast<int>(std::floor(exp_to_stars(day_farming_exp_) + 1e-9)); }
+int Storyline::get_farming_level() const { return static_cast<int>(std::floor(exp_to_stars(day_exps_[0]) + 1e-9)); }
 
 double Storyline::total_exp() const { return farming_exp + mining_exp + foraging_exp + crafting_exp + fishing_exp; }
 
 void Storyline::restart() {
     cutscene = false;
     rescuing = false;
+    farming_exp = mining_exp = foraging_exp = crafting_exp = fishing_exp = 0.0;
+    day_exps_ = {};
 }
 
 }  // namespace qm

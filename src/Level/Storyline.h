@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/core/Node.h"
 
 namespace qm {
@@ -36,15 +38,18 @@ public:
     double exp_to_stars(double exp_value) const;
     // The five experiences as they are now become the day's snapshot.
     void capture_day_exp();
+    // The snapshot: farming, mining, foraging, crafting and fishing, in that order.
+    const std::array<double, 5>& get_day_exps() const { return day_exps_; }
     // The whole stars of the snapshot's farming experience.
     int get_farming_level() const;
     // Every experience added up.
     double total_exp() const;
 
+    // Clears the story's per-game state (before a return to the title or a new story).
     void restart();
 
 private:
-    double day_farming_exp_ = 0.0;
+    std::array<double, 5> day_exps_{};
 };
 
 }  // namespace qm

@@ -43,10 +43,21 @@ int Inventory::count_of(const std::string& id) const {
     return 0;
 }
 
+void Inventory::set_size(int cells) { size_ = std::clamp(cells, 1, kMaxCells); }
+
+void Inventory::init_with_contents(const Contents& contents) {
+    initial_contents = contents;
+    int added = 0;
+    for (const auto& [id, count] : contents) {
+        if (added++ >= size_) break;
+        add_item(id, count);
+    }
+}
+
 bool Inventory::can_fit_item(const std::string& id) const {
     const int held = count_of(id);
     if (held > 0) return held < kMaxStack;
-    return static_cast<int>(items_.size()) < kMaxCells;
+    return static_cast<int>(items_.size()) < size_;
 }
 
 bool Inventory::add_item(const std::string& id, int count) {
@@ -59,6 +70,9 @@ bool Inventory::add_item(const std::string& id, int count) {
         return true;
     }
     if (count > kMaxStack) return false;
+    const auto cell = std::find(order_.begin(), order_.begin() + size_, "");
+    if (cell == order_.begin() + size_) return false;
+    *cell = id;
     items_.emplace_back(id, count);
     refreshed.emit();
     return true;
@@ -68,7 +82,10 @@ bool Inventory::remove_item(const std::string& id, int count) {
     const auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& e) { return e.first == id; });
     if (it == items_.end() || count <= 0 || it->second < count) return false;
     it->second -= count;
-    if (it->second == 0) items_.erase(it);
+    if (it->second == 0) {
+        std::replace(order_.begin(), order_.end(), id, std::string());
+        items_.erase(it);
+    }
     refreshed.emit();
     return true;
 }

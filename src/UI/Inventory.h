@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,15 +13,17 @@ namespace qm {
 
 class Timer;
 
-// The player's backpack as the player and the world talk to it until the grid inventory
-// lands: a list of stacks (one per item id, up to kMaxCells), opened and closed by the
-// player, with the signals its grid will send. It shows nothing yet.
+// An item store (the player's backpack, a container's own store) as the player and the world
+// talk to it until the grid inventory lands: one stack per item id, each in a cell of its own
+// among `size` cells (a number that only grows), opened and closed by the player, with the
+// signals its grid will send. It shows nothing yet.
 class Inventory : public Node, public ClosableWindow {
 public:
     static constexpr const char* kMenuName = "Inventory";
     static constexpr int kMaxCells = 64;
     static constexpr int kMaxStack = 9999;
     static constexpr double kInteractCooldownSeconds = 0.2;
+    using Contents = std::vector<std::pair<std::string, int>>;
 
     Inventory();
 
@@ -30,6 +33,16 @@ public:
     void toggle();
     bool is_window_open() const override { return open_; }
     void close_window() override { ui_hide(); }
+
+    int get_size() const { return size_; }
+    // Held to 1..kMaxCells.
+    void set_size(int cells);
+    // Adds the ids in their order, at most `size` of them; what is held stays.
+    void init_with_contents(const Contents& contents);
+    Contents initial_contents;
+    // The id in each cell, "" for an empty one.
+    const std::array<std::string, kMaxCells>& get_order() const { return order_; }
+    int get_count(const std::string& id) const { return count_of(id); }
 
     // False when there is no room for a new stack (or the stack is full).
     bool can_fit_item(const std::string& id) const;
@@ -59,6 +72,8 @@ public:
 
 private:
     std::vector<std::pair<std::string, int>> items_;
+    std::array<std::string, kMaxCells> order_{};
+    int size_ = kMaxCells;
     Timer* interact_cooldown_ = nullptr;
     Node* focus_group_ = nullptr;
     bool open_ = false;

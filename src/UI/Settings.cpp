@@ -173,6 +173,14 @@ bool Settings::save_state() {
     return true;
 }
 
+void Settings::_on_ExitButton_pressed() {
+    GameUtils* utils = singleton<GameUtils>();
+    if (!utils) return;
+    utils->show_confirm(tr(kExitConfirmKey), [this] {
+        if (SceneTree* tree = get_tree()) tree->quit();
+    });
+}
+
 bool Settings::get_bool(const std::string& key) const {
     const auto it = settings_data.find(key);
     return it != settings_data.end() && it->is_boolean() && it->get<bool>();

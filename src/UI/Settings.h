@@ -20,6 +20,7 @@ class Settings : public Node {
 public:
     static constexpr const char* kName = "Settings";
     static constexpr const char* kFileName = "settings.cfg";
+    static constexpr const char* kExitConfirmKey = "SETTINGS_EXIT_CONFIRM";
     // A settings file is a few hundred bytes; anything past this is not one.
     static constexpr size_t kMaxFileBytes = size_t{1} << 20;
 
@@ -91,6 +92,9 @@ public:
     void enable_all_sound();
     void disable_all_sound_instant();
     void enable_all_sound_instant();
+
+    // The window's Exit: asks "SETTINGS_EXIT_CONFIRM" and quits the game on Yes.
+    void _on_ExitButton_pressed();
 
     bool get_bool(const std::string& key) const;
     double get_real(const std::string& key) const;

@@ -168,36 +168,68 @@ Sheet TitlePainter::paint_background(const char* path, bool winter) const {
 }
 
 Sheet TitlePainter::paint_cat() const {
-    // The menu's cat, 32 x 32, four frames: sitting, its tail swishing, a blink on the last.
-    Sheet s = Sheet::blank("ui/title/cat.png", 32, 32, 4, 1);
+    // The menu's cat, 32 x 32, four frames a row: 0 idle (sitting, its tail swishing, a blink on
+    // the last), 1 run (a gallop from the left), 2 pop (a hop straight up and down), 3 and 4 the
+    // same idle and pop in a red winter cap.
+    Sheet s = Sheet::blank("ui/title/cat.png", 32, 32, 4, 5);
     s.anchored(16, 28);
-    for (int f = 0; f < 4; ++f) {
-        Image frame(32, 32);
-        Painter p(frame, palette_);
+    auto sitting = [&](Painter& p, int f, int lift, bool cap) {
         const double swish = std::sin(f * 1.5708) * 3;
-        p.line(20, 26, 26 + swish, 18, p("orange"), 2.2);
-        p.ball(16, 21, 7, 7, p("orange"));
-        p.ellipse(16, 25, 4, 3, p("apricot"));
-        p.ball(16, 12, 6, 5, p("orange"));
-        p.polygon({{10.5, 10}, {11, 4}, {14.5, 8}}, p("orange"));
-        p.polygon({{17.5, 8}, {21, 4}, {21.5, 10}}, p("orange"));
-        p.pixel(12, 7, p("pink"));
-        p.pixel(20, 7, p("pink"));
-        if (f == 3) {
-            p.line(12, 12, 14, 12, p("outline"));
-            p.line(18, 12, 20, 12, p("outline"));
+        const int y = -lift;
+        p.line(20, 26 + y, 26 + swish, 18 + y, p("orange"), 2.2);
+        p.ball(16, 21 + y, 7, 7, p("orange"));
+        p.ellipse(16, 25 + y, 4, 3, p("apricot"));
+        p.ball(16, 12 + y, 6, 5, p("orange"));
+        p.polygon({{10.5, 10.0 + y}, {11, 4.0 + y}, {14.5, 8.0 + y}}, p("orange"));
+        p.polygon({{17.5, 8.0 + y}, {21, 4.0 + y}, {21.5, 10.0 + y}}, p("orange"));
+        p.pixel(12, 7 + y, p("pink"));
+        p.pixel(20, 7 + y, p("pink"));
+        if (f == 3 && lift == 0) {
+            p.line(12, 12 + y, 14, 12 + y, p("outline"));
+            p.line(18, 12 + y, 20, 12 + y, p("outline"));
         } else {
-            p.rect(13, 11, 1, 2, p("outline"));
-            p.rect(19, 11, 1, 2, p("outline"));
+            p.rect(13, 11 + y, 1, 2, p("outline"));
+            p.rect(19, 11 + y, 1, 2, p("outline"));
         }
-        p.pixel(16, 14, p("pink"));
-        for (int x : {9, 10}) p.pixel(x, 14, p("cream"));
-        for (int x : {22, 23}) p.pixel(x, 14, p("cream"));
-        p.rect(12, 27, 3, 1, p("apricot"));
-        p.rect(17, 27, 3, 1, p("apricot"));
-        p.finish(32, 32);
-        s.paste(f, frame);
-    }
+        p.pixel(16, 14 + y, p("pink"));
+        for (int x : {9, 10}) p.pixel(x, 14 + y, p("cream"));
+        for (int x : {22, 23}) p.pixel(x, 14 + y, p("cream"));
+        p.rect(12, 27 + y, 3, 1, p("apricot"));
+        p.rect(17, 27 + y, 3, 1, p("apricot"));
+        if (cap) {
+            // A winter cap between the ears, its bobble hanging to the right.
+            p.polygon({{11.0, 8.0 + y}, {21.0, 8.0 + y}, {18.0, 1.0 + y}, {14.0, 2.0 + y}}, p("red"));
+            p.rect(11, 8 + y, 11, 2, p("cream"));
+            p.ball(21, 3 + y, 2, 2, p("cream"));
+        }
+    };
+    auto running = [&](Painter& p, int f) {
+        // Legs reach and gather in turn; the body bobs a pixel.
+        const int bob = f % 2;
+        const double reach = (f == 0 || f == 3) ? 4.0 : 1.5;
+        p.line(6, 18 - bob, 1, 13 - bob, p("orange"), 2.2);
+        p.ellipse(15, 19 - bob, 9, 5, p("orange"));
+        p.ellipse(15, 21 - bob, 6, 2, p("apricot"));
+        p.ball(25, 14 - bob, 5, 5, p("orange"));
+        p.polygon({{21.5, 11.0 - bob}, {22, 6.0 - bob}, {24.5, 10.0 - bob}}, p("orange"));
+        p.polygon({{26.5, 10.0 - bob}, {29, 6.0 - bob}, {29.5, 12.0 - bob}}, p("orange"));
+        p.rect(27, 13 - bob, 1, 2, p("outline"));
+        p.pixel(30, 16 - bob, p("pink"));
+        p.line(20, 22 - bob, 20 + reach, 27, p("orange"), 2.0);
+        p.line(10, 22 - bob, 10 - reach, 27, p("orange"), 2.0);
+        p.line(17, 22 - bob, 17 - reach * 0.5, 27, p("apricot"), 1.6);
+        p.line(8, 22 - bob, 8 + reach * 0.5, 27, p("apricot"), 1.6);
+    };
+    constexpr int kHop[4] = {0, 3, 5, 2};
+    for (int row = 0; row < 5; ++row)
+        for (int f = 0; f < 4; ++f) {
+            Image frame(32, 32);
+            Painter p(frame, palette_);
+            if (row == 1) running(p, f);
+            else sitting(p, f, row == 2 || row == 4 ? kHop[f] : 0, row >= 3);
+            p.finish(32, 32);
+            s.paste(row * 4 + f, frame);
+        }
     return s;
 }
 

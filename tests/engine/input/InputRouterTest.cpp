@@ -76,6 +76,25 @@ TEST_F(InputRouterTest, HandledEventsStopWhereTheyAreConsumed) {
     EXPECT_EQ(log, (std::vector<std::string>{"gui"}));
 }
 
+TEST_F(InputRouterTest, WatchersSeeEveryEventBeforeTheGuiAndCannotConsumeIt) {
+    add(tree.get_root(), "Level");
+    Node* owner = tree.get_root()->add_child(std::make_unique<Node>("ScrollArea"));
+    InputRouter::add_watcher([&](const InputEvent&) { log.push_back("watch"); }, owner);
+    const ConnectionId second = InputRouter::add_watcher([&](const InputEvent&) { log.push_back("watch2"); });
+    InputRouter::set_gui_handler([&](InputEvent&) {
+        log.push_back("gui");
+        return true;
+    });
+    send();
+    EXPECT_EQ(log, (std::vector<std::string>{"watch", "watch2", "gui"}));
+    log.clear();
+    InputRouter::set_gui_handler(nullptr);
+    EXPECT_TRUE(InputRouter::remove_watcher(second));
+    owner->free();
+    send();
+    EXPECT_EQ(log, (std::vector<std::string>{"Level:input", "Level:unhandled"}));
+}
+
 TEST_F(InputRouterTest, PausedTreeReachesOnlyNodesThatRunWhilePaused) {
     Listener* level = add(tree.get_root(), "Level");
     add(level, "Player");
