@@ -1,7 +1,7 @@
 #include "Game.h"
 
 #include "Actor/Cutscenes/OpeningCutscene.h"
-#include "Actor/Storyline.h"
+#include "Level/Storyline.h"
 #include "GlobalModifiers.h"
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"

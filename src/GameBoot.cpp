@@ -1,9 +1,9 @@
 #include "GameBoot.h"
 
 #include "Actor/Cutscenes/OpeningCutscene.h"
-#include "Actor/Storyline.h"
 #include "Data/CosmeticsDb.h"
 #include "Data/ItemsDb.h"
+#include "Actor/Player.h"
 #include "Effects/BuffNumber.h"
 #include "Effects/DamageNumber.h"
 #include "Effects/DustEmitter.h"
@@ -11,11 +11,13 @@
 #include "Effects/SandCrush.h"
 #include "Effects/Smoke.h"
 #include "Effects/TestScene.h"
+#include "Effects/LoveBuffEffect.h"
 #include "Game.h"
 #include "GlobalModifiers.h"
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
 #include "Level/PlayerHouseTransferer.h"
+#include "Level/Storyline.h"
 #include "Objects/PickableObject.h"
 #include "TimedEvents.h"
 #include "UI/About.h"
@@ -25,14 +27,15 @@
 #include "UI/LanguagePicker.h"
 #include "UI/LevelPicker.h"
 #include "UI/MainMenu.h"
-#include "UI/MenuActions.h"
 #include "UI/SavePicker.h"
 #include "UI/ScreenFader.h"
 #include "UI/Settings.h"
 #include "UI/Splash.h"
 #include "UI/WebLinks.h"
+#include "UI/Tutorial.h"
 #include "Utils/Dlcs.h"
 #include "Utils/Expansions.h"
+#include "Utils/GameActions.h"
 #include "Utils/GameUtils.h"
 #include "Utils/Package.h"
 #include "Utils/SFXPlayerNode.h"
@@ -79,15 +82,17 @@ void boot_game(Application& app) {
     SandCrush::register_scene();
     Smoke::register_scene();
     TestScene::register_scene();
+    LoveBuffEffect::register_scene();
+    Player::register_scene();
     LevelGenerator::register_scene();
     ConfirmationPopupMenu::register_scene();
     Splash::register_scene();
     LanguagePicker::register_scene();
     MainMenu::register_scene();
     OpeningCutscene::register_scene();
-    MenuActions::add_defaults();
     // The texts of every language, before the settings pick the player's locale.
     TranslationServer::load_game_translations();
+    add_game_actions();
     app.tree().add_singleton(std::make_unique<GameUtils>());
     app.tree().add_singleton(std::make_unique<TimedEvents>());
     app.tree().add_singleton(SceneRegistry::instance(Expansions::kSceneName));
@@ -106,6 +111,7 @@ void boot_game(Application& app) {
     app.tree().add_singleton(std::make_unique<About>());
     app.tree().add_singleton(std::make_unique<SavePicker>());
     app.tree().add_singleton(std::make_unique<LevelPicker>());
+    app.tree().add_singleton(std::make_unique<Tutorial>());
     app.tree().add_singleton(std::make_unique<DayCycle>());
     app.tree().add_singleton(std::make_unique<Weather>());
     app.tree().add_singleton(std::make_unique<Storyline>());

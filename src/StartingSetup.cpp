@@ -1,6 +1,8 @@
 #include "StartingSetup.h"
 
-#include "Actor/Storyline.h"
+#include "Level/Storyline.h"
+#include "Actor/Player.h"
+#include "Actor/Stats.h"
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
 #include "Utils/ItemIds.h"
@@ -68,9 +70,14 @@ void StartingSetup::setup_level(LevelGenerator* level) {
             pack->set_size(kDebugBackpackCells);
             pack->init_with_contents(debug_backpack_contents());
         }
+        SceneTree* tree = SceneTree::current();
+        if (auto* player = tree ? dynamic_cast<Player*>(tree->get_first_node_in_group(kPlayerGroup)) : nullptr) {
+            if (Stats* stats = player->get_stats()) stats->set_coins(kDebugCoins);
+        }
         if (Storyline* story = singleton<Storyline>()) {
-            for (int skill = 0; skill < Storyline::kSkillCount; ++skill)
-                story->set_exp(static_cast<Storyline::Skill>(skill), kDebugExp);
+            for (double* exp : {&story->farming_exp, &story->mining_exp, &story->foraging_exp, &story->crafting_exp,
+                                &story->fishing_exp})
+                *exp = Storyline::clamp_exp(kDebugExp);
             story->capture_day_exp();
         }
     } else {

@@ -17,6 +17,9 @@ public:
     static constexpr double kPhysicsStep = 1.0 / 60.0;
     // Longest real frame the loop catches up on; slower frames run the game slower.
     static constexpr double kMaxFrameTime = 0.25;
+    // The exit code of a run refused before its first frame (a faulty script), as of a faulty
+    // command line.
+    static constexpr int kRefusedExitCode = 2;
 
     explicit Application(AppOptions options);
     ~Application();
@@ -38,13 +41,21 @@ public:
     // Saves the last drawn frame as PNG; set by the renderer.
     void set_screenshot_handler(std::function<bool(const std::string&)> handler) { screenshot_ = std::move(handler); }
     bool save_screenshot(const std::string& path) const { return screenshot_ && screenshot_(path); }
+    // The developer console, for the console steps of a scripted run: the game registers it
+    // while it has one, and a script that types into it is refused while it has none.
+    void set_console_handler(std::function<void(const std::string&)> handler) { console_ = std::move(handler); }
+    bool has_console_handler() const { return static_cast<bool>(console_); }
+    void type_console_line(const std::string& line) const {
+        if (console_) console_(line);
+    }
     // 0: no cap beyond vertical sync.
     void set_max_fps(int fps) { max_fps_ = fps < 0 ? 0 : fps; }
     int get_max_fps() const { return max_fps_; }
 
     // One frame of the loop with the given real time.
     void run_frame(double real_delta);
-    // Runs until quit, or for the asked number of frames; returns the exit code.
+    // Runs until quit, or for the asked number of frames, playing the asked script; returns
+    // the exit code.
     int run();
 
 private:
@@ -52,6 +63,7 @@ private:
     std::unique_ptr<SceneTree> tree_;
     std::vector<std::unique_ptr<FrameServer>> servers_;
     std::function<bool(const std::string&)> screenshot_;
+    std::function<void(const std::string&)> console_;
     double physics_accumulator_ = 0.0;
     int max_fps_ = 0;
 };

@@ -4,10 +4,6 @@
 
 namespace qm {
 
-namespace {
-constexpr long kMaxFrames = 100'000'000;
-}
-
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     Result r;
     auto refuse = [&r](std::string message) {
@@ -29,12 +25,14 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             if (!value(v)) return refuse("--frames needs a number of frames");
             long n = 0;
             auto res = std::from_chars(v.data(), v.data() + v.size(), n);
-            if (res.ec != std::errc() || res.ptr != v.data() + v.size() || n < 1 || n > kMaxFrames) {
-                return refuse("--frames takes a whole number from 1 to " + std::to_string(kMaxFrames) + ", not '" + v + "'");
+            if (res.ec != std::errc() || res.ptr != v.data() + v.size() || n < 1 || n > AppOptions::kMaxFrames) {
+                return refuse("--frames takes a whole number from 1 to " + std::to_string(AppOptions::kMaxFrames) + ", not '" + v + "'");
             }
             r.options.frames = n;
         } else if (a == "--screenshot") {
             if (!value(r.options.screenshot)) return refuse("--screenshot needs a file name");
+        } else if (a == "--play") {
+            if (!value(r.options.play)) return refuse("--play needs a script file");
         } else if (a == "--user-dir") {
             if (!value(r.options.user_dir)) return refuse("--user-dir needs a directory");
         } else if (a == "--data-dir") {
@@ -69,6 +67,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --headless            no window and no sound device\n"
            "  --frames N            run N frames at the fixed 60 Hz step, then quit\n"
            "  --screenshot FILE     with --frames, save the last frame as a PNG picture\n"
+           "  --play FILE           play the steps of a script (docs/play.md), at the fixed 60 Hz step\n"
            "  --user-dir DIR        where saves and settings live (also QUILLMOOR_USER_DIR)\n"
            "  --data-dir DIR        where the game's data is read from (also QUILLMOOR_DATA_DIR)\n"
            "  --setting KEY=VALUE   override a project setting, e.g. custom/debug/skip_menus=true\n"

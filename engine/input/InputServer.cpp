@@ -79,7 +79,9 @@ void InputServer::handle_event(const SDL_Event& event, SceneTree& tree) {
     switch (event.type) {
         case SDL_QUIT: tree.quit(); return;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            // What the devices hold is let go; ignored devices hold nothing, and what a
+            // script holds stays held.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !device_input_ignored_) {
                 submit_batch();
                 input.release_all_held();
             }
@@ -90,7 +92,9 @@ void InputServer::handle_event(const SDL_Event& event, SceneTree& tree) {
             submit_batch();
             input.remove_joypad(event.cdevice.which);
             return;
-        default: translator_.translate(event, batch_); return;
+        default:
+            if (!device_input_ignored_) translator_.translate(event, batch_);
+            return;
     }
 }
 

@@ -31,6 +31,11 @@ public:
 
     static DeviceKind kind_from_sdl(SDL_GameControllerType type);
 
+    // While set, keys, buttons, the pointer and touches are dropped as they come, so a scripted
+    // run plays its own input alone; window events still come (closing the window quits).
+    void set_device_input_ignored(bool ignored) { device_input_ignored_ = ignored; }
+    bool is_device_input_ignored() const { return device_input_ignored_; }
+
     // Every window event (resize, focus, close); the renderer follows the window size here.
     Signal<const SDL_WindowEvent&> window_event;
 
@@ -46,6 +51,7 @@ private:
     std::vector<std::unique_ptr<InputEvent>> batch_;
     Uint32 subsystems_ = 0;
     SceneTree* hooked_tree_ = nullptr;
+    bool device_input_ignored_ = false;
 };
 
 }  // namespace qm

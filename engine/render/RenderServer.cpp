@@ -41,6 +41,7 @@ std::unique_ptr<RenderServer> RenderServer::create_for(Application& app) {
     if (!renderer) renderer = Renderer::create_null(base.x, base.y);
     auto server = std::make_unique<RenderServer>(std::move(renderer));
     RenderServer* raw = server.get();
+    raw->set_drawing_every_frame(raw->get_renderer().get_kind() == Renderer::Kind::Window);
     app.set_screenshot_handler([raw](const std::string& path) { return raw->save_screenshot(path); });
     app.set_max_fps(kDefaultMaxFps);
     return server;
@@ -53,12 +54,14 @@ void RenderServer::draw(SceneTree& tree) {
 }
 
 void RenderServer::end_frame(SceneTree& tree) {
+    last_tree_ = &tree;
+    if (!draw_every_frame_) return;
     draw(tree);
     renderer_->present();
 }
 
 bool RenderServer::save_screenshot(const std::string& path) {
-    if (renderer_->get_kind() == Renderer::Kind::Window && last_tree_) draw(*last_tree_);
+    if (last_tree_) draw(*last_tree_);
     const bool ok = renderer_->save_png(path);
     if (renderer_->get_kind() == Renderer::Kind::Window) renderer_->present();
     return ok;

@@ -12,9 +12,10 @@ namespace qm {
 
 class Application;
 
-// Draws the tree at the end of every frame and shows it: in the window, or in headless runs on
-// an offscreen picture of the base size drawn by the software renderer, so screenshots work
-// with no display. It keeps ViewportStretch::main() in step with the output and saves
+// Draws the tree at the end of every frame and shows it in the window. Headless, where nobody
+// sees a frame, it draws only the frames a screenshot looks at, on an offscreen picture of the
+// base size drawn by the software renderer, so screenshots work with no display and a long run
+// costs only its logic (drawing changes nothing the game's logic reads). It keeps ViewportStretch::main() in step with the output and saves
 // screenshots for the application. If the window cannot be opened the run carries on
 // offscreen.
 class RenderServer : public FrameServer {
@@ -47,9 +48,13 @@ public:
     // Draws the tree onto the output without showing it.
     void draw(SceneTree& tree);
 
-    // Saves what the output shows as a PNG. For a window the tree is drawn again first,
-    // because a shown frame cannot be read back.
+    // Saves a picture of the tree as it stands as a PNG: the tree is drawn for it (a shown
+    // frame cannot be read back from a window, and headless frames are not drawn by default).
     bool save_screenshot(const std::string& path);
+
+    // Whether every frame is drawn at its end: on in a window, off headless.
+    bool is_drawing_every_frame() const { return draw_every_frame_; }
+    void set_drawing_every_frame(bool on) { draw_every_frame_ = on; }
 
     const Color& get_clear_color() const { return clear_color_; }
     void set_clear_color(const Color& c) { clear_color_ = c; }
@@ -72,6 +77,7 @@ private:
     CanvasRenderer canvas_renderer_;
     SceneTree* last_tree_ = nullptr;
     Color clear_color_{0.0, 0.0, 0.0, 1.0};
+    bool draw_every_frame_ = true;
 };
 
 }  // namespace qm

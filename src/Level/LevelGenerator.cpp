@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Actor/Player.h"
+#include "Actor/Stats.h"
 #include "Level/BoatHelper.h"
 #include "Level/CollisionTileChecker.h"
 #include "Level/DayCycle.h"
@@ -66,13 +67,7 @@ constexpr int kMaxSandTile = 1;
 
 // A vector written as "(x, y)" text, finite and within the level's reach; none otherwise.
 std::optional<Vector2> read_position(const Value& data, const char* key) {
-    if (!data.is_object() || !data.contains(key)) return std::nullopt;
-    const std::optional<Vector2> v = ValueText::to_vector2(data[key]);
-    if (!v || !std::isfinite(v->x) || !std::isfinite(v->y) || std::abs(v->x) > kMaxPixel ||
-        std::abs(v->y) > kMaxPixel) {
-        return std::nullopt;
-    }
-    return v;
+    return record::get_vector2(data, key, kMaxPixel);
 }
 
 // Sets one cell per [cell text, tile id] pair (nothing is cleared first). Pairs that are not
@@ -167,8 +162,8 @@ void LevelGenerator::build_scene() {
     checker_ = add_child(std::make_unique<CollisionTileChecker>());
     add_child(std::make_unique<Node>("WildLife"));
 
-    // The island's view until the player brings a camera of its own: it rides on the player.
-    camera_ = player()->add_child(std::make_unique<Camera2D>("IslandCamera"));
+    // The island's view is the player's camera.
+    camera_ = player()->get_camera();
     auto* layer = add_child(std::make_unique<CanvasLayer>("CanvasLayer"));
     layer->set_layer(kLoadingLayer);
     loading_screen_ = layer->add_child(std::make_unique<Loading>());
@@ -339,6 +334,8 @@ void LevelGenerator::_on_Settings_rescue() {
 void LevelGenerator::_on_RescueServiceTimer_timeout() {
     Player* p = player();
     if (!p) return;
+    Stats* stats = p->get_stats();
+    stats->set_coins(stats->get_coins() - GameUtils::RESCUE_COST);
     SceneTree* tree = get_tree();
     if (temporary_) {
         if (auto* boat = dynamic_cast<Node2D*>(tree ? tree->get_first_node_in_group("Boat") : nullptr)) {

@@ -2,9 +2,46 @@
 
 #include <algorithm>
 
+#include "Utils/GameUtils.h"
+#include "Utils/Singleton.h"
+#include "engine/core/Timer.h"
+
 namespace qm {
 
-Inventory::Inventory(std::string name) : Node(std::move(name)) {}
+Inventory::Inventory() : Node("Inventory") {
+    interact_cooldown_ = add_child(std::make_unique<Timer>("InteractCooldown", kInteractCooldownSeconds, true));
+}
+
+void Inventory::ui_show() {
+    GameUtils* utils = singleton<GameUtils>();
+    if (open_ || (utils && !utils->get_menu_active().empty())) return;
+    open_ = true;
+    if (utils) utils->set_menu_active(kMenuName);
+    opened.emit();
+}
+
+void Inventory::ui_hide() {
+    if (!open_) return;
+    open_ = false;
+    GameUtils* utils = singleton<GameUtils>();
+    if (utils && utils->get_menu_active() == kMenuName) utils->set_menu_active("");
+    hidden.emit();
+}
+
+void Inventory::toggle() {
+    if (open_) {
+        ui_hide();
+    } else {
+        ui_show();
+    }
+}
+
+int Inventory::count_of(const std::string& id) const {
+    for (const auto& [item, count] : items_) {
+        if (item == id) return count;
+    }
+    return 0;
+}
 
 void Inventory::set_size(int cells) { size_ = std::clamp(cells, 1, kMaxCells); }
 
@@ -17,26 +54,40 @@ void Inventory::init_with_contents(const Contents& contents) {
     }
 }
 
-bool Inventory::add_item(const std::string& id, int count) {
-    if (id.empty() || count <= 0) return false;
-    for (auto& [held, stack] : stacks_) {
-        if (held != id) continue;
-        stack = std::clamp(stack + count, 1, kMaxStack);
-        return true;
-    }
-    for (int cell = 0; cell < size_; ++cell) {
-        if (!order_[static_cast<size_t>(cell)].empty()) continue;
-        order_[static_cast<size_t>(cell)] = id;
-        stacks_.emplace_back(id, std::clamp(count, 1, kMaxStack));
-        return true;
-    }
-    return false;
+bool Inventory::can_fit_item(const std::string& id) const {
+    const int held = count_of(id);
+    if (held > 0) return held < kMaxStack;
+    return static_cast<int>(items_.size()) < size_;
 }
 
-int Inventory::get_count(const std::string& id) const {
-    for (const auto& [held, stack] : stacks_)
-        if (held == id) return stack;
-    return 0;
+bool Inventory::add_item(const std::string& id, int count) {
+    if (id.empty() || count <= 0 || !can_fit_item(id)) return false;
+    for (auto& [item, held] : items_) {
+        if (item != id) continue;
+        if (held + count > kMaxStack) return false;
+        held += count;
+        refreshed.emit();
+        return true;
+    }
+    if (count > kMaxStack) return false;
+    const auto cell = std::find(order_.begin(), order_.begin() + size_, "");
+    if (cell == order_.begin() + size_) return false;
+    *cell = id;
+    items_.emplace_back(id, count);
+    refreshed.emit();
+    return true;
+}
+
+bool Inventory::remove_item(const std::string& id, int count) {
+    const auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& e) { return e.first == id; });
+    if (it == items_.end() || count <= 0 || it->second < count) return false;
+    it->second -= count;
+    if (it->second == 0) {
+        std::replace(order_.begin(), order_.end(), id, std::string());
+        items_.erase(it);
+    }
+    refreshed.emit();
+    return true;
 }
 
 }  // namespace qm

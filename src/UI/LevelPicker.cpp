@@ -1,6 +1,6 @@
 #include "UI/LevelPicker.h"
 
-#include "Actor/Storyline.h"
+#include "Level/Storyline.h"
 #include "UI/CustomLevelPicker.h"
 #include "UI/PickMenuScrollContainer.h"
 #include "UI/PopPanel.h"

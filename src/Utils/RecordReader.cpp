@@ -4,6 +4,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/MathUtils.h"
+#include "engine/core/ValueText.h"
 
 namespace qm::record {
 
@@ -50,6 +51,15 @@ int64_t get_int(const Value& record, const std::string& key, int64_t fallback, i
 std::string get_string(const Value& record, const std::string& key, const std::string& fallback) {
     const Value* v = find(record, key);
     return v && v->is_string() ? v->get<std::string>() : fallback;
+}
+
+std::optional<Vector2> get_vector2(const Value& record, const std::string& key, double max_abs) {
+    if (!record.is_object() || !record.contains(key)) return std::nullopt;
+    const std::optional<Vector2> v = ValueText::to_vector2(record[key]);
+    if (!v || !std::isfinite(v->x) || !std::isfinite(v->y) || std::abs(v->x) > max_abs || std::abs(v->y) > max_abs) {
+        return std::nullopt;
+    }
+    return v;
 }
 
 Value header(const Node& node) {

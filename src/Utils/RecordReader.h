@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Value.h"
+#include "engine/core/Vector2.h"
 
 namespace qm {
 
@@ -22,6 +23,9 @@ int64_t get_int(const Value& record, const std::string& key, int64_t fallback, i
 // A whole number held by a value (a whole real or an integer), or empty.
 std::optional<int64_t> to_whole(const Value& value);
 std::string get_string(const Value& record, const std::string& key, const std::string& fallback);
+// A vector written as "(x, y)" text with both parts finite and within `max_abs`; empty
+// otherwise.
+std::optional<Vector2> get_vector2(const Value& record, const std::string& key, double max_abs);
 
 // The keys every saved node's record begins with: "filename" (its registered scene),
 // "parent" and "path" (absolute node paths).

@@ -1,3 +1,5 @@
+// The game program itself, run as a player or a check runs it: its start-up on a user folder,
+// and runs driven by a script of steps.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,8 +12,14 @@
 #include <vector>
 
 #include "../engine/core/TempDir.h"
+#include "Game.h"
+#include "Level/LevelGenerator.h"
+#include "Utils/SaveState.h"
+#include "engine/core/EncryptedFile.h"
 #include "engine/core/FileAccess.h"
 #include "engine/core/FolderLock.h"
+#include "engine/core/Json.h"
+#include "engine/render/Texture.h"
 
 extern char** environ;
 
@@ -23,10 +31,12 @@ struct GameRun {
     std::string output;
 };
 
-// The game itself, run headless for a few frames on a user folder.
-GameRun run_game(const std::string& user_dir, const std::string& output_file) {
+// The game itself, headless on a user folder, with more arguments; what it prints on either
+// stream is kept in `output_file` and read back.
+GameRun run_game(const std::string& user_dir, const std::string& output_file, std::vector<std::string> more = {}) {
     const std::string binary = std::string(QUILLMOOR_BUILD_DIR) + "/quillmoor";
-    std::vector<std::string> args = {binary, "--headless", "--frames", "3", "--user-dir", user_dir};
+    std::vector<std::string> args = {binary, "--headless", "--user-dir", user_dir};
+    args.insert(args.end(), more.begin(), more.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -49,6 +59,11 @@ GameRun run_game(const std::string& user_dir, const std::string& output_file) {
     return run;
 }
 
+// A few frames of a start.
+GameRun start_game(const std::string& user_dir, const std::string& output_file) {
+    return run_game(user_dir, output_file, {"--frames", "3"});
+}
+
 TEST(Main, ASecondGameOnTheSameUserFolderSaysSoAndTouchesNothing) {
     TempDir dir;
     const std::string user = dir.file("user");
@@ -61,7 +76,7 @@ TEST(Main, ASecondGameOnTheSameUserFolderSaysSoAndTouchesNothing) {
         std::ofstream(unfinished) << "half a save";
         before = FileAccess::list_dir(user);
 
-        const GameRun second = run_game(user, dir.file("second.txt"));
+        const GameRun second = start_game(user, dir.file("second.txt"));
         EXPECT_EQ(second.code, 1);
         EXPECT_NE(second.output.find("Quillmoor is already running with the user folder '" + user + "'"),
                   std::string::npos)
@@ -70,10 +85,125 @@ TEST(Main, ASecondGameOnTheSameUserFolderSaysSoAndTouchesNothing) {
         EXPECT_EQ(FileAccess::read(unfinished), "half a save");
     }
     // Once the first has gone, a start goes ahead.
-    const GameRun alone = run_game(user, dir.file("alone.txt"));
+    const GameRun alone = start_game(user, dir.file("alone.txt"));
     EXPECT_EQ(alone.code, 0) << alone.output;
     EXPECT_FALSE(FileAccess::exists(unfinished));
     EXPECT_TRUE(FileAccess::file_exists(user + "/settings.cfg"));
+}
+
+class ScriptedPlayTest : public ::testing::Test {
+protected:
+    std::string write_script(const std::string& text) {
+        const std::string path = dir_.file("steps.txt");
+        std::ofstream(path) << text;
+        return path;
+    }
+    // The program with the menus skipped (a debug run) in a user folder of its own.
+    GameRun play(const std::string& script) {
+        return run_game(user_dir(), dir_.file("output.txt"),
+                        {"--debug", "--setting", "custom/debug/skip_menus=true", "--play", script});
+    }
+    std::string user_dir() const { return dir_.file("user"); }
+
+    TempDir dir_;
+};
+
+// Shares of a picture's pixels: grass is green above all, the sea blue above all.
+struct Look {
+    double green = 0.0;
+    double blue = 0.0;
+};
+
+Look look_of(const Texture& picture) {
+    long green = 0;
+    long blue = 0;
+    for (int y = 0; y < picture.get_height(); ++y) {
+        for (int x = 0; x < picture.get_width(); ++x) {
+            const Color c = picture.get_pixel(x, y);
+            green += c.g > c.r + 0.1 && c.g > c.b + 0.1;
+            blue += c.b > c.r + 0.1 && c.b > c.g;
+        }
+    }
+    const double all = static_cast<double>(picture.get_width()) * picture.get_height();
+    return {green / all, blue / all};
+}
+
+TEST_F(ScriptedPlayTest, AScriptReachesTheIslandSavesItAndTakesItsPicture) {
+    const std::string loading = dir_.file("loading.png");
+    const std::string island = dir_.file("island.png");
+    const GameRun run = play(write_script(
+        "# The first start of a new player, the menus skipped: the island is generated under\n"
+        "# the loading screen, saved once, and then shown.\n"
+        "20  screenshot " + loading + "\n"
+        "300 screenshot " + island + "\n"
+        "+1  quit\n"));
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("World [1039447118, 20, 20] is generated"), std::string::npos) << run.output;
+
+    // Under the loading screen: one plain colour, no island yet.
+    const auto under = Texture::load(loading);
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->get_pixel(10, 10), under->get_pixel(1270, 710));
+    EXPECT_LT(look_of(*under).green, 0.01);
+    // The island: grass around the house, the sea along its shore.
+    const auto shown = Texture::load(island);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->get_width(), 1280);
+    const Look land = look_of(*shown);
+    EXPECT_GT(land.green, 0.3);
+    EXPECT_GT(land.blue, 0.1);
+
+    // The first save holds the generated world.
+    std::string text;
+    ASSERT_EQ(EncryptedFile::read(user_dir() + "/" + SaveState::slot_file_name(0), text), EncryptedFile::Status::Ok);
+    const std::optional<Value> save = Json::parse(text);
+    ASSERT_TRUE(save.has_value());
+    EXPECT_DOUBLE_EQ(save->at("version").get<double>(), SaveState::kVersion);
+    int levels = 0;
+    for (const Value& record : save->at("nodes")) {
+        if (record.value("filename", "") != LevelGenerator::kSceneName) continue;
+        ++levels;
+        EXPECT_EQ(record.value("world_seed", 0.0), static_cast<double>(Game::kDefaultSeed));
+        EXPECT_EQ(record.value("path", ""), "/root/Game/LevelGenerator");
+    }
+    EXPECT_EQ(levels, 1);
+}
+
+TEST_F(ScriptedPlayTest, ThePlayerWalksTheIslandAndTheViewFollows) {
+    const std::string before = dir_.file("before.png");
+    const std::string after = dir_.file("after.png");
+    const GameRun run = play(write_script(
+        "300 screenshot " + before + "\n"
+        "+1  press ui_dleft\n"
+        "+45 release ui_dleft\n"
+        "+1  press ui_ddown\n"
+        "+30 release ui_ddown\n"
+        "+30 screenshot " + after + "\n"
+        "+1  quit\n"));
+    ASSERT_EQ(run.code, 0) << run.output;
+    const auto first = Texture::load(before);
+    const auto second = Texture::load(after);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    // The camera rides on the player, so the island moves under a walk.
+    long moved = 0;
+    for (int y = 0; y < first->get_height(); y += 4) {
+        for (int x = 0; x < first->get_width(); x += 4) moved += first->get_pixel(x, y) != second->get_pixel(x, y);
+    }
+    const double share = static_cast<double>(moved) / ((first->get_width() / 4) * (first->get_height() / 4));
+    EXPECT_GT(share, 0.2) << "the view followed the player";
+}
+
+TEST_F(ScriptedPlayTest, AFaultyScriptStopsTheProgramWithItsLineAndTouchesNoSlot) {
+    const std::string script = write_script("10 press ui_interact\n20 release ui_interact\n30 press ui_fly\n");
+    const GameRun run = play(script);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.output.find(script + ":3: unknown input action 'ui_fly'"), std::string::npos) << run.output;
+    EXPECT_FALSE(FileAccess::exists(user_dir() + "/" + SaveState::slot_file_name(0)));
+
+    const GameRun missing = play(dir_.file("no-such-steps.txt"));
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.output.find("no-such-steps.txt: there is no such script file"), std::string::npos);
 }
 
 }  // namespace

@@ -214,6 +214,9 @@ TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
         {"ui/panel.png", 48, 48},
         {"ui/tool_wheel.png", 192, 96},
         {"ui/tools.png", 96, 16},
+        {"ui/stamina_circle.png", 672, 32},
+        {"ui/target.png", 32, 16},
+        {"effects/water_stream.png", 64, 16},
         {"ui/hud_icons.png", 208, 16},
         {"effects/smoke.png", 96, 16},
     };

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int TOOL_COUNT = 6;  // bare hands, hoe, axe, pickaxe, watering can, fishing rod
 constexpr int WHEEL = 96;
+constexpr int STAMINA_FRAMES = 21;  // empty, then every 5 % up to full
 
 // A framed box: outline, rim, face and a lit top edge; the skin's panels, buttons and bars.
 void frame_box(Painter& p, int x, int y, int w, int h, Rgba rim, Rgba face, Rgba light) {
@@ -108,6 +109,40 @@ std::vector<Sheet> UiPainter::paint_skin() const {
                 else if (!rim) p.pixel(x, y, r > 12.5 ? p("grass_light") : p("grass"));
             }
         if (n == 0) p.ball(16, 16, 6, 6, p("yellow"));
+    });
+    // The player's stamina ring as it fills, 32 x 32: frame k shows k / 20 of the fill,
+    // clockwise from the top, over the empty ring.
+    make("ui/stamina_circle.png", 32, 32, STAMINA_FRAMES, 1, [](Painter& p, int n) {
+        const double reach = 2.0 * M_PI * n / (STAMINA_FRAMES - 1);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const double dx = x + 0.5 - 16, dy = y + 0.5 - 16;
+                const double r = std::hypot(dx, dy);
+                if (r > 15.5 || r < 8.5) continue;
+                const bool rim = r > 14.5 || r < 9.5;
+                double angle = std::atan2(dx, -dy);
+                if (angle < 0) angle += 2.0 * M_PI;
+                if (rim) p.pixel(x, y, p("outline"));
+                else if (angle < reach) p.pixel(x, y, r > 12.5 ? p("grass_light") : p("grass"));
+                else p.pixel(x, y, p("shade"));
+            }
+        p.ball(16, 16, 6, 6, n == 0 ? p("stone") : p("yellow"));
+    });
+    // The target marker, 16 x 16: frame 0 four corner brackets around the targeted cell,
+    // frame 1 the pin, a small arrow pointing down at its centre.
+    make("ui/target.png", 16, 16, 2, 1, [](Painter& p, int n) {
+        if (n == 0) {
+            for (int cx : {0, 12})
+                for (int cy : {0, 12}) {
+                    const int hx = cx == 0 ? 0 : 3, vy = cy == 0 ? 0 : 3;
+                    p.rect(cx, cy + vy, 4, 1, p("cream"));
+                    p.rect(cx + hx, cy, 1, 4, p("cream"));
+                }
+        } else {
+            p.polygon({{4, 3}, {12, 3}, {8, 9}}, p("yellow"));
+            p.rect(7, 1, 2, 3, p("yellow"));
+            p.line(4, 3, 8, 9, p("orange"));
+        }
     });
     // Tool icons, 16 x 16, in the wheel's order: hand, hoe, axe, pickaxe, watering can, rod.
     auto tool = [](Painter& p, int n) {
@@ -452,6 +487,16 @@ std::vector<Sheet> UiPainter::paint_effects() const {
         const double r = 1.5 + n * 0.8;
         p.ball(4, 4.5, r, r * 0.8, p("sand"), p("sand_light"), p("cream"));
         for (int i = 0; i < n * 4; ++i) p.pixel(static_cast<int>(hash3(i, n, 1) % 8), static_cast<int>(hash3(i, n, 2) % 8), {});
+    });
+    // The watering can's stream: drops falling from the spout onto the cell, 16 x 16.
+    make("effects/water_stream.png", 16, 4, [](Painter& p, int n) {
+        for (int i = 0; i < 5; ++i) {
+            const int x = 5 + static_cast<int>(hash3(i, 7, 1) % 6);
+            const int y = (i * 3 + n * 4) % 14 + 1;
+            p.rect(x, y, 1, 2, p("water_shallow"));
+            p.pixel(x, y, p("foam"));
+        }
+        if (n >= 2) p.ellipse(8, 14, 3 + (n - 2), 1, p("water_shallow"));
     });
     // Smoke: rising, swelling, breaking up; 16 x 16, six frames.
     make("effects/smoke.png", 16, 6, [](Painter& p, int n) {

@@ -17,6 +17,7 @@ TEST(CommandLine, AHeadlessScreenshotRunReadsItsFramesAndFile) {
     EXPECT_TRUE(r.options.debug);
     EXPECT_EQ(r.options.settings, (std::vector<std::string>{"custom/debug/skip_menus=true"}));
     EXPECT_EQ(r.options.user_dir, "/tmp/u");
+    EXPECT_EQ(CommandLine::parse({"--play", "steps.txt"}).options.play, "steps.txt");
     EXPECT_FALSE(r.options.fullscreen.has_value());  // the player's setting decides
 }
 
@@ -38,6 +39,7 @@ TEST(CommandLine, BadRunsAreRefusedWithAMessage) {
         {"--screenshot"},
         {"--setting"},
         {"--user-dir"},
+        {"--play"},                         // which script?
         {"--fly"},                          // unknown
         {"headless"},
     };

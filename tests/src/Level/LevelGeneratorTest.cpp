@@ -8,6 +8,7 @@
 #include "Actor/Player.h"
 #include "Effects/BuffNumber.h"
 #include "GlobalModifiers.h"
+#include "Actor/Stats.h"
 #include "Level/FencesTileMap.h"
 #include "Level/LandTileMap.h"
 #include "Level/PlayerHouse.h"
@@ -323,20 +324,24 @@ TEST_F(LevelGeneratorTest, TheRescueBringsThePlayerHomeOrBesideTheBoat) {
     LevelGenerator* home = add_level();
     home->house()->set_position({48, 64});
     home->player()->set_position({500, 500});
+    home->player()->get_stats()->set_coins(1200.0);
     settings->rescue.emit();
     EXPECT_TRUE(home->player()->in_action);
     run(LevelGenerator::kRescueWait + 0.1, kFrame);
     EXPECT_EQ(home->player()->get_position(), Vector2(48, 64));
     EXPECT_FALSE(home->player()->in_action);
+    EXPECT_EQ(home->player()->get_stats()->get_coins(), 1200.0 - GameUtils::RESCUE_COST);
     home->free();
 
     LevelGenerator* away = add_level(true);
     auto* boat = away->object_container()->add_child(std::make_unique<Node2D>("Boat"));
     boat->add_to_group("Boat");
     boat->set_position({32, 16});
+    away->player()->get_stats()->set_coins(120.0);
     settings->rescue.emit();
     run(LevelGenerator::kRescueWait + 0.1, kFrame);
     EXPECT_EQ(away->player()->get_global_position(), Vector2(48, 16));
+    EXPECT_EQ(away->player()->get_stats()->get_coins(), 0.0) << "coins never go below zero";
 }
 
 TEST_F(LevelGeneratorTest, TheRescueFadesOutBeforeItsWaitAndInAfterIt) {
@@ -417,23 +422,17 @@ TEST_F(LevelGeneratorTest, TheViewFollowsThePlayerAtTheSettingsZoom) {
     EXPECT_DOUBLE_EQ(camera->get_zoom().x, Settings::zoom_max);
 }
 
-TEST_F(LevelGeneratorTest, ACameraOfThePlayersOwnKeepsTheViewButALeavingLevelsDoesNot) {
+TEST_F(LevelGeneratorTest, TheViewIsThePlayersCameraAndALevelReplacingALeavingOneTakesIt) {
     LevelGenerator* leaving = add_level();
+    EXPECT_EQ(leaving->camera(), leaving->player()->get_camera());
     ASSERT_TRUE(leaving->camera()->is_current());
+    EXPECT_EQ(utils->camera.get(), leaving->camera());
     leaving->queue_free();
-    std::unique_ptr<LevelGenerator> made = SceneRegistry::instance_as<LevelGenerator>(LevelGenerator::kSceneName);
-    auto* own = made->player()->add_child(std::make_unique<Camera2D>("PlayerCamera"));
-    own->make_current();
-    LevelGenerator* level = game->add_child(std::move(made));
-    EXPECT_TRUE(own->is_current());
-    EXPECT_FALSE(level->camera()->is_current());
-
-    // A level replacing one that is still leaving takes the view.
-    level->queue_free();
     LevelGenerator* next = add_level();
     EXPECT_TRUE(next->camera()->is_current());
     tree->step(kFrame);
     EXPECT_TRUE(next->camera()->is_current());
+    EXPECT_EQ(utils->camera.get(), next->camera());
 }
 
 TEST_F(LevelGeneratorTest, ThePlayerAndItsCameraAreFoundThroughTheRegistry) {

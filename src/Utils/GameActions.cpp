@@ -1,0 +1,98 @@
+#include "Utils/GameActions.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/input/InputCodes.h"
+#include "engine/input/InputEventJoypadButton.h"
+#include "engine/input/InputEventJoypadMotion.h"
+#include "engine/input/InputEventKey.h"
+#include "engine/input/InputEventMouseButton.h"
+#include "engine/input/InputMap.h"
+
+namespace qm {
+
+namespace {
+
+struct Axis {
+    int axis;
+    double direction;
+};
+
+struct Binding {
+    const char* action;
+    std::vector<Keycode> keys;
+    std::vector<int> buttons;
+    std::vector<Axis> axes;
+    std::vector<int> mouse_buttons;
+};
+
+}  // namespace
+
+void add_game_actions() {
+    InputMap& map = InputMap::get();
+    map.load_default_actions();
+    const std::vector<Binding> bindings = {
+        // The movement keys (menus also move with them) and the pad's cross and left stick.
+        {"ui_up", {SDLK_w}, {}, {}, {}},
+        {"ui_down", {SDLK_s}, {}, {}, {}},
+        {"ui_left", {SDLK_a}, {}, {}, {}},
+        {"ui_right", {SDLK_d}, {}, {}, {}},
+        {"ui_dup", {}, {JOY_BUTTON_DPAD_UP}, {{JOY_AXIS_LEFT_Y, -1.0}}, {}},
+        {"ui_ddown", {}, {JOY_BUTTON_DPAD_DOWN}, {{JOY_AXIS_LEFT_Y, 1.0}}, {}},
+        {"ui_dleft", {}, {JOY_BUTTON_DPAD_LEFT}, {{JOY_AXIS_LEFT_X, -1.0}}, {}},
+        {"ui_dright", {}, {JOY_BUTTON_DPAD_RIGHT}, {{JOY_AXIS_LEFT_X, 1.0}}, {}},
+        {"ui_aup", {}, {}, {{JOY_AXIS_RIGHT_Y, -1.0}}, {}},
+        {"ui_adown", {}, {}, {{JOY_AXIS_RIGHT_Y, 1.0}}, {}},
+        {"ui_aleft", {}, {}, {{JOY_AXIS_RIGHT_X, -1.0}}, {}},
+        {"ui_aright", {}, {}, {{JOY_AXIS_RIGHT_X, 1.0}}, {}},
+        {"ui_shift", {SDLK_LSHIFT, SDLK_RSHIFT}, {JOY_BUTTON_L2}, {}, {}},
+        {"ui_interact", {SDLK_e}, {JOY_BUTTON_BOTTOM}, {}, {}},
+        {"ui_click", {}, {}, {}, {MOUSE_BUTTON_LEFT}},
+        {"ui_improved_action", {SDLK_q}, {JOY_BUTTON_LEFT}, {}, {MOUSE_BUTTON_RIGHT}},
+        {"ui_shoulder_accept", {SDLK_f}, {JOY_BUTTON_R}, {}, {}},
+        {"ui_inventory", {SDLK_i}, {JOY_BUTTON_TOP}, {}, {}},
+        {"ui_select_tool", {SDLK_t}, {JOY_BUTTON_L}, {}, {}},
+        {"ui_pg_up", {SDLK_PAGEUP, SDLK_COMMA}, {JOY_BUTTON_R2}, {}, {}},
+        {"ui_pg_down", {SDLK_PAGEDOWN, SDLK_PERIOD}, {JOY_BUTTON_R3}, {}, {}},
+        {"ui_inventory_drop", {SDLK_g}, {}, {}, {}},
+        // Amounts step with the arrows or the pad's cross, as its glyph shows.
+        {"ui_select_amount", {SDLK_LEFT, SDLK_RIGHT}, {JOY_BUTTON_DPAD_LEFT, JOY_BUTTON_DPAD_RIGHT}, {}, {}},
+        {"ui_rclick", {}, {}, {}, {MOUSE_BUTTON_RIGHT}},
+        {"ui_inventory_1", {SDLK_1}, {}, {}, {}},
+        {"ui_inventory_2", {SDLK_2}, {}, {}, {}},
+        {"ui_inventory_3", {SDLK_3}, {}, {}, {}},
+        {"ui_inventory_4", {SDLK_4}, {}, {}, {}},
+        {"ui_inventory_5", {SDLK_5}, {}, {}, {}},
+        {"ui_inventory_6", {SDLK_6}, {}, {}, {}},
+        {"ui_inventory_7", {SDLK_7}, {}, {}, {}},
+        {"ui_inventory_8", {SDLK_8}, {}, {}, {}},
+        {"ui_inventory_9", {SDLK_9}, {}, {}, {}},
+        {"ui_inventory_10", {SDLK_0}, {}, {}, {}},
+        {"ui_emotes", {SDLK_r}, {JOY_BUTTON_L3}, {}, {}},
+        // Dialogue, cutscenes, menus and the world picker.
+        {"ui_skip_dialog", {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE}, {JOY_BUTTON_BOTTOM}, {}, {}},
+        {"ui_skip_cutscene", {SDLK_ESCAPE}, {JOY_BUTTON_START}, {}, {}},
+        {"ui_pause", {SDLK_ESCAPE, SDLK_p}, {JOY_BUTTON_START}, {}, {}},
+        {"ui_map_accept", {SDLK_RETURN, SDLK_KP_ENTER}, {JOY_BUTTON_START}, {}, {}},
+        {"ui_map_custom", {SDLK_c}, {JOY_BUTTON_SELECT}, {}, {}},
+        // Pictures, the developer console and the debug restyle of the house.
+        {"ui_screenshot", {SDLK_F12}, {}, {}, {}},
+        {"ui_screenshot_clean", {SDLK_F11}, {}, {}, {}},
+        {"ui_console", {SDLK_BACKQUOTE}, {}, {}, {}},
+        {"ui_console_tab", {SDLK_TAB}, {}, {}, {}},
+        {"ui_reload", {SDLK_F5}, {}, {}, {}},
+    };
+    for (const Binding& b : bindings) {
+        // The menu actions exist already; the player's keys join theirs.
+        if (!map.has_action(b.action)) map.add_action(b.action);
+        for (Keycode key : b.keys) map.action_add_event(b.action, InputEventKey(key, true));
+        for (int button : b.buttons) map.action_add_event(b.action, InputEventJoypadButton(button, true));
+        for (const Axis& a : b.axes) map.action_add_event(b.action, InputEventJoypadMotion(a.axis, a.direction));
+        for (int button : b.mouse_buttons) map.action_add_event(b.action, InputEventMouseButton(button, true));
+    }
+    map.store_as_defaults();
+}
+
+}  // namespace qm
