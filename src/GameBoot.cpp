@@ -11,6 +11,7 @@
 #include "Effects/SandCrush.h"
 #include "Effects/Smoke.h"
 #include "Effects/LoveBuffEffect.h"
+#include "Effects/TestScene.h"
 #include "Game.h"
 #include "GlobalModifiers.h"
 #include "Level/DayCycle.h"
@@ -82,6 +83,7 @@ void boot_game(Application& app) {
     Smoke::register_scene();
     LoveBuffEffect::register_scene();
     Player::register_scene();
+    TestScene::register_scene();
     LevelGenerator::register_scene();
     ConfirmationPopupMenu::register_scene();
     Splash::register_scene();

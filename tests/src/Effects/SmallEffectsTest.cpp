@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "../ServicesFixture.h"
 #include "../UI/ScreenPicture.h"
@@ -10,10 +11,13 @@
 #include "Effects/ExclamationEmote.h"
 #include "Effects/SandCrush.h"
 #include "Effects/Smoke.h"
+#include "Effects/TestScene.h"
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/MathUtils.h"
 #include "engine/core/Node2D.h"
+#include "engine/gui/HBoxContainer.h"
 #include "engine/render/AnimatedSprite.h"
+#include "engine/render/CanvasLayer.h"
 #include "engine/render/CPUParticles2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -146,15 +150,15 @@ TEST_F(SmallEffectsTest, TheExclamationPopsInBobsAndFreesItselfOnceHidden) {
 
 TEST_F(SmallEffectsTest, EachSmokeKindPlaysItsPuffAndGoes) {
     struct Case {
-        void (Smoke::*start)();
+        std::function<void(Smoke&)> start;
         const char* animation;
         int frames;
     };
-    for (const Case& c : {Case{&Smoke::smoke_up, "smoke1", Smoke::kSmallPuffFrames},
-                          Case{&Smoke::big_smoke, "smoke2", Smoke::kSheetFrames},
-                          Case{&Smoke::big_smoke2, "smoke3", Smoke::kSheetFrames}}) {
+    for (const Case& c : {Case{[](Smoke& s) { s.smoke_up(); }, "smoke1", Smoke::kSmallPuffFrames},
+                          Case{[](Smoke& s) { s.big_smoke(); }, "smoke2", Smoke::kSheetFrames},
+                          Case{[](Smoke& s) { s.big_smoke2(); }, "smoke3", Smoke::kSheetFrames}}) {
         Smoke* smoke = level->add_child(std::make_unique<Smoke>());
-        (smoke->*c.start)();
+        c.start(*smoke);
         EXPECT_EQ(smoke->get_sprite()->get_animation(), c.animation);
         EXPECT_EQ(smoke->get_sprite()->get_sprite_frames()->get_frame_count(c.animation), c.frames);
         run(0.1);
@@ -173,6 +177,33 @@ TEST_F(SmallEffectsTest, SandCrushBurstsAndGoesWithItsLifeTimer) {
     EXPECT_EQ(level->get_child_count(), 1u);
     run(2 * kFrame);
     EXPECT_EQ(level->get_child_count(), 0u);
+}
+
+TEST_F(SmallEffectsTest, TheTestSceneCountsItsLivesDownAndKeepsTheRowCentred) {
+    auto* layer = level->add_child(std::make_unique<CanvasLayer>("Screen"));
+    TestScene* scene = layer->add_child(std::make_unique<TestScene>());
+    scene->set_size({1280.0, 720.0});
+    const double top = scene->get_row()->get_position().y;
+    auto shown = [&] {
+        int n = 0;
+        for (size_t i = 0; i < scene->get_row()->get_child_count(); ++i) {
+            if (static_cast<CanvasItem*>(scene->get_row()->get_child(i))->is_visible()) ++n;
+        }
+        return n;
+    };
+    double last_width = 1e9;
+    for (int expected : {3, 2, 1, 0, 4, 3}) {
+        run(TestScene::kTickSeconds);
+        EXPECT_EQ(scene->hp, expected);
+        EXPECT_EQ(shown(), expected);
+        const Rect2 row = scene->get_row()->get_rect();
+        EXPECT_NEAR(row.position.x + row.size.x / 2.0, 640.0, 0.5) << "centred";
+        EXPECT_DOUBLE_EQ(row.position.y, top);
+        if (expected > 0 && expected < 4) {
+            EXPECT_LT(row.size.x, last_width) << "shrinks to what it shows";
+        }
+        last_width = row.size.x;
+    }
 }
 
 TEST_F(SmallEffectsTest, TheEffectsShowOverTheGround) {
