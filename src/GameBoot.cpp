@@ -10,8 +10,8 @@
 #include "Effects/ExclamationEmote.h"
 #include "Effects/SandCrush.h"
 #include "Effects/Smoke.h"
-#include "Effects/TestScene.h"
 #include "Effects/LoveBuffEffect.h"
+#include "Effects/TestScene.h"
 #include "Game.h"
 #include "GlobalModifiers.h"
 #include "Level/DayCycle.h"
@@ -20,9 +20,9 @@
 #include "Level/Storyline.h"
 #include "Objects/PickableObject.h"
 #include "TimedEvents.h"
-#include "UI/About.h"
 #include "UI/AchievementsBar.h"
 #include "UI/ConfirmationPopupMenu.h"
+#include "UI/About.h"
 #include "UI/GameEventsBar.h"
 #include "UI/LanguagePicker.h"
 #include "UI/LevelPicker.h"
@@ -81,9 +81,9 @@ void boot_game(Application& app) {
     ExclamationEmote::register_scene();
     SandCrush::register_scene();
     Smoke::register_scene();
-    TestScene::register_scene();
     LoveBuffEffect::register_scene();
     Player::register_scene();
+    TestScene::register_scene();
     LevelGenerator::register_scene();
     ConfirmationPopupMenu::register_scene();
     Splash::register_scene();

@@ -11,11 +11,15 @@
 #include "engine/gui/LabelControl.h"
 #include "engine/gui/LineEdit.h"
 #include "engine/gui/PanelContainer.h"
+#include "engine/gui/VBoxContainer.h"
 
 namespace qm {
 
 namespace {
 constexpr double kFieldWidth = 240.0;
+constexpr double kCaptionWidth = 90.0;
+constexpr double kRowSpacing = 14.0;
+constexpr double kColumnSpacing = 32.0;
 constexpr int kLabelFontSize = 16;
 
 std::unique_ptr<LabelControl> caption(const char* key) {
@@ -43,8 +47,12 @@ int64_t CustomLevelPicker::seed_from_text(const std::string& text) {
     return error == std::errc() && end == digits.data() + digits.size() ? seed : 0;
 }
 
-CustomLevelPicker::CustomLevelPicker() : VBoxContainer("CustomLevelPicker") {
-    set_separation(8.0);
+CustomLevelPicker::CustomLevelPicker() : HBoxContainer("CustomLevelPicker") {
+    set_separation(kColumnSpacing);
+    set_alignment(Alignment::Center);
+    auto fields = std::make_unique<VBoxContainer>("Fields");
+    fields->set_separation(kRowSpacing);
+    fields->set_alignment(Alignment::Center);
     auto seed_row = std::make_unique<HBoxContainer>("SeedRow");
     seed_row->add_child(caption("CUSTOM_LEVEL_SEED"));
     auto field = std::make_unique<LineEdit>("SeedField");
@@ -56,20 +64,24 @@ CustomLevelPicker::CustomLevelPicker() : VBoxContainer("CustomLevelPicker") {
     new_seed->set_text("CUSTOM_LEVEL_NEW_SEED");
     new_seed->set_focus_mode(FocusMode::All);
     new_seed_ = seed_row->add_child(std::move(new_seed));
-    add_child(std::move(seed_row));
-    auto size_row = std::make_unique<HBoxContainer>("SizeRow");
-    auto select = [&size_row](const char* name, const char* key) {
-        size_row->add_child(caption(key));
+    fields->add_child(std::move(seed_row));
+    auto select = [&fields](const char* name, const char* key) {
+        auto row = std::make_unique<HBoxContainer>(std::string(name) + "Row");
+        auto label = caption(key);
+        label->set_custom_minimum_size({kCaptionWidth, 0.0});
+        row->add_child(std::move(label));
         auto made = std::make_unique<UiSelect>(name);
         made->options.assign(kSizeOptions.begin(), kSizeOptions.end());
         made->set_value(std::to_string(kDefaultSize));
-        return size_row->add_child(std::move(made));
+        UiSelect* selector = row->add_child(std::move(made));
+        fields->add_child(std::move(row));
+        return selector;
     };
     width_select_ = select("Width", "CUSTOM_LEVEL_WIDTH");
     height_select_ = select("Height", "CUSTOM_LEVEL_HEIGHT");
-    add_child(std::move(size_row));
+    add_child(std::move(fields));
     auto board = std::make_unique<PanelContainer>("Board");
-    board->set_h_size_flags(SIZE_SHRINK_CENTER);
+    board->set_v_size_flags(SIZE_SHRINK_CENTER);
     preview_ = board->add_child(std::make_unique<IslandPreview>());
     add_child(std::move(board));
 }

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/gui/VBoxContainer.h"
+#include "engine/gui/HBoxContainer.h"
 
 namespace qm {
 
@@ -11,9 +11,9 @@ class IslandPreview;
 class LineEdit;
 class UiSelect;
 
-// The custom island of the world picker: a typed seed, a width and a height, and a live
-// preview of the island they make.
-class CustomLevelPicker : public VBoxContainer {
+// The custom island of the world picker: a typed seed, a width and a height, and beside them a
+// live preview of the island they make.
+class CustomLevelPicker : public HBoxContainer {
 public:
     static constexpr int kDefaultSize = 20;
     // At most this many characters, so every seed typed fits a 64-bit whole number.

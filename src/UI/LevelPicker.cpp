@@ -95,6 +95,7 @@ LevelPicker::LevelPicker() : CanvasLayer(kName) {
         auto made = std::make_unique<Button>(name);
         made->set_text(text);
         made->set_focus_mode(FocusMode::All);
+        made->set_custom_minimum_size(kButtonSize);
         return buttons->add_child(std::move(made));
     };
     close_ = button("CloseButton", "MENU_CLOSE");
@@ -103,6 +104,7 @@ LevelPicker::LevelPicker() : CanvasLayer(kName) {
     panel->add_child(std::move(box));
     panel_ = add_child(std::move(panel));
     panel_->hide();
+    update_mode();
 }
 
 void LevelPicker::_ready() {
@@ -196,7 +198,9 @@ void LevelPicker::_on_RandomButton_pressed() {
     update_mode();
     if (mode == MODE_SEED) {
         custom_->ui_show();
+        title_->set_text(tr(kCustomTitleKey));
     } else {
+        title_->set_text(picked_label);
         random_->grab_focus();
         picked_width = focused_width_;
         picked_height = focused_height_;

@@ -36,12 +36,14 @@ public:
     static constexpr int kDefaultWorldSize = 30;
     static constexpr const char* kMapImage = "assets/ui/map/dovedu.png";
     static constexpr double kMapScale = 3.0;
-    static constexpr Vector2 kPanelSize{960.0, 660.0};
-    static constexpr Vector2 kMapViewSize{900.0, 440.0};
+    static constexpr Vector2 kPanelSize{960.0, 640.0};
+    static constexpr Vector2 kMapViewSize{900.0, 420.0};
+    static constexpr Vector2 kButtonSize{180.0, 44.0};
     static constexpr double kCentreSeconds = 0.6;
     // A held stick scrolls the map this much per input event.
     static constexpr double kStickScrollPixels = 3.0;
     static constexpr const char* kCustomLabelKey = "CUSTOM_LEVEL_NAME";
+    static constexpr const char* kCustomTitleKey = "LEVEL_PICKER_CUSTOM";
 
     // A preset world: seed, name key, place of its button on the map (map pixels), default.
     struct PresetWorld {

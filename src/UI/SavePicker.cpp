@@ -21,6 +21,7 @@ namespace qm {
 namespace {
 constexpr int kTitleFontSize = 30;
 constexpr double kRowSpacing = 8.0;
+constexpr Vector2 kCloseSize{180.0, 44.0};
 }  // namespace
 
 SavePicker::SavePicker() : CanvasLayer(kName) {
@@ -48,6 +49,7 @@ SavePicker::SavePicker() : CanvasLayer(kName) {
     close->set_text("MENU_CLOSE");
     close->set_focus_mode(FocusMode::All);
     close->set_h_size_flags(SIZE_SHRINK_CENTER);
+    close->set_custom_minimum_size(kCloseSize);
     close_ = box->add_child(std::move(close));
     panel->add_child(std::move(box));
     panel_ = add_child(std::move(panel));

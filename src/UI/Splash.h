@@ -10,7 +10,7 @@ class Timer;
 class Splash : public Control {
 public:
     static constexpr const char* kSceneName = "src/UI/Splash";
-    static constexpr double kShowSeconds = 2.0;
+    static constexpr double kShowSeconds = 1.5;
     static constexpr const char* kEmblemImage = "assets/ui/title/splash.png";
     static constexpr double kEmblemScale = 4.0;
 

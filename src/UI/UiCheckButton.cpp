@@ -7,6 +7,8 @@ namespace qm {
 UiCheckButton::UiCheckButton(std::string name) : TextureButton(std::move(name)) {
     set_toggle_mode(true);
     set_focus_mode(FocusMode::All);
+    set_ignore_texture_size(true);
+    set_custom_minimum_size(kSize);
     show_images(false);
 }
 

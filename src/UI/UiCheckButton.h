@@ -12,6 +12,9 @@ public:
     static constexpr const char* kOffFocusedImage = "assets/ui/widgets/Button_Switch-Focused.png";
     static constexpr const char* kOnFocusedImage = "assets/ui/widgets/Button_Switch-On-Focused.png";
 
+    // The pictures drawn at twice their pixels.
+    static constexpr Vector2 kSize{64.0, 32.0};
+
     explicit UiCheckButton(std::string name = "UiCheckButton");
 
     void _ready() override;

@@ -204,6 +204,16 @@ TEST_F(TitleFlow, AStoredLanguageGoesStraightToTheMenu) {
     EXPECT_FALSE(slots->active);
 }
 
+TEST_F(TitleFlow, WhereTheGameCannotExitTheMenuHasNoExit) {
+    store_language("en");
+    utils->can_exit_game = false;
+    start();
+    MainMenu* menu = to_menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->exit_button()->is_visible());
+    EXPECT_TRUE(menu->play_button()->is_visible());
+}
+
 TEST_F(TitleFlow, FromAnEmptySlotToTheDefaultWorldThenBackToItsSave) {
     store_language("en");
     start();

@@ -23,7 +23,13 @@
 #include "engine/gui/LabelControl.h"
 #include "engine/gui/LineEdit.h"
 #include "engine/gui/ProgressBar.h"
+#include "Utils/GameActions.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEventKey.h"
+#include "engine/input/InputMap.h"
 #include "engine/text/TranslationServer.h"
+
+#include <SDL.h>
 
 namespace qm::test {
 namespace {
@@ -258,6 +264,26 @@ TEST_F(Pickers, ASeedWithoutDigitsClosesWithoutAPickButStillAppliesTheStorySwitc
     EXPECT_FALSE(story->disabled);
     EXPECT_DOUBLE_EQ(story->farming_exp, 0.0);
     EXPECT_FALSE(tree->is_paused());
+}
+
+TEST_F(Pickers, AHeldKeySwitchesOncePerPress) {
+    ProjectSettings::set_debug_build(true);
+    add_game_actions();
+    worlds->ui_show();
+    auto key = [this](SDL_Keycode code, bool pressed, bool echo) {
+        InputEventKey event(code, pressed);
+        event.set_echo(echo);
+        Input::get().parse_input_event(event);
+        Input::get().flush_events(tree.get());
+    };
+    key(SDLK_c, true, false);
+    for (int i = 0; i < 5; ++i) key(SDLK_c, true, true);
+    key(SDLK_c, false, false);
+    EXPECT_EQ(worlds->mode, LevelPicker::MODE_SEED);
+    key(SDLK_PAGEUP, true, false);
+    for (int i = 0; i < 5; ++i) key(SDLK_PAGEUP, true, true);
+    key(SDLK_PAGEUP, false, false);
+    EXPECT_TRUE(worlds->story_checkbox()->is_pressed());
 }
 
 }  // namespace
