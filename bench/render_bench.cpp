@@ -13,6 +13,7 @@
 #include "engine/render/CPUParticles2D.h"
 #include "engine/render/CanvasModulate.h"
 #include "engine/render/CanvasRenderer.h"
+#include "engine/render/MaskTransition.h"
 #include "engine/render/PointLight2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -205,6 +206,39 @@ void BM_SoftwareFrame(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(canvas.get_stats().draw_calls);
 }
 BENCHMARK(BM_SoftwareFrame)->Arg(100)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// One frame of a screen transition: the cover worked out again for a new cut-off from a
+// 640 x 360 mask, and drawn over the whole 1280 x 720 screen (arg 1; arg 0 draws a cover that
+// stands still).
+void BM_MaskTransitionFrame(benchmark::State& state) {
+    auto renderer = Renderer::create_offscreen(1280, 720);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    CanvasRenderer canvas(renderer.get());
+    SceneTree tree;
+    auto mask = Texture::create(640, 360);
+    for (int y = 0; y < 360; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const double grey = (x / 640.0 + y / 360.0) / 2.0;
+            mask->set_pixel(x, y, {grey, grey, grey, 1.0});
+        }
+    }
+    auto* cover = tree.get_root()->add_child(std::make_unique<MaskTransition>("Cover"));
+    cover->set_mask(mask);
+    cover->set_masking_color({0.945, 0.941, 0.827});
+    double cutoff = -0.1;
+    for (auto _ : state) {
+        // Arg 0: the cut-off stands still, which measures the drawing alone.
+        if (state.range(0) == 1) cutoff = cutoff > 1.1 ? -0.1 : cutoff + 0.011;
+        cover->set_cutoff_one(cutoff < 0.0 ? 0.5 : cutoff);
+        renderer->clear({0.1, 0.3, 0.5});
+        canvas.draw(tree);
+        SDL_RenderFlush(renderer->get_sdl_renderer());
+    }
+}
+BENCHMARK(BM_MaskTransitionFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,7 +4,13 @@
 #include "Data/ItemsDb.h"
 #include "Actor/Player.h"
 #include "Effects/BuffNumber.h"
+#include "Effects/DamageNumber.h"
+#include "Effects/DustEmitter.h"
+#include "Effects/ExclamationEmote.h"
 #include "Effects/LoveBuffEffect.h"
+#include "Effects/SandCrush.h"
+#include "Effects/Smoke.h"
+#include "Effects/TestScene.h"
 #include "Game.h"
 #include "GlobalModifiers.h"
 #include "Level/DayCycle.h"
@@ -61,6 +67,12 @@ void boot_game(Application& app) {
     GlobalModifiers::register_scene();
     PickableObject::register_scene();
     BuffNumber::register_scene();
+    DamageNumber::register_scene();
+    DustEmitter::register_scene();
+    ExclamationEmote::register_scene();
+    SandCrush::register_scene();
+    Smoke::register_scene();
+    TestScene::register_scene();
     LoveBuffEffect::register_scene();
     Player::register_scene();
     LevelGenerator::register_scene();
@@ -90,6 +102,7 @@ void boot_game(Application& app) {
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
     app.tree().add_singleton(std::make_unique<Package>());
     app.tree().add_singleton(std::make_unique<PlayerHouseTransferer>());
+    app.tree().add_singleton(std::make_unique<DustEmitter>());
     app.tree().set_current_scene(SceneRegistry::instance(Game::kSceneName));
 }
 

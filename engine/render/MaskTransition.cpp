@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/MathUtils.h"
@@ -32,7 +33,7 @@ void MaskTransition::set_mask(const std::shared_ptr<Texture>& mask) {
         const int sy = std::min(mask->get_height() - 1, y * mask->get_height() / h);
         for (int x = 0; x < w; ++x) {
             const int sx = std::min(mask->get_width() - 1, x * mask->get_width() / w);
-            grey_[static_cast<size_t>(y) * w + x] = static_cast<float>(mask->get_pixel(sx, sy).r);
+            grey_[static_cast<size_t>(y) * w + x] = mask->get_pixel(sx, sy).r8();
         }
     }
     mask_w_ = w;
@@ -75,15 +76,20 @@ void MaskTransition::refresh() {
     dirty_ = false;
     SDL_Surface* s = cover_->get_surface();
     const uint8_t r = color_.r8(), g = color_.g8(), b = color_.b8();
+    // The mask holds 256 greys: work out each one's opacity once, not once per pixel.
+    std::array<uint8_t, 256> alpha{};
+    for (int grey = 0; grey < 256; ++grey) {
+        alpha[grey] = static_cast<uint8_t>(std::lround(coverage(grey / 255.0) * color_.a * 255.0));
+    }
     for (int y = 0; y < mask_h_; ++y) {
         auto* row = static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+        const uint8_t* greys = grey_.data() + static_cast<size_t>(y) * mask_w_;
         for (int x = 0; x < mask_w_; ++x) {
-            const double a = coverage(grey_[static_cast<size_t>(y) * mask_w_ + x]) * color_.a;
             uint8_t* p = row + x * 4;
             p[0] = r;
             p[1] = g;
             p[2] = b;
-            p[3] = static_cast<uint8_t>(std::lround(a * 255.0));
+            p[3] = alpha[greys[x]];
         }
     }
     cover_->mark_changed();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,7 +49,8 @@ public:
 private:
     void refresh();
 
-    std::vector<float> grey_;
+    // The mask's greys (0 to 255) at the cover's size.
+    std::vector<uint8_t> grey_;
     int mask_w_ = 0;
     int mask_h_ = 0;
     std::shared_ptr<Texture> cover_;

@@ -16,6 +16,7 @@
 #include "Actor/PlayerTargeting.h"
 #include "Actor/Stats.h"
 #include "Data/ItemsDb.h"
+#include "Effects/DustEmitter.h"
 #include "GameWorldState.h"
 #include "GlobalModifiers.h"
 #include "Level/LevelGenerator.h"
@@ -744,7 +745,7 @@ void Player::move(double delta) {
             if (animation_tree_->get_current_state() != "Run") {
                 dash_sound_->play();
                 sprint_drain_timer_->start();
-                // The foot dust behind the first stride comes with the small effects.
+                if (DustEmitter* dust = singleton<DustEmitter>()) dust->emit_dust(this, -dir);
             }
             travel_state("Run");
             target_speed *= kRunFactor;

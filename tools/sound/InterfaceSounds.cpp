@@ -66,6 +66,15 @@ Clip pop_message(uint64_t seed) {
     return c;
 }
 
+// Short and bright, above a character's or a machine's head: a pop and two bell notes up.
+Clip exclamation(uint64_t seed) {
+    Clip c = Clip::mono(0.45);
+    Synth s(c, seed);
+    s.tone({.freq = 520.0, .freq_end = 1300.0, .glide = 0.03, .env = Envelope::percussive(0.001, 0.05), .gain = 0.35});
+    Foley::tune(s, 0.03, "bell", {A5, E6}, 0.07, 0.38);
+    return c;
+}
+
 Clip pop_remove(uint64_t seed) {
     Clip c = Clip::mono(0.22);
     Synth s(c, seed);
@@ -190,6 +199,8 @@ void InterfaceSounds::add(std::vector<SoundEntry>& into) {
     into.push_back(SoundEntry::effect("loot", "sounds/ui/loot.wav", "a pickup reaches the player", UI_LEVEL, loot));
     into.push_back(SoundEntry::effect("pop_message", "sounds/ui/pop_message.wav",
                                       "a character or the mailbox has a message", UI_LEVEL, pop_message));
+    into.push_back(SoundEntry::effect("ExclamationEmote", "sounds/ui/exclamation.wav",
+                                      "an exclamation pops up over a character or a machine", UI_LEVEL, exclamation));
     into.push_back(
         SoundEntry::effect("pop_remove", "sounds/ui/pop_remove.wav", "something removed", UI_LEVEL, pop_remove));
     into.push_back(

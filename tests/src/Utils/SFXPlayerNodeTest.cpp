@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -57,6 +59,22 @@ TEST_F(SFXPlayerNodeTest, EveryCueSoundsItsOwnFileAtAPitchInItsRange) {
     }
     EXPECT_EQ(players.size(), 31u);
     EXPECT_FALSE(sfx->play_cue("nothing"));
+}
+
+// What the sound device would hear: each cue alone, mixed for its first half second.
+TEST_F(SFXPlayerNodeTest, EveryCueIsHeard) {
+    AudioMixer& mixer = AudioMixer::get();
+    for (const SFXPlayerNode::Cue& cue : SFXPlayerNode::cues()) {
+        mixer.reset();
+        run(0.2);
+        ASSERT_TRUE(sfx->play_cue(cue.name));
+        std::vector<float> out(static_cast<size_t>(mixer.get_mix_rate()) / 2 * 2);
+        mixer.mix(out.data(), static_cast<int>(out.size() / 2));
+        float peak = 0.0f;
+        for (float v : out) peak = std::max(peak, std::abs(v));
+        // The swing plays 15 dB down; everything else at the file's own level.
+        EXPECT_GT(peak, std::string(cue.name) == "swoosh" ? 0.01f : 0.05f) << cue.name << " is silent";
+    }
 }
 
 TEST_F(SFXPlayerNodeTest, AReplayCutsTheSoundingPlayInsteadOfQueueing) {
