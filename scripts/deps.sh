@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the game and the tests need, when any is missing.
 set -euo pipefail
 PACKAGES=(
-  build-essential cmake pkg-config git
+  build-essential clang cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   nlohmann-json3-dev libsodium-dev libvorbis-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -214,8 +214,11 @@ void GameUtils::drop_item_delayed(const std::string& item_id, const Vector2& dro
     pickup->item_id = item_id;
     pickup->count = count;
     pickup->pickup_disabled_time = delay;
-    PickableObject* placed = container->add_child(std::move(pickup));
-    placed->set_global_position(drop_position);
+    // Placed before it joins the container, so its ready step already sees where it fell.
+    const auto* container_item = dynamic_cast<const CanvasItem*>(container);
+    pickup->set_position(container_item ? container_item->get_global_transform().xform_inv(drop_position)
+                                        : drop_position);
+    container->add_child(std::move(pickup));
 }
 
 // --- geometry ---

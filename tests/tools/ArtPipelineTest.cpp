@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <set>
 #include <string>
 
+#include "../src/Level/LevelFixture.h"
+#include "Level/LandTileMap.h"
 #include "engine/core/Json.h"
 #include "engine/core/Value.h"
 #include "src/Utils/SheetLayout.h"
@@ -139,20 +142,26 @@ TEST(ArtAutotile, BlobLayoutHoldsEachOfTheFortySevenMasksOnce) {
               AutotileLayout::blob_cell(AutotileLayout::N));
 }
 
+// The game's art, painted once for every test here that looks at it; null when the sources
+// could not be painted.
+const ArtBuild* shipped_art() {
+    static const std::unique_ptr<ArtBuild> build = [] {
+        auto made = std::make_unique<ArtBuild>();
+        return made->make(std::string(QUILLMOOR_SOURCE_DIR) + "/assets/art") ? std::move(made) : nullptr;
+    }();
+    return build.get();
+}
+
 class ShippedArt : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        build_ = new ArtBuild();
-        ok_ = build_->make(std::string(QUILLMOOR_SOURCE_DIR) + "/assets/art");
+        build_ = shipped_art();
+        ok_ = build_ != nullptr;
     }
-    static void TearDownTestSuite() {
-        delete build_;
-        build_ = nullptr;
-    }
-    static ArtBuild* build_;
+    static const ArtBuild* build_;
     static bool ok_;
 };
-ArtBuild* ShippedArt::build_ = nullptr;
+const ArtBuild* ShippedArt::build_ = nullptr;
 bool ShippedArt::ok_ = false;
 
 TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
@@ -359,6 +368,71 @@ TEST_F(ShippedArt, EveryBorderPictureOfTheGroundShowsGround) {
             EXPECT_FALSE(blank(*s, row * s->columns + col)) << path << " mask " << m;
         }
     }
+}
+
+// Every land cell of every preset island, home and temporary, in every biome: the ground
+// must cover more of its picture than the water and the foam around it do, so a cell the
+// player can stand on never looks like sea.
+class IslandArt : public test::LevelFixture {
+protected:
+    // The share of a picture that shows ground: neither see-through (the water behind shows
+    // there) nor foam.
+    static double ground_share(const ArtBuild& art, const Sheet& sheet, int column, int row) {
+        const Rgba foam = art.palette()["foam"];
+        const Rgba foam_light = art.palette()["foam_teal"];
+        int ground = 0;
+        for (int y = 0; y < sheet.frame_height; ++y)
+            for (int x = 0; x < sheet.frame_width; ++x) {
+                const Rgba c = sheet.image.get(column * sheet.frame_width + x, row * sheet.frame_height + y);
+                if (c.a == 255 && c != foam && c != foam_light) ++ground;
+            }
+        return static_cast<double>(ground) / (sheet.frame_width * sheet.frame_height);
+    }
+};
+
+TEST_F(IslandArt, EveryLandCellOfEveryPresetReadsAsLand) {
+    const ArtBuild* art = shipped_art();
+    ASSERT_NE(art, nullptr);
+    const struct {
+        Biome biome;
+        const char* sheet;
+    } biomes[] = {{Biome::GRASS, "tileset_land.png"},
+                  {Biome::DARK_GRASS, "tileset_land_dark.png"},
+                  {Biome::SAND, "tileset_land_sand.png"},
+                  {Biome::STONE, "tileset_land_stone.png"}};
+    size_t cells = 0;
+    std::set<int> masks_seen;
+    // Each failing picture once, with the first cell that showed it.
+    std::map<std::string, std::string> sea_looking;
+    for (const auto& [biome, path] : biomes) {
+        const Sheet* sheet = art->find(path);
+        ASSERT_NE(sheet, nullptr) << path;
+        for (const test::Preset& preset : test::kPresets) {
+            for (const bool temporary : {true, false}) {
+                LevelGenerator* level = generate(preset.seed, preset.width, preset.height, temporary, biome);
+                ASSERT_EQ(finished_count, 1) << preset.seed;
+                const TileMap& land = *level->land_map();
+                for (const Vector2i& cell : land.get_used_cells_by_id(0)) {
+                    const int mask = AutotileLayout::reduce(land.get_cell_bitmask(cell));
+                    const auto [column, row] = AutotileLayout::blob_cell(mask);
+                    const double share = ground_share(*art, *sheet, column, row);
+                    if (share <= 0.5) {
+                        sea_looking.try_emplace(std::string(path) + " mask " + std::to_string(mask),
+                                                "ground " + std::to_string(share) + " at preset " +
+                                                    std::to_string(preset.seed) + (temporary ? " temporary" : " home") +
+                                                    " cell " + cell.to_string());
+                    }
+                    masks_seen.insert(mask);
+                    ++cells;
+                }
+                level->free();
+            }
+        }
+    }
+    for (const auto& [picture, where] : sea_looking) ADD_FAILURE() << picture << ": " << where;
+    EXPECT_GT(cells, 40000u);
+    // The presets hold the spurs that once drew as sea: land only to the east, only to the west.
+    EXPECT_TRUE(masks_seen.count(AutotileLayout::E) && masks_seen.count(AutotileLayout::W));
 }
 
 TEST_F(ShippedArt, TheSheetIndexListsEverySheetWithItsGrid) {

@@ -29,6 +29,7 @@ TerrainPainter::Style land_style(const std::string& top, const std::string& ligh
     s.foam_edge = 3.6;
     s.rim_edge = 6.0;
     s.cliff_height = 5;
+    s.narrow_scale = 0.55;
     s.foam = "foam";
     s.foam_light = "foam_teal";
     s.rim = "sand";

@@ -105,46 +105,68 @@ std::vector<TerrainPainter::Detail> TerrainPainter::details(int variant) const {
     return out;
 }
 
+double TerrainPainter::narrow_weight(int mask, int x, int y) {
+    using L = AutotileLayout;
+    const auto open = [mask](int side) { return (mask & side) == 0; };
+    if ((open(L::N) && open(L::S)) || (open(L::E) && open(L::W))) return 1.0;
+    // A side joins one-cell-wide land when neither corner beside it is set; the tile across
+    // that side sees the same two corners, so both sides of the seam agree.
+    double weight = 0.0;
+    const auto joint = [&](int side, int corner_a, int corner_b, double distance) {
+        if (!open(side) && open(corner_a) && open(corner_b))
+            weight = std::max(weight, std::clamp(1.0 - distance / (TILE / 2.0), 0.0, 1.0));
+    };
+    joint(L::W, L::NW, L::SW, x + 0.5);
+    joint(L::E, L::NE, L::SE, TILE - (x + 0.5));
+    joint(L::N, L::NW, L::NE, y + 0.5);
+    joint(L::S, L::SW, L::SE, TILE - (y + 0.5));
+    return weight;
+}
+
 Image TerrainPainter::paint_tile(int mask, int variant) const {
     const Style& s = style_;
     const DepthField field(mask, s.roundness);
-    const int cliff = static_cast<int>(s.cliff_height);
     const auto detail = details(variant);
     Image tile(TILE, TILE);
     auto color = [&](const std::string& name) { return palette_[name]; };
     for (int y = 0; y < TILE; ++y) {
         for (int x = 0; x < TILE; ++x) {
+            const double scale = 1.0 + (s.narrow_scale - 1.0) * narrow_weight(mask, x, y);
+            const double open_edge = s.open_edge * scale;
+            const double foam_edge = s.foam_edge * scale;
+            const double rim_edge = s.rim_edge * scale;
+            const int cliff = static_cast<int>(std::lround(s.cliff_height * scale));
             const double d = field.at(x, y);
             const double below = cliff > 0 ? field.at(x, y + cliff) : d;
             const double top = std::min(d, below);
             const bool south = below < d - 0.01;
             const uint32_t h = hash3(x, y, s.speckle_seed * 131 + variant);
-            if (d < s.open_edge) continue;
-            if (d < s.foam_edge) {
+            if (d < open_edge) continue;
+            if (d < foam_edge) {
                 // Foam lies in a broken line along the water.
                 const bool gap = !s.foam_light.empty() && (h % 7 == 0);
                 if (!s.foam.empty() && !gap)
-                    tile.set(x, y, color(d < (s.open_edge + s.foam_edge) / 2 || s.foam_light.empty() ? s.foam : s.foam_light));
+                    tile.set(x, y, color(d < (open_edge + foam_edge) / 2 || s.foam_light.empty() ? s.foam : s.foam_light));
                 continue;
             }
-            if (top < s.foam_edge + 0.6 && south) {
+            if (top < foam_edge + 0.6 && south) {
                 // The front face of a cliff, light at its lip and dark at its foot.
-                const double down = (s.foam_edge + 0.6) - top;
-                const std::string& name = down < 1.0 ? s.cliff_light : (d < s.foam_edge + 1.0 ? s.cliff_dark : s.cliff);
+                const double down = (foam_edge + 0.6) - top;
+                const std::string& name = down < 1.0 ? s.cliff_light : (d < foam_edge + 1.0 ? s.cliff_dark : s.cliff);
                 tile.set(x, y, color(name));
                 continue;
             }
-            if (top < s.rim_edge) {
+            if (top < rim_edge) {
                 if (south && !s.lip.empty()) {
                     tile.set(x, y, color(s.lip));
                 } else {
-                    const bool light = !s.rim_light.empty() && top > (s.foam_edge + s.rim_edge) / 2;
+                    const bool light = !s.rim_light.empty() && top > (foam_edge + rim_edge) / 2;
                     tile.set(x, y, color(light ? s.rim_light : s.rim));
                 }
                 continue;
             }
             std::string name = s.top;
-            if (top < s.rim_edge + 1.0 && !s.top_edge.empty()) name = s.top_edge;
+            if (top < rim_edge + 1.0 && !s.top_edge.empty()) name = s.top_edge;
             if (s.furrows > 0) {
                 // Furrows broken into clods, each row shifted, so the field reads as dug
                 // earth rather than boards.

@@ -20,6 +20,9 @@ public:
         double foam_edge = 2.0;   // foam between open_edge and this; rim and top start here
         double rim_edge = 4.5;    // rim (beach, soil edge) up to this depth
         double cliff_height = 0;  // south-facing front face, pixels (0: none)
+        // Where land is one cell tall or wide (water on both sides), the edges and the cliff
+        // shrink by this factor so the ground's top still shows (1: no change).
+        double narrow_scale = 1.0;
         std::string foam, foam_light;
         std::string rim, rim_light, lip;
         std::string cliff_light, cliff, cliff_dark;
@@ -39,6 +42,9 @@ public:
 
 private:
     enum class Detail { None, Light, Dark };
+    // How far the pixel (x, y) takes the narrow edges: 1 across a tile one cell tall or wide,
+    // and at a side joining such land, easing to 0 half a tile away from that side.
+    static double narrow_weight(int mask, int x, int y);
     std::vector<Detail> details(int variant) const;
 
     const Palette& palette_;

@@ -63,8 +63,8 @@ TEST(Signal, MethodConnectionsAndBoundArguments) {
     Listener l;
     Signal<int> s;
     s.connect(&l, &Listener::on_value);
-    const int bonus = 10;
-    s.connect(&l, [&l, bonus](int v) { l.total += v * bonus; });
+    constexpr int bonus = 10;
+    s.connect(&l, [&l](int v) { l.total += v * bonus; });
     s.emit(2);
     EXPECT_EQ(l.total, 22);
     EXPECT_TRUE(s.is_connected_to(&l));

@@ -7,6 +7,8 @@
 
 #include "Actor/Player.h"
 #include "Actor/Stats.h"
+#include "Effects/BuffNumber.h"
+#include "GlobalModifiers.h"
 #include "Level/FencesTileMap.h"
 #include "Level/LandTileMap.h"
 #include "Level/PlayerHouse.h"
@@ -402,6 +404,35 @@ TEST_F(LevelGeneratorTest, TheViewIsThePlayersCameraAndALevelReplacingALeavingOn
     tree->step(kFrame);
     EXPECT_TRUE(next->camera()->is_current());
     EXPECT_EQ(utils->camera.get(), next->camera());
+}
+
+TEST_F(LevelGeneratorTest, ThePlayerAndItsCameraAreFoundThroughTheRegistry) {
+    GlobalModifiers::register_scene();
+    BuffNumber::register_scene();
+    auto* mods = add_scene<GlobalModifiers>(GlobalModifiers::kSceneName);
+    EXPECT_EQ(registry->player.get(), nullptr);
+    LevelGenerator* level = generate(884829047, 21, 23);
+    ASSERT_EQ(finished_count, 1);
+    EXPECT_EQ(registry->player.get(), level->player());
+    EXPECT_EQ(utils->camera.get(), level->camera());
+
+    // A modifier's floating notice rises over the player, wherever it stands.
+    level->player()->set_global_position({40, -72});
+    mods->add_modifier("u1nQK");
+    std::vector<BuffNumber*> notices;
+    for (Node* node : utils->get_group_node(LevelGenerator::kObjectsGroup)->get_children()) {
+        if (auto* notice = dynamic_cast<BuffNumber*>(node)) notices.push_back(notice);
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]->value, "+BUFF_SPEED");
+    EXPECT_EQ(notices[0]->get_global_position(), Vector2(40, -72 - GlobalModifiers::kNoticeRise));
+
+    // A freed player is no longer found; the next level's player is.
+    level->free();
+    EXPECT_EQ(registry->player.get(), nullptr);
+    EXPECT_EQ(utils->camera.get(), nullptr);
+    LevelGenerator* next = add_level();
+    EXPECT_EQ(registry->player.get(), next->player());
 }
 
 TEST_F(LevelGeneratorTest, TheMapsAreFoundByTheirGroups) {

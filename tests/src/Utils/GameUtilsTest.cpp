@@ -13,6 +13,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Node2D.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEventJoypadButton.h"
 #include "engine/input/InputEventKey.h"
@@ -108,6 +109,29 @@ TEST_F(GameUtilsTest, DropsLandInTheLevelsItemContainer) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->count, 1);
     EXPECT_EQ(second->pickup_disabled_time, 10.0);
+}
+
+// A pickup that notes where it stands when its ready step runs.
+class ReadyPositionPickup : public PickableObject {
+public:
+    explicit ReadyPositionPickup(std::vector<Vector2>& seen) : seen_(seen) {}
+    void _ready() override { seen_.push_back(get_global_position()); }
+
+private:
+    std::vector<Vector2>& seen_;
+};
+
+TEST_F(GameUtilsTest, APickupIsInPlaceWhenItsReadyStepRuns) {
+    std::vector<Vector2> seen;
+    SceneRegistry::add(PickableObject::kSceneName, [&seen] { return std::make_unique<ReadyPositionPickup>(seen); });
+    FakeLevel* level = make_level();
+    level->set_position({100, -30});
+    auto* items = static_cast<Node2D*>(make_container(level));
+    items->set_position({-12, 5});
+
+    utils->drop_item("ZTqvq", {40, -24});
+    utils->drop_item_delayed("KVaKB", {-3, 77}, 2, 4.0);
+    EXPECT_EQ(seen, (std::vector<Vector2>{{40, -24}, {-3, 77}}));
 }
 
 TEST_F(GameUtilsTest, NoDropForAnEmptyIdOrWithoutAContainer) {
