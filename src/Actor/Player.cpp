@@ -499,7 +499,8 @@ void Player::perform_action() {
 
 GenericObject* Player::object_at(const Vector2& cell) const {
     const GameWorldState* world = singleton<GameWorldState>();
-    if (!world) return nullptr;
+    // No cell is targeted until the targeting has found the level.
+    if (!world || !std::isfinite(cell.x) || !std::isfinite(cell.y)) return nullptr;
     return dynamic_cast<GenericObject*>(
         world->get_object({static_cast<int>(std::floor(cell.x)), static_cast<int>(std::floor(cell.y))}));
 }
@@ -538,8 +539,8 @@ void Player::_action_start(const std::string& description) {
 }
 
 void Player::_action_mid(const std::string& description) {
-    if (shallow_action) return;
     const Vector2 cell = target_cell();
+    if (shallow_action || !std::isfinite(cell.x) || !std::isfinite(cell.y)) return;
     SFXPlayerNode* sfx = singleton<SFXPlayerNode>();
     if (description == "Hoe") {
         if (sfx) sfx->ground_hit();
