@@ -407,6 +407,7 @@ TEST_F(IslandArt, EveryLandCellOfEveryPresetReadsAsLand) {
     for (const auto& [biome, path] : biomes) {
         const Sheet* sheet = art->find(path);
         ASSERT_NE(sheet, nullptr) << path;
+        std::map<int, double> share_of_mask;
         for (const test::Preset& preset : test::kPresets) {
             for (const bool temporary : {true, false}) {
                 LevelGenerator* level = generate(preset.seed, preset.width, preset.height, temporary, biome);
@@ -414,8 +415,12 @@ TEST_F(IslandArt, EveryLandCellOfEveryPresetReadsAsLand) {
                 const TileMap& land = *level->land_map();
                 for (const Vector2i& cell : land.get_used_cells_by_id(0)) {
                     const int mask = AutotileLayout::reduce(land.get_cell_bitmask(cell));
-                    const auto [column, row] = AutotileLayout::blob_cell(mask);
-                    const double share = ground_share(*art, *sheet, column, row);
+                    auto [known, fresh] = share_of_mask.try_emplace(mask, 0.0);
+                    if (fresh) {
+                        const auto [column, row] = AutotileLayout::blob_cell(mask);
+                        known->second = ground_share(*art, *sheet, column, row);
+                    }
+                    const double share = known->second;
                     if (share <= 0.5) {
                         sea_looking.try_emplace(std::string(path) + " mask " + std::to_string(mask),
                                                 "ground " + std::to_string(share) + " at preset " +

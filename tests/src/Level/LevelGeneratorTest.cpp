@@ -414,7 +414,11 @@ TEST_F(LevelGeneratorTest, ThePlayerAndItsCameraAreFoundThroughTheRegistry) {
     LevelGenerator* level = generate(884829047, 21, 23);
     ASSERT_EQ(finished_count, 1);
     EXPECT_EQ(registry->player.get(), level->player());
-    EXPECT_EQ(utils->camera.get(), level->camera());
+    // The camera is the one riding on the player that shows the island.
+    auto* camera = dynamic_cast<Camera2D*>(utils->camera.get());
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->get_parent(), level->player());
+    EXPECT_TRUE(camera->is_current());
 
     // A modifier's floating notice rises over the player, wherever it stands.
     level->player()->set_global_position({40, -72});
