@@ -133,9 +133,11 @@ void ScreenFader::on_tween_finished(const std::shared_ptr<Tween>& finished) {
     animation_finished.emit();
     // A listener may have started the next animation on a tween of its own.
     const bool restarted = tween_ && tween_ != finished && tween_->is_valid();
-    if (in_transition_ && !restarted) bg_->hide();
+    if (restarted) return;
+    if (in_transition_) bg_->hide();
+    // Only now is nothing playing: a listener's new animation keeps the flag up while it runs.
     is_playing_ = false;
-    if (!restarted) tween_.reset();
+    tween_.reset();
 }
 
 }  // namespace qm

@@ -56,6 +56,8 @@ public:
     // Hides the cover at once; emits nothing and leaves a running animation to end.
     void ui_hide();
 
+    // From the start of an animation until the end of the last one is reported (a listener of
+    // `animation_finished` that starts the next keeps it up), for the pause key and interactions.
     bool is_playing() const { return is_playing_; }
     bool in_transition() const { return in_transition_; }
     ColorRect* get_cover() const { return bg_; }

@@ -71,7 +71,7 @@ Clip exclamation(uint64_t seed) {
     Clip c = Clip::mono(0.45);
     Synth s(c, seed);
     s.tone({.freq = 520.0, .freq_end = 1300.0, .glide = 0.03, .env = Envelope::percussive(0.001, 0.05), .gain = 0.35});
-    Foley::tune(s, 0.03, "bell", {A5, E6}, 0.07, 0.38);
+    Foley::tune(s, 0.03, "bell", {G5, E6}, 0.07, 0.38);
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "../ServicesFixture.h"
 #include "../UI/ScreenPicture.h"
@@ -149,15 +150,15 @@ TEST_F(SmallEffectsTest, TheExclamationPopsInBobsAndFreesItselfOnceHidden) {
 
 TEST_F(SmallEffectsTest, EachSmokeKindPlaysItsPuffAndGoes) {
     struct Case {
-        void (Smoke::*start)();
+        std::function<void(Smoke&)> start;
         const char* animation;
         int frames;
     };
-    for (const Case& c : {Case{&Smoke::smoke_up, "smoke1", Smoke::kSmallPuffFrames},
-                          Case{&Smoke::big_smoke, "smoke2", Smoke::kSheetFrames},
-                          Case{&Smoke::big_smoke2, "smoke3", Smoke::kSheetFrames}}) {
+    for (const Case& c : {Case{[](Smoke& s) { s.smoke_up(); }, "smoke1", Smoke::kSmallPuffFrames},
+                          Case{[](Smoke& s) { s.big_smoke(); }, "smoke2", Smoke::kSheetFrames},
+                          Case{[](Smoke& s) { s.big_smoke2(); }, "smoke3", Smoke::kSheetFrames}}) {
         Smoke* smoke = level->add_child(std::make_unique<Smoke>());
-        (smoke->*c.start)();
+        c.start(*smoke);
         EXPECT_EQ(smoke->get_sprite()->get_animation(), c.animation);
         EXPECT_EQ(smoke->get_sprite()->get_sprite_frames()->get_frame_count(c.animation), c.frames);
         run(0.1);

@@ -207,6 +207,22 @@ TEST_F(PopupControlTest, CancelDeclinesAlsoWhileClosingButNotWhenPrevented) {
     EXPECT_FALSE(popup->is_active()) << "its own close button still closes it";
 }
 
+TEST_F(PopupControlTest, APopupMenusCloseButtonSoundsAndCloses) {
+    PopupControl* popup = make_popup();
+    record(popup);
+    auto* menu = static_cast<PopupMenu*>(popup->get_menu());
+    popup->show();
+    run(0.5);
+    menu->get_close_button()->grab_focus();
+    EXPECT_EQ(cues.plays_of("ui/focus.wav"), 1) << "focus coming in";
+    run(0.2);
+    menu->get_close_button()->button_down.emit();
+    EXPECT_EQ(cues.plays_of("ui/focus.wav"), 2) << "pressed down";
+    menu->get_close_button()->pressed.emit();
+    EXPECT_FALSE(popup->is_active());
+    EXPECT_EQ(events, (std::vector<std::string>{"shown", "hidden"})) << "close neither confirms nor declines";
+}
+
 TEST_F(PopupControlTest, AFreeOnHidePopupIsGoneAfterItsClosingAnimation) {
     PopupControl* popup = make_popup();
     popup->free_on_hide = true;

@@ -148,13 +148,14 @@ TEST_F(ScreenFaderTest, AFadeStartedFromTheEndSignalKeepsTheCover) {
     fader->fade_out(0.3);
     run_to_end();
     EXPECT_TRUE(covered()) << "not hidden at the end of the first";
-    EXPECT_FALSE(fader->is_playing()) << "the first end clears it after the listener started the second";
+    EXPECT_TRUE(fader->is_playing()) << "the second animation is playing; its start is not undone by the first end";
     tree->step(kFrame);
     cover_during_second = covered();
     EXPECT_TRUE(cover_during_second);
     EXPECT_LT(opacity(), 1.0) << "fading away";
     EXPECT_NEAR(run_to_end(), 0.5 - kFrame, kFrame + 1e-9);
     EXPECT_FALSE(covered());
+    EXPECT_FALSE(fader->is_playing());
     EXPECT_EQ(finished, 2);
 }
 

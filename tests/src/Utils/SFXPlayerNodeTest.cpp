@@ -87,22 +87,22 @@ TEST_F(SFXPlayerNodeTest, AReplayCutsTheSoundingPlayInsteadOfQueueing) {
 
 TEST_F(SFXPlayerNodeTest, TheBusyCuesDropRepeatsInsideTheirWaitWithoutRestartingIt) {
     struct Case {
-        void (SFXPlayerNode::*cue)();
+        const char* cue;
         const char* file;
         double wait;
     };
-    for (const Case& c : {Case{&SFXPlayerNode::click, "ui/click.wav", SFXPlayerNode::kClickLimitSeconds},
-                          Case{&SFXPlayerNode::focus, "ui/focus.wav", SFXPlayerNode::kFocusLimitSeconds},
-                          Case{&SFXPlayerNode::popup, "ui/popup.wav", SFXPlayerNode::kPopupLimitSeconds},
-                          Case{&SFXPlayerNode::popdown, "ui/popdown.wav", SFXPlayerNode::kPopdownLimitSeconds}}) {
+    for (const Case& c : {Case{"click", "ui/click.wav", SFXPlayerNode::kClickLimitSeconds},
+                          Case{"focus", "ui/focus.wav", SFXPlayerNode::kFocusLimitSeconds},
+                          Case{"popup", "ui/popup.wav", SFXPlayerNode::kPopupLimitSeconds},
+                          Case{"popdown", "ui/popdown.wav", SFXPlayerNode::kPopdownLimitSeconds}}) {
         plays.clear();
-        (sfx->*c.cue)();
+        sfx->play_cue(c.cue);
         run(c.wait * 0.6);
-        (sfx->*c.cue)();
+        sfx->play_cue(c.cue);
         EXPECT_EQ(plays_of(c.file), 1) << c.file << ": the repeat inside the wait is dropped";
         // Had the refused call restarted the wait, this one would be refused too.
         run(c.wait * 0.6);
-        (sfx->*c.cue)();
+        sfx->play_cue(c.cue);
         EXPECT_EQ(plays_of(c.file), 2) << c.file;
         run(1.0);
     }
