@@ -16,6 +16,7 @@
 #include "Actor/PlayerTargeting.h"
 #include "Actor/Stats.h"
 #include "Data/ItemsDb.h"
+#include "Effects/DustEmitter.h"
 #include "GameWorldState.h"
 #include "GlobalModifiers.h"
 #include "Level/LevelGenerator.h"
@@ -498,7 +499,8 @@ void Player::perform_action() {
 
 GenericObject* Player::object_at(const Vector2& cell) const {
     const GameWorldState* world = singleton<GameWorldState>();
-    if (!world) return nullptr;
+    // No cell is targeted until the targeting has found the level.
+    if (!world || !std::isfinite(cell.x) || !std::isfinite(cell.y)) return nullptr;
     return dynamic_cast<GenericObject*>(
         world->get_object({static_cast<int>(std::floor(cell.x)), static_cast<int>(std::floor(cell.y))}));
 }
@@ -537,8 +539,8 @@ void Player::_action_start(const std::string& description) {
 }
 
 void Player::_action_mid(const std::string& description) {
-    if (shallow_action) return;
     const Vector2 cell = target_cell();
+    if (shallow_action || !std::isfinite(cell.x) || !std::isfinite(cell.y)) return;
     SFXPlayerNode* sfx = singleton<SFXPlayerNode>();
     if (description == "Hoe") {
         if (sfx) sfx->ground_hit();
@@ -744,7 +746,7 @@ void Player::move(double delta) {
             if (animation_tree_->get_current_state() != "Run") {
                 dash_sound_->play();
                 sprint_drain_timer_->start();
-                // The foot dust behind the first stride comes with the small effects.
+                if (DustEmitter* dust = singleton<DustEmitter>()) dust->emit_dust(this, -dir);
             }
             travel_state("Run");
             target_speed *= kRunFactor;

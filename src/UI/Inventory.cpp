@@ -29,11 +29,9 @@ void Inventory::ui_hide() {
 }
 
 void Inventory::toggle() {
-    if (open_) {
-        ui_hide();
-    } else {
-        ui_show();
-    }
+    // The backpack key only closes it until the grid can be seen: an open backpack holds the
+    // menu gate, and an invisible one would leave the player standing still for no reason.
+    if (open_) ui_hide();
 }
 
 int Inventory::count_of(const std::string& id) const {

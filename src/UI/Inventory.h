@@ -30,6 +30,7 @@ public:
     bool is_open() const { return open_; }
     void ui_show();
     void ui_hide();
+    // The backpack key: closes it; opening it waits for the grid.
     void toggle();
     bool is_window_open() const override { return open_; }
     void close_window() override { ui_hide(); }

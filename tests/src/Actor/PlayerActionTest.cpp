@@ -248,6 +248,16 @@ TEST_F(PlayerActionTest, NoToolActionWhileAContainerIsLinkedOrAMenuIsOpen) {
     EXPECT_TRUE(player->in_action);
 }
 
+TEST_F(PlayerActionTest, AHitBeforeAnyCellIsTargetedReachesNothing) {
+    HitLog log;
+    log.watch(player);
+    choose(ToolMenu::HOE);
+    player->perform_action();
+    utils->target_cell = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    player->_action_mid("Hoe");
+    EXPECT_TRUE(log.events.empty());
+}
+
 TEST_F(PlayerActionTest, ImprovedActionHeldRepeatsAndIsOffOnceLetGo) {
     HitLog log;
     log.watch(player);

@@ -10,6 +10,7 @@
 #include "Actor/PlayerTargeting.h"
 #include "Actor/Stats.h"
 #include "Data/ItemsDb.h"
+#include "Effects/DustEmitter.h"
 #include "Effects/LoveBuffEffect.h"
 #include "GameWorldState.h"
 #include "GlobalModifiers.h"
@@ -54,6 +55,7 @@ protected:
         registry = add(std::make_unique<GameWorldState>());
         add(std::make_unique<Settings>());
         add(std::make_unique<SFXPlayerNode>());
+        add(std::make_unique<DustEmitter>());
         tutorial = add(std::make_unique<Tutorial>());
         story = add(std::make_unique<Storyline>());
         modifiers = add_scene<GlobalModifiers>(GlobalModifiers::kSceneName);

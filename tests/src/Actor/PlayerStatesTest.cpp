@@ -7,6 +7,7 @@
 #include "PlayerFixture.h"
 #include "engine/core/Json.h"
 #include "engine/core/Timer.h"
+#include "engine/render/CPUParticles2D.h"
 #include "engine/render/Sprite.h"
 
 namespace qm::test {
@@ -23,9 +24,18 @@ TEST_F(PlayerStatesTest, WalksRunsAndPaysForRunningOnlyWhenItStartsToRun) {
     EXPECT_EQ(player->get_walk_direction(), Vector2(1, 0));
     EXPECT_EQ(stats->get_stamina(), Player::kMaxStamina);
 
+    auto bursts = [this] {
+        int n = 0;
+        for (Node* child : player->get_children()) n += dynamic_cast<CPUParticles2D*>(child) != nullptr;
+        return n;
+    };
+    EXPECT_EQ(bursts(), 0) << "walking raises no dust";
     press("ui_shift");
     EXPECT_EQ(state(), "Run");
     EXPECT_FALSE(player->get_sprint_drain_timer()->is_stopped());
+    EXPECT_EQ(bursts(), 1) << "a puff behind the first stride";
+    frames(10);
+    EXPECT_EQ(bursts(), 1) << "only on entering the run";
     seconds(1.0);
     EXPECT_NEAR(player->velocity.x, 60.0 * 1.5, 0.5);
     // 0.05 a drain period, whatever locks the tools' charges.

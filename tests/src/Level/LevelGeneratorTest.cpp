@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Actor/Player.h"
+#include "Actor/Stats.h"
 #include "Effects/BuffNumber.h"
 #include "GlobalModifiers.h"
-#include "Actor/Stats.h"
 #include "Level/FencesTileMap.h"
 #include "Level/LandTileMap.h"
 #include "Level/PlayerHouse.h"
