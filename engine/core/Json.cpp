@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Utf8.h"
@@ -91,6 +92,9 @@ std::string reason_of(const std::exception& e) {
 }  // namespace
 
 std::optional<Value> Json::parse(std::string_view text, std::string* error) {
+    if (std::optional<Value> read = JsonReader::read(text, kMaxDepth)) return read;
+    // Refused by the quick reader: the library's parser, with the same rules, says why (and
+    // would read anything the quick reader wrongly refused).
     const auto refuse = [&](const std::string& reason) -> std::optional<Value> {
         const std::string message = "JSON: " + reason;
         if (error) {
