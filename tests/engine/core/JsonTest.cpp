@@ -272,3 +272,31 @@ TEST(Json, OneObjectWithManyKeysReadsWhole) {
     EXPECT_EQ(std::next(v->begin(), 7).key(), "key7");
     EXPECT_EQ(std::prev(v->end()).key(), "key299999");
 }
+
+TEST(Json, WritingAppendsToWhatIsThereAndGrowsForEveryEscape) {
+    // Text that takes the most room a byte can take (six-byte escapes), broken UTF-8 and
+    // plain runs, written after text already there, long enough to grow the text many times.
+    std::string awkward;
+    std::string expected_awkward = "\"";
+    for (int i = 0; i < 5000; ++i) {
+        awkward += '\x01';
+        awkward += "ok\xff\"";
+        expected_awkward += "\\u0001ok\xEF\xBF\xBD\\\"";
+    }
+    expected_awkward += '"';
+    const Value v = Value::array({awkward, 1.5, Value::object({{"k", -3}}), nullptr, true});
+    std::string out = "line: ";
+    Json::append(out, v);
+    EXPECT_EQ(out, "line: [" + expected_awkward + R"(,1.5,{"k":-3},null,true])");
+    std::string quoted = "q=";
+    Json::append_quoted(quoted, awkward);
+    EXPECT_EQ(quoted, "q=" + expected_awkward);
+    std::string number = "n=";
+    Json::append_number(number, Value(-1e300));
+    Json::append_number(number, Value(uint64_t{18446744073709551615u}));
+    EXPECT_EQ(number, "n=-1e+30018446744073709551615");
+    const std::optional<Value> back = Json::parse(out.substr(6));
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)[0].get_ref<const std::string&>().size(), 5000u * 7) << "each \\xff read back as U+FFFD";
+    EXPECT_EQ((*back)[2]["k"], -3.0);
+}
