@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Utf8.h"
@@ -16,6 +17,20 @@ namespace {
 constexpr int kExactDigits = 15;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether none of the eight bytes at `p` ends a plain run of a string: a quote, a backslash,
+// a control byte or a byte past ASCII. Each test sets a byte's top bit exactly when some byte
+// of the word matches, which is all that is asked.
+bool plain_word(const char* p) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kTops = 0x8080808080808080ULL;
+    uint64_t w = 0;
+    std::memcpy(&w, p, sizeof w);
+    const auto has_zero = [](uint64_t x) { return (x - kOnes) & ~x & kTops; };
+    const uint64_t below_space = (w - kOnes * 0x20) & ~w & kTops;
+    const uint64_t past_ascii = w & kTops;
+    return (has_zero(w ^ (kOnes * '"')) | has_zero(w ^ (kOnes * '\\')) | below_space | past_ascii) == 0;
+}
 
 // Whether the number whose digits run from `digits` to `end` (a well-formed JSON number
 // without its sign) is below 1: its decimal exponent, counted from its first non-zero digit,
@@ -170,8 +185,10 @@ bool JsonReader::array(Value& out, int depth) {
 
 bool JsonReader::string(std::string& out) {
     ++at_;  // '"'
-    // Plain ASCII up to the closing quote, the common case, is taken in one piece.
+    // Plain ASCII up to the closing quote, the common case, is taken in one piece; it is
+    // looked for eight bytes at a time.
     const char* run = at_;
+    while (end_ - run >= 8 && plain_word(run)) run += 8;
     while (run != end_) {
         const auto c = static_cast<unsigned char>(*run);
         if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
