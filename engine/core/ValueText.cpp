@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Json.h"
-#include "engine/core/JsonReader.h"
+#include "engine/core/JsonEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Utf8.h"
@@ -280,7 +280,7 @@ private:
         }
         const char e = text_[pos_++];
         if (e != 'u') {
-            const int c = JsonReader::simple_escape(e);
+            const int c = json_text::simple_escape(e);
             if (c < 0) {
                 --pos_;
                 fail(std::string("unknown escape '\\") + e + "'");

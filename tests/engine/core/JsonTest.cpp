@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonEvents.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/LogCapture.h"
 
@@ -143,11 +144,61 @@ bool identical(const Value& a, const Value& b) {
     return a == b;
 }
 
-void expect_same_reading(std::string_view text) {
+// Every event a reader hands out, as text: kinds, values (reals to the bit) and tokens.
+class EventLog {
+public:
+    bool null() { return note("null"); }
+    bool boolean(bool v) { return note(v ? "true" : "false"); }
+    bool number_integer(Value::number_integer_t v) { return note("int " + std::to_string(v)); }
+    bool number_unsigned(Value::number_unsigned_t v) { return note("unsigned " + std::to_string(v)); }
+    bool number_float(double v, const std::string& token) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        return note("real " + std::to_string(bits) + " " + token);
+    }
+    bool string(std::string& v) { return note("string " + v); }
+    bool binary(Value::binary_t& /*v*/) { return note("binary"); }
+    bool key(std::string& k) { return note("key " + k); }
+    bool start_object(size_t n) { return note("{" + std::to_string(n)); }
+    bool end_object() { return note("}"); }
+    bool start_array(size_t n) { return note("[" + std::to_string(n)); }
+    bool end_array() { return note("]"); }
+    bool parse_error(size_t /*position*/, const std::string& /*token*/, const nlohmann::detail::exception& /*e*/) {
+        return false;
+    }
+    std::vector<std::string> events;
+
+private:
+    bool note(std::string event) {
+        events.push_back(std::move(event));
+        return true;
+    }
+};
+
+// The quick reader's events are the library's, for every text the library reads.
+void expect_same_events(std::string_view text, const std::string& shown) {
+    EventLog library;
+    bool read = false;
+    try {
+        read = Value::sax_parse(text.begin(), text.end(), &library);
+    } catch (const std::exception&) {
+        read = false;
+    }
+    EventLog quick;
+    const auto outcome = JsonEvents<EventLog>::read(text, Json::kMaxDepth, quick);
+    ASSERT_EQ(outcome == JsonEvents<EventLog>::Outcome::Read, read) << shown;
+    if (read) {
+        EXPECT_EQ(quick.events, library.events) << shown;
+    }
+}
+
+void expect_same_reading(std::string_view text, bool within_depth = true) {
     const std::optional<Value> quick = JsonReader::read(text, Json::kMaxDepth);
     const std::optional<Value> library = library_reading(text);
     const std::string shown = testing::PrintToString(std::string(text));
-    // The quick reader may leave a text to the library, but never reads one the library refuses.
+    // The library's own events know no depth bound; within it, they are the quick reader's.
+    if (within_depth) expect_same_events(text, shown);
+    // The quick reader reads exactly the texts the library reads, with the same values.
     if (library) {
         ASSERT_TRUE(quick) << shown;
         EXPECT_TRUE(identical(*quick, *library)) << shown << " read as " << quick->dump();
@@ -201,9 +252,9 @@ TEST(Json, QuickReaderReadsExactlyWhatTheLibraryReads) {
     };
     expect_same_reading(nested(Json::kMaxDepth, ""));
     expect_same_reading(nested(Json::kMaxDepth, "1"));
-    expect_same_reading(nested(Json::kMaxDepth + 1, ""));
+    expect_same_reading(nested(Json::kMaxDepth + 1, ""), false);
     expect_same_reading(nested(Json::kMaxDepth - 1, "{}"));
-    expect_same_reading(nested(Json::kMaxDepth - 1, R"({"a":[]})"));
+    expect_same_reading(nested(Json::kMaxDepth - 1, R"({"a":[]})"), false);
 }
 
 TEST(Json, QuickReaderAgreesWithTheLibraryOnDamagedText) {
