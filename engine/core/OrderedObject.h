@@ -52,18 +52,16 @@ public:
         : Container(init, alloc) {
         rebuild_index();
     }
-    OrderedObject(const OrderedObject&) = default;
-    OrderedObject(OrderedObject&& other) noexcept
-        : Container(std::move(other.as_list())), slots_(std::move(other.slots_)) {
-        other.slots_.clear();
-    }
-    OrderedObject& operator=(const OrderedObject&) = default;
-    OrderedObject& operator=(OrderedObject&& other) noexcept {
-        as_list() = std::move(other.as_list());
-        slots_ = std::move(other.slots_);
-        other.slots_.clear();
+    OrderedObject(const OrderedObject& other) : Container(other.as_list()), slots_(copy_of(other.slots_)) {}
+    OrderedObject(OrderedObject&& other) noexcept = default;
+    OrderedObject& operator=(const OrderedObject& other) {
+        if (this != &other) {
+            as_list() = other.as_list();
+            slots_ = copy_of(other.slots_);
+        }
         return *this;
     }
+    OrderedObject& operator=(OrderedObject&& other) noexcept = default;
 
     using Container::back;
     using Container::begin;
@@ -84,7 +82,7 @@ public:
 
     void clear() noexcept {
         Container::clear();
-        slots_.clear();
+        slots_.reset();
     }
 
     // Inserts `key` with `value` at the end unless it is there; either way, where it stands.
@@ -180,6 +178,12 @@ private:
     static constexpr size_type npos = static_cast<size_type>(-1);
     static constexpr uint32_t kEmpty = 0;
 
+    using Slots = std::vector<uint32_t>;
+
+    static std::unique_ptr<Slots> copy_of(const std::unique_ptr<Slots>& slots) {
+        return slots ? std::make_unique<Slots>(*slots) : nullptr;
+    }
+
     Container& as_list() { return *this; }
     const Container& as_list() const { return *this; }
 
@@ -189,15 +193,16 @@ private:
     template <class K>
     size_type position_of(const K& key) const {
         const Container& list = as_list();
-        if (slots_.empty()) {
+        if (!slots_) {
             for (size_type i = 0; i < list.size(); ++i) {
                 if (list[i].first == key) return i;
             }
             return npos;
         }
-        const size_t mask = slots_.size() - 1;
+        const Slots& slots = *slots_;
+        const size_t mask = slots.size() - 1;
         for (size_t s = hash_of(std::string_view(key)) & mask;; s = (s + 1) & mask) {
-            const uint32_t slot = slots_[s];
+            const uint32_t slot = slots[s];
             if (slot == kEmpty) return npos;
             if (list[slot - 1].first == key) return slot - 1;
         }
@@ -205,19 +210,20 @@ private:
 
     // Places the entry at `position` in the index; the table has room.
     void index_entry(size_type position) {
-        const size_t mask = slots_.size() - 1;
+        Slots& slots = *slots_;
+        const size_t mask = slots.size() - 1;
         size_t s = hash_of(std::string_view(as_list()[position].first)) & mask;
-        while (slots_[s] != kEmpty) s = (s + 1) & mask;
-        slots_[s] = static_cast<uint32_t>(position + 1);
+        while (slots[s] != kEmpty) s = (s + 1) & mask;
+        slots[s] = static_cast<uint32_t>(position + 1);
     }
 
     // The last entry is new: it joins the index, which grows at half full.
     void note_appended() {
-        if (slots_.empty()) {
+        if (!slots_) {
             if (size() > kIndexFrom) rebuild_index();
             return;
         }
-        if (size() * 2 > slots_.size()) {
+        if (size() * 2 > slots_->size()) {
             rebuild_index();
         } else {
             index_entry(size() - 1);
@@ -227,19 +233,20 @@ private:
     // The index made again from the order: after an erase, or once the dictionary is large.
     // A key held twice (a list given whole) is found at its first place, as without the index.
     void rebuild_index() {
-        slots_.clear();
+        slots_.reset();
         if (size() <= kIndexFrom) return;
         size_t capacity = 64;
         while (capacity < size() * 4) capacity *= 2;
-        slots_.assign(capacity, kEmpty);
+        slots_ = std::make_unique<Slots>(capacity, kEmpty);
         const Container& list = as_list();
         for (size_type i = 0; i < list.size(); ++i) {
             if (position_of(list[i].first) == npos) index_entry(i);
         }
     }
 
-    // Positions plus one of the entries, by hash with linear probing; empty below kIndexFrom.
-    std::vector<uint32_t> slots_;
+    // Positions plus one of the entries, by hash with linear probing; none at kIndexFrom keys
+    // or fewer, so a small dictionary costs one pointer more than its list.
+    std::unique_ptr<Slots> slots_;
 };
 
 }  // namespace qm
