@@ -147,6 +147,7 @@ void GlobalModifiers::persist_load(const Value& data) {
         // An id is listed once; a damaged record may hold a great many, so they are checked
         // against a set rather than against the list.
         std::unordered_set<std::string_view> listed;
+        listed.reserve(it->size());
         for (const Value& id : *it) {
             if (!id.is_string()) continue;
             const std::string& text = id.get_ref<const std::string&>();
