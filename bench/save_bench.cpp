@@ -1,7 +1,7 @@
 // Saving and restoring a level of 5,000 world objects through the encrypted slot format.
 // Targets: a save (records, JSON, encryption, the safe write) below 25 ms; the restore's
 // read and its three passes below 60 ms (the one-second loading minimum aside). The title
-// screen's summaries of ten such slots are shown too.
+// screen's summaries of ten such slots are shown too, and hostile files with very many keys.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "GlobalModifiers.h"
 #include "Utils/Persistent.h"
 #include "Utils/RecordReader.h"
 #include "Utils/SaveState.h"
+#include "engine/core/EncryptedFile.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node2D.h"
@@ -180,6 +182,51 @@ void BM_ReadAndRestore(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadAndRestore)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Hostile files of one object with very many keys: each reads in time that grows with its size.
+// A slot whose one record holds 300,000 keys, read whole.
+void BM_ReadSlotWithA300000KeyRecord(benchmark::State& state) {
+    World& w = world();
+    constexpr int kSlot = qm::SaveState::kSlotCount - 1;
+    qm::Value record = {{"filename", kScene}, {"parent", "/root/Game/LevelGenerator/Objects"},
+                        {"path", "/root/Game/LevelGenerator/Objects/Big"}};
+    for (int i = 0; i < 300000; ++i) record["k" + std::to_string(i)] = i;
+    const qm::Value level = {{"filename", qm::SaveState::kLevelScene}, {"parent", "/root/Game"},
+                             {"path", "/root/Game/LevelGenerator"}};
+    const qm::Value document = {{"nodes", qm::Value::array({level, record})}, {"version", qm::SaveState::kVersion}};
+    qm::EncryptedFile::write(qm::SaveState::slot_path(kSlot), qm::Json::stringify(document) + "\n");
+    w.save->slot = kSlot;
+    for (auto _ : state) {
+        w.save->load_state();
+        if (!w.save->has_save_data) state.SkipWithError("the slot was not read");
+    }
+    w.save->slot = 0;
+}
+BENCHMARK(BM_ReadSlotWithA300000KeyRecord)->Unit(benchmark::kMillisecond);
+
+// The line of a settings file with 100,000 keys besides its own.
+void BM_ParseSettingsLineWith100000ExtraKeys(benchmark::State& state) {
+    std::string line = R"({"music_vol":0.25,)";
+    for (int i = 0; i < 100000; ++i) line += "\"" + std::to_string(i) + "\":0,";
+    line += R"("sfx_vol":0.5})";
+    for (auto _ : state) benchmark::DoNotOptimize(qm::Json::parse(line));
+}
+BENCHMARK(BM_ParseSettingsLineWith100000ExtraKeys)->Unit(benchmark::kMillisecond);
+
+// The global modifiers' record with 200,000 ids, each given twice.
+void BM_LoadModifiersRecordWith200000Ids(benchmark::State& state) {
+    qm::Value ids = qm::Value::array();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 200000; ++i) ids.push_back("id" + std::to_string(i));
+    }
+    const qm::Value record = {{"modifiers", std::move(ids)}};
+    qm::GlobalModifiers modifiers;
+    for (auto _ : state) {
+        modifiers.persist_load(record);
+        benchmark::DoNotOptimize(modifiers.modifiers.size());
+    }
+}
+BENCHMARK(BM_LoadModifiersRecordWith200000Ids)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

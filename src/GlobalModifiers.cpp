@@ -1,7 +1,9 @@
 #include "GlobalModifiers.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "Effects/BuffNumber.h"
 #include "Utils/GameUtils.h"
@@ -142,10 +144,14 @@ void GlobalModifiers::persist_load(const Value& data) {
     modifiers.clear();
     const auto it = data.is_object() ? data.find("modifiers") : data.end();
     if (data.is_object() && it != data.end() && it->is_array()) {
+        // An id is listed once; a damaged record may hold a great many, so they are checked
+        // against a set rather than against the list.
+        std::unordered_set<std::string_view> listed;
+        listed.reserve(it->size());
         for (const Value& id : *it) {
-            if (id.is_string() && !id.get_ref<const std::string&>().empty() && !has_modifier(id.get<std::string>())) {
-                modifiers.push_back(id.get<std::string>());
-            }
+            if (!id.is_string()) continue;
+            const std::string& text = id.get_ref<const std::string&>();
+            if (!text.empty() && listed.insert(text).second) modifiers.push_back(text);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/core/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -12,22 +13,18 @@ std::string number_to_text(double value) {
 }
 
 void append_number_text(std::string& out, double value) {
-    if (std::isnan(value)) {
-        out += "nan";
-        return;
-    }
-    if (std::isinf(value)) {
-        out += value > 0 ? "inf" : "-inf";
-        return;
-    }
-    char buf[64];
-    std::to_chars_result res{};
+    char buf[kNumberTextRoom];
+    out.append(buf, write_number_text(buf, value));
+}
+
+char* write_number_text(char* first, double value) {
+    char* const last = first + kNumberTextRoom;
+    if (std::isnan(value)) return std::copy_n("nan", 3, first);
+    if (std::isinf(value)) return value > 0 ? std::copy_n("inf", 3, first) : std::copy_n("-inf", 4, first);
     if (std::trunc(value) == value && std::fabs(value) < 1e15) {
-        res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));  // also turns -0 into "0"
-    } else {
-        res = std::to_chars(buf, buf + sizeof buf, value);
+        return std::to_chars(first, last, static_cast<long long>(value)).ptr;  // also turns -0 into "0"
     }
-    out.append(buf, res.ptr);
+    return std::to_chars(first, last, value).ptr;
 }
 
 int hex_digit_value(char c) {

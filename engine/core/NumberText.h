@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace qm {
@@ -8,6 +9,9 @@ namespace qm {
 std::string number_to_text(double value);
 // The same text appended to `out`, for writers that build one long text.
 void append_number_text(std::string& out, double value);
+// The same text written at `first`, which has room for kNumberTextRoom bytes; returns its end.
+inline constexpr size_t kNumberTextRoom = 32;
+char* write_number_text(char* first, double value);
 // The value of a hexadecimal digit of either case, -1 for any other character.
 int hex_digit_value(char c);
 

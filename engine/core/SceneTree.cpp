@@ -169,18 +169,11 @@ size_t SceneTree::group_size(const std::string& group) const {
     return it == groups_.end() ? 0 : it->second.members.size();
 }
 
-void SceneTree::call_group(const std::string& group, const std::function<void(Node*)>& fn) {
-    const std::vector<Node*> snapshot = get_nodes_in_group(group);
-    if (snapshot.empty()) return;
-    std::unordered_set<Node*> freed;
-    std::unordered_set<Node*>* outer = g_freed_watch;
-    g_freed_watch = &freed;
-    for (Node* n : snapshot) {
-        if (!freed.empty() && freed.count(n)) continue;
-        fn(n);
-    }
-    g_freed_watch = outer;
-    if (outer) outer->insert(freed.begin(), freed.end());
+SceneTree::FreedWatch::FreedWatch() : outer_(g_freed_watch) { g_freed_watch = &freed_; }
+
+SceneTree::FreedWatch::~FreedWatch() {
+    g_freed_watch = outer_;
+    if (outer_) outer_->insert(freed_.begin(), freed_.end());
 }
 
 void SceneTree::on_node_entered(Node* node) {
@@ -214,18 +207,15 @@ void SceneTree::run_nodes(bool physics, double delta) {
     nodes.reserve(pass_capacity_);
     collect(root_.get(), ProcessMode::Pausable, physics, nodes);
     pass_capacity_ = std::max(pass_capacity_, nodes.size());
-    std::unordered_set<Node*> freed;
-    std::unordered_set<Node*>* outer = g_freed_watch;
-    g_freed_watch = &freed;
+    const FreedWatch watch;
     for (Node* n : nodes) {
-        if (!freed.empty() && freed.count(n)) continue;
+        if (watch.was_freed(n)) continue;
         if (physics) {
             n->_physics_process(delta);
         } else {
             n->_process(delta);
         }
     }
-    g_freed_watch = outer;
 }
 
 void SceneTree::advance_timers(double real_delta, double scaled_delta) {

@@ -71,8 +71,17 @@ public:
     bool has_group(const std::string& group) const;
     size_t group_size(const std::string& group) const;
     // Calls `fn` on every member of a snapshot of the group taken now, in tree order,
-    // skipping members freed meanwhile.
-    void call_group(const std::string& group, const std::function<void(Node*)>& fn);
+    // skipping members freed meanwhile. A template, so the call is made in place rather than
+    // through a function object: groups of thousands are called every day of the game.
+    template <typename Fn>
+    void call_group(const std::string& group, Fn&& fn) {
+        const std::vector<Node*> snapshot = get_nodes_in_group(group);
+        if (snapshot.empty()) return;
+        const FreedWatch watch;
+        for (Node* n : snapshot) {
+            if (!watch.was_freed(n)) fn(n);
+        }
+    }
 
     // --- the frame ---
     void physics_frame(double delta);
@@ -95,6 +104,22 @@ public:
 
 private:
     friend class Node;
+
+    // While it stands, the nodes destroyed are noted, so a pass over a list of nodes (a
+    // processing pass, a group call) never calls into one a handler freed. Watches nest: an
+    // inner one hands what it saw to the outer one.
+    class FreedWatch {
+    public:
+        FreedWatch();
+        ~FreedWatch();
+        FreedWatch(const FreedWatch&) = delete;
+        FreedWatch& operator=(const FreedWatch&) = delete;
+        bool was_freed(Node* node) const { return !freed_.empty() && freed_.count(node) != 0; }
+
+    private:
+        std::unordered_set<Node*> freed_;
+        std::unordered_set<Node*>* outer_;
+    };
 
     struct Group {
         std::vector<Node*> members;

@@ -5,8 +5,9 @@
 namespace qm {
 
 Transform2D Transform2D::from_parts(const Vector2& position, double rotation, const Vector2& scale) {
-    const double c = std::cos(rotation);
-    const double s = std::sin(rotation);
+    // Most nodes are not turned: no sine and cosine for them (of a zero, they are 1 and the zero).
+    const double c = rotation == 0.0 ? 1.0 : std::cos(rotation);
+    const double s = rotation == 0.0 ? rotation : std::sin(rotation);
     return {{c * scale.x, s * scale.x}, {-s * scale.y, c * scale.y}, position};
 }
 

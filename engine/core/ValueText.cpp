@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Utf8.h"
@@ -278,20 +279,15 @@ private:
             return false;
         }
         const char e = text_[pos_++];
-        switch (e) {
-            case '"': out += '"'; return true;
-            case '\\': out += '\\'; return true;
-            case '/': out += '/'; return true;
-            case 'b': out += '\b'; return true;
-            case 'f': out += '\f'; return true;
-            case 'n': out += '\n'; return true;
-            case 'r': out += '\r'; return true;
-            case 't': out += '\t'; return true;
-            case 'u': break;
-            default:
+        if (e != 'u') {
+            const int c = json_text::simple_escape(e);
+            if (c < 0) {
                 --pos_;
                 fail(std::string("unknown escape '\\") + e + "'");
                 return false;
+            }
+            out += static_cast<char>(c);
+            return true;
         }
         std::optional<uint32_t> unit = read_hex4();
         if (!unit) return false;

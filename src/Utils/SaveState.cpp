@@ -17,6 +17,7 @@
 #include "engine/core/EncryptedFile.h"
 #include "engine/core/FileAccess.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/ProjectSettings.h"
@@ -213,12 +214,20 @@ public:
 
     // The summary, or empty with the reason.
     static std::optional<Value> read(std::string_view text, std::string& reason) {
+        using Events = JsonEvents<SummaryReader>;
         SummaryReader reader;
         bool parsed = false;
-        try {
-            parsed = Value::sax_parse(text.begin(), text.end(), &reader);
-        } catch (const std::exception& e) {
-            reader.refuse(std::string("JSON: ") + e.what());
+        // The quick reader first; text it does not read goes to the library, for its reason.
+        const Events::Outcome quick = Events::read(text, Json::kMaxDepth, reader);
+        if (quick != Events::Outcome::NotRead) {
+            parsed = quick == Events::Outcome::Read;
+        } else {
+            reader = SummaryReader();
+            try {
+                parsed = Value::sax_parse(text.begin(), text.end(), &reader);
+            } catch (const std::exception& e) {
+                reader.refuse(std::string("JSON: ") + e.what());
+            }
         }
         if (parsed && !reader.has_nodes_) reader.refuse(kNotASave);
         if (parsed && !reader.has_level_) reader.refuse(kNoLevel);

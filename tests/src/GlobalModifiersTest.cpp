@@ -126,6 +126,20 @@ TEST_F(GlobalModifiersTest, LoadingHoldsDamagedValuesInRange) {
     EXPECT_EQ(mods->modifiers, (std::vector<std::string>{"u1nQK"}));
 }
 
+TEST_F(GlobalModifiersTest, ARecordWithAGreatManyIdsLoadsEachOnceInOrder) {
+    // A damaged or hostile slot's list: 200,000 ids, every one given twice.
+    constexpr int kIds = 200000;
+    Value ids = Value::array();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kIds; ++i) ids.push_back("id" + std::to_string(i));
+    }
+    mods->persist_load(Value{{"modifiers", std::move(ids)}});
+    ASSERT_EQ(mods->modifiers.size(), static_cast<size_t>(kIds));
+    EXPECT_EQ(mods->modifiers.front(), "id0");
+    EXPECT_EQ(mods->modifiers[12345], "id12345");
+    EXPECT_EQ(mods->modifiers.back(), "id199999");
+}
+
 TEST_F(GlobalModifiersTest, OffByTheProjectSetting) {
     ProjectSettings::set("custom/general/global_modifiers_enabled", false);
     auto* off = add_scene<GlobalModifiers>(GlobalModifiers::kSceneName);

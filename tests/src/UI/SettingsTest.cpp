@@ -103,6 +103,25 @@ TEST_F(SettingsTest, AnOlderFileIsFilledAsTheTableSays) {
     EXPECT_EQ(read_file(), d) << "written back whole";
 }
 
+TEST_F(SettingsTest, AFileWithAHundredThousandExtraKeysLoads) {
+    // Short keys, so the file stays below a megabyte as a settings file must.
+    constexpr int kExtraKeys = 100000;
+    std::string text = R"({"music_vol":0.25,)";
+    for (int i = 0; i < kExtraKeys; ++i) text += "\"" + std::to_string(i) + "\":0,";
+    text += R"("sfx_vol":0.5,"language":"de"})" "\n";
+    write_file(text);
+    Settings* settings = start();
+    const Value& d = settings->settings_data;
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(d.size(), 18u + kExtraKeys) << "the missing keys filled, the others kept";
+    EXPECT_EQ(d["music_vol"], 0.25);
+    EXPECT_EQ(d["sfx_vol"], 0.5);
+    EXPECT_EQ(d["amb_vol"], 0.5) << "filled from the effects volume";
+    EXPECT_EQ(d["99999"], 0.0);
+    EXPECT_EQ(TranslationServer::get_locale(), "de");
+    EXPECT_NEAR(bus_linear(Settings::kMusicBus), 0.25, 1e-9);
+}
+
 TEST_F(SettingsTest, WrongTypedKeysCountAsMissingAndNumbersAreHeldInRange) {
     write_file(R"({"vsync":"no","targeting":1,"music_vol":7,"sfx_vol":-2,"amb_vol":"loud","camera_zoom":0.01,)"
                R"("target_fps":-30,"vjoy_scale":"big","language":5,"tutorials":null})");
