@@ -340,7 +340,7 @@ void Control::draw_focus(Canvas& canvas) const {
     // boxes do.
     const Color band = theme_color("focus_color");
     const Color edge = theme_color("focus_edge_color");
-    const Rect2 r({}, size_);
+    const Rect2 r = focus_ring_inset_ ? Rect2({}, size_).grow(-kFocusRingReach) : Rect2({}, size_);
     canvas.draw_rect(r.grow(1), edge, false);
     const Rect2 b = r.grow(1 + kFocusBandWidth);
     canvas.draw_rect(b, band, false, kFocusBandWidth);

@@ -110,6 +110,10 @@ public:
     static constexpr double kFocusRingReach = kFocusBandWidth + 2.0;
     FocusMode get_focus_mode() const { return focus_mode_; }
     void set_focus_mode(FocusMode mode);
+    // Draws the ring just inside the control instead of around it: for rows that fill a
+    // clipping list edge to edge, whose outer ring the list and the next row would cover.
+    bool is_focus_ring_inset() const { return focus_ring_inset_; }
+    void set_focus_ring_inset(bool inset) { focus_ring_inset_ = inset; }
     // Visible through its canvas ancestors and on a layer that is shown.
     bool is_shown() const;
     // Focusable by mode, shown, and not disabled.
@@ -222,6 +226,7 @@ private:
     double rotation_ = 0.0;
     MouseFilter mouse_filter_ = MouseFilter::Stop;
     FocusMode focus_mode_ = FocusMode::None;
+    bool focus_ring_inset_ = false;
     std::array<WeakRef<Control>, 4> neighbors_{};
     WeakRef<Control> focus_next_;
     WeakRef<Control> focus_previous_;

@@ -42,6 +42,7 @@ std::unique_ptr<LabelControl> line(const char* name, int size, const Vector2& at
 std::unique_ptr<Button> select_button() {
     auto button = std::make_unique<Button>("SelectButton");
     button->set_focus_mode(FocusMode::All);
+    button->set_focus_ring_inset(true);
     button->set_anchors_and_offsets_preset(Control::Preset::FullRect);
     return button;
 }
@@ -77,6 +78,7 @@ SavePickerRow::SavePickerRow(int index) : Control("SavePickerRow" + std::to_stri
     auto remove = std::make_unique<Button>("RemoveButton");
     remove->set_text("SAVE_REMOVE");
     remove->set_focus_mode(FocusMode::All);
+    remove->set_focus_ring_inset(true);
     remove->set_anchors_preset(Preset::TopRight);
     remove->set_offset(Side::Left, -kRemoveWidth);
     remove->set_offset(Side::Bottom, kRowSize.y);

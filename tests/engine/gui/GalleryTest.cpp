@@ -234,6 +234,16 @@ TEST_F(Gallery, EveryControlOnOneScreen) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(Pixels::near(first->at(left_edge.x - 1 - i, left_edge.y), ring[i])) << "pixel " << i + 1 << " out";
     }
+    // Drawn inset, the same ring lies just inside the button and nothing of it outside.
+    focused_->set_focus_ring_inset(true);
+    auto inset = render({0, 0, 0, 1});
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Pixels::near(inset->at(left_edge.x + i, left_edge.y), ring[i])) << "pixel " << i + 1 << " in";
+    }
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(Pixels::near(inset->at(left_edge.x - i, left_edge.y), kYellow)) << "pixel " << i << " out";
+    }
+    focused_->set_focus_ring_inset(false);
     const std::string path = std::string(QUILLMOOR_BUILD_DIR) + "/gui_gallery.png";
     ASSERT_TRUE(renderer_->save_png(path));
     EXPECT_TRUE(std::filesystem::exists(path));
