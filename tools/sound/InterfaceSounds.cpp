@@ -13,7 +13,7 @@ constexpr double UI_LEVEL = -22.0;
 constexpr double JINGLE_LEVEL = -20.0;
 
 // A musical key or two for the jingles (MIDI numbers; C5 is 72).
-constexpr int C5 = 72, E5 = 76, G5 = 79, A5 = 81, B5 = 83, C6 = 84, E6 = 88, G6 = 91;
+constexpr int C5 = 72, E5 = 76, G5 = 79, B5 = 83, C6 = 84, E6 = 88, G6 = 91;
 constexpr int A4 = 69, F4 = 65, D4 = 62;
 
 
