@@ -114,7 +114,7 @@ void Game::_on_Menu_play(MainMenu* menu) {
 void Game::_on_SavePicker_selected(MainMenu* menu) {
     if (Settings* settings = singleton<Settings>()) settings->disable_all_sound();
     WeakRef<MainMenu> inst(menu);
-    ScreenCover::pick_transition_out(this, [this, inst] {
+    ScreenCover::pick_transition_out(this, [inst] {
         if (MainMenu* covered = inst.get()) covered->queue_free();
         SaveState* saves = singleton<SaveState>();
         if (!saves) return;
