@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UI/PopPanel.h"
 #include "UI/PopupAnswers.h"
 #include "Utils/GameUtils.h"
 #include "Utils/SFXPlayerNode.h"
@@ -90,20 +91,12 @@ void PopupControl::show() {
     menu_->set_modulate(menu_->get_modulate().with_alpha(0.0));
     background_->show();
     menu_->show();
-    menu_->set_pivot_offset(menu_->get_size() / 2.0);
-    menu_->set_scale(Vector2(kMenuStartScale, kMenuStartScale));
 
     Tween& tween = new_tween();
     tween.tween_property(CanvasProperties::modulate_alpha(background_), 1.0, kPopSeconds)
         .set_trans(TransitionType::Quad)
         .set_ease(EaseType::Out);
-    tween.tween_property(menu_->scale_property(), Vector2(1.0, 1.0), kPopSeconds)
-        .from(Vector2(kMenuStartScale, kMenuStartScale))
-        .set_trans(TransitionType::Back)
-        .set_ease(EaseType::Out);
-    tween.tween_property(CanvasProperties::modulate_alpha(menu_), 1.0, kPopSeconds)
-        .set_trans(TransitionType::Quad)
-        .set_ease(EaseType::Out);
+    PopPanel::add_pop_in(tween, menu_);
     if (!disable_sound) {
         if (SFXPlayerNode* sfx = singleton<SFXPlayerNode>()) sfx->popup();
     }
@@ -125,12 +118,7 @@ void PopupControl::hide() {
     tween.tween_property(CanvasProperties::modulate_alpha(background_), 0.0, kPopSeconds)
         .set_trans(TransitionType::Quad)
         .set_ease(EaseType::Out);
-    tween.tween_property(menu_->scale_property(), Vector2(kMenuEndScale, kMenuEndScale), kPopSeconds)
-        .set_trans(TransitionType::Quad)
-        .set_ease(EaseType::Out);
-    tween.tween_property(CanvasProperties::modulate_alpha(menu_), 0.0, kPopSeconds)
-        .set_trans(TransitionType::Quad)
-        .set_ease(EaseType::Out);
+    PopPanel::add_pop_out(tween, menu_);
     if (!disable_sound) {
         if (SFXPlayerNode* sfx = singleton<SFXPlayerNode>()) sfx->popdown();
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UI/ClosableWindow.h"
+#include "UI/PopPanel.h"
 #include "engine/core/Signal.h"
 #include "engine/render/CanvasLayer.h"
 
@@ -21,11 +22,11 @@ class PopupControl : public CanvasLayer, public ClosableWindow {
 public:
     // Above the level, its loading screen and the menus; below the notices and the screen cover.
     static constexpr int kLayer = 105;
-    static constexpr double kPopSeconds = 0.3;
+    static constexpr double kPopSeconds = PopPanel::kSeconds;
     static constexpr double kSilentHideSeconds = 0.1;
     static constexpr double kCooldownSeconds = 0.3;
-    static constexpr double kMenuStartScale = 0.25;
-    static constexpr double kMenuEndScale = 0.125;
+    static constexpr double kMenuStartScale = PopPanel::kInScale;
+    static constexpr double kMenuEndScale = PopPanel::kOutScale;
     static constexpr const char* kMenuGate = "Popup";
     static constexpr const char* kCancelAction = "ui_cancel";
     // The dimming: the palette's outline plum, part see-through.
