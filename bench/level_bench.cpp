@@ -1,12 +1,14 @@
-// Island generation: the work of generating 20 x 20, 30 x 30 and 200 x 200 islands, summed over
-// the frames it is spread across, and the longest single frame. Targets: a 30 x 30 island in
-// under 30 ms of work with no frame over 8 ms; 200 x 200 under 1 s.
+// Island generation: the work of generating 20 x 20, 30 x 30 and 200 x 200 islands with every
+// object they carry (foliage, boat, floating things, edge plants, the first regrowth), summed
+// over the frames it is spread across, and the longest single frame. Targets: a 30 x 30 island
+// in under 30 ms of work with no frame over 8 ms; 200 x 200 under 1 s.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 
+#include "Data/ItemsDb.h"
 #include "GameBoot.h"
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
@@ -40,6 +42,7 @@ struct Figures {
 Figures generate_once(int width, int height) {
     auto tree = std::make_unique<SceneTree>();
     tree->add_singleton(std::make_unique<GameUtils>());
+    tree->add_singleton(std::make_unique<ItemsDb>());
     tree->add_singleton(std::make_unique<SaveState>());
     tree->add_singleton(std::make_unique<GameWorldState>());
     tree->add_singleton(std::make_unique<DayCycle>());
@@ -82,7 +85,7 @@ BENCHMARK(BM_GenerateIsland)->Arg(20)->Arg(30)->Arg(200)->UseManualTime()->Unit(
 
 int main(int argc, char** argv) {
     declare_project_settings();
-    LevelGenerator::register_scene();
+    register_game_scenes();
     // The new island's save is skipped: nothing is written to the player's slots.
     ProjectSettings::set("custom/debug/save_disabled", true);
     Log::set_sink([](LogLevel, std::string_view) {});

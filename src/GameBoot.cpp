@@ -3,6 +3,7 @@
 #include "Actor/Cutscenes/OpeningCutscene.h"
 #include "Data/CosmeticsDb.h"
 #include "Data/ItemsDb.h"
+#include "Actor/Bee.h"
 #include "Actor/Player.h"
 #include "Effects/BuffNumber.h"
 #include "Effects/DamageNumber.h"
@@ -11,19 +12,48 @@
 #include "Effects/LoveBuffEffect.h"
 #include "Effects/SandCrush.h"
 #include "Effects/Smoke.h"
+#include "Effects/SwayShaders.h"
 #include "Effects/TestScene.h"
 #include "Game.h"
 #include "GlobalModifiers.h"
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
+#include "Actor/Cricket.h"
+#include "Actor/Fish.h"
 #include "Level/PlayerHouseTransferer.h"
 #include "Level/Storyline.h"
+#include "Objects/ItemsContainerBox.h"
+#include "Objects/LightSource.h"
+#include "Objects/ChestController.h"
+#include "engine/core/Paths.h"
+#include "Objects/PickableTool.h"
+#include "Level/PlantsManager.h"
+#include "Objects/BambooController.h"
+#include "Objects/Boat.h"
+#include "Objects/Bump.h"
+#include "Objects/BushController.h"
+#include "Objects/CactusController.h"
+#include "Objects/GrassController.h"
+#include "Objects/GrowthController.h"
+#include "Objects/MushroomController.h"
 #include "Objects/PickableObject.h"
+#include "Objects/Plant.h"
+#include "Objects/Seedling.h"
+#include "Objects/SprinklerController.h"
+#include "Objects/StoneController.h"
+#include "Objects/TreeController.h"
+#include "Objects/WaterObject.h"
+#include "Objects/WellController.h"
 #include "TimedEvents.h"
 #include "UI/AchievementsBar.h"
 #include "UI/ConfirmationPopupMenu.h"
+#include "UI/DayProgressRecap.h"
+#include "UI/DialogueRegistry.h"
 #include "UI/About.h"
 #include "UI/GameEventsBar.h"
+#include "UI/Inventory.h"
+#include "UI/InventoryPicker.h"
+#include "UI/InventoryPickerItemButton.h"
 #include "UI/LanguagePicker.h"
 #include "UI/LevelPicker.h"
 #include "UI/MainMenu.h"
@@ -40,6 +70,9 @@
 #include "Utils/Package.h"
 #include "Utils/SFXPlayerNode.h"
 #include "Utils/SaveState.h"
+#include "Weather/Lightning.h"
+#include "Weather/StarDrop.h"
+#include "Weather/WaterSplash.h"
 #include "Weather/Weather.h"
 #include "GameWorldState.h"
 #include "engine/app/Application.h"
@@ -65,33 +98,72 @@ void declare_project_settings() {
     ProjectSettings::declare("custom/general/timed_events", true);
     // The story event a debug run starts on ("" for none).
     ProjectSettings::declare("custom/debug/story_event", "");
+    ProjectSettings::declare("custom/debug/timeline", "");
     ProjectSettings::declare("custom/arcade/max_enemies", 300.0);
     WebLinks::declare_settings();
 }
 
-void boot_game(Application& app) {
+void register_game_scenes() {
     SceneRegistry::add(Game::kSceneName, [] { return std::make_unique<Game>(); });
     Expansions::register_scene();
     Dlcs::register_scene();
     GlobalModifiers::register_scene();
+    Storyline::register_scene();
+    DayProgressRecap::register_scene();
     PickableObject::register_scene();
+    ItemsContainerBox::register_scene();
+    Lightning::register_scene();
+    WaterSplash::register_scene();
+    StarDrop::register_scene();
+    PickableTool::register_scene();
+    ChestController::register_scene();
+    Boat::register_scene();
+    WaterObject::register_scene();
+    GrowthController::register_scenes();
+    WellController::register_scene();
+    SprinklerController::register_scene();
+    Plant::register_scene();
+    Seedling::register_scene();
+    Bump::register_scene();
+    TreeController::register_scene();
+    BushController::register_scene();
+    StoneController::register_scenes();
+    GrassController::register_scenes();
+    MushroomController::register_scene();
+    BambooController::register_scene();
+    CactusController::register_scene();
     BuffNumber::register_scene();
     DamageNumber::register_scene();
     DustEmitter::register_scene();
     ExclamationEmote::register_scene();
     SandCrush::register_scene();
     Smoke::register_scene();
+    SwayShaders::register_shaders();
     LoveBuffEffect::register_scene();
     Player::register_scene();
+    Cricket::register_scene();
+    Fish::register_scene();
+    LightSource::register_scene();
+    Inventory::register_scene();
+    InventoryPicker::register_scene();
+    InventoryPickerItemButton::register_scene();
+    Bee::register_scene();
     TestScene::register_scene();
     LevelGenerator::register_scene();
+    PlantsManager::register_scene();
     ConfirmationPopupMenu::register_scene();
     Splash::register_scene();
     LanguagePicker::register_scene();
     MainMenu::register_scene();
     OpeningCutscene::register_scene();
+}
+
+void boot_game(Application& app) {
+    register_game_scenes();
     // The texts of every language, before the settings pick the player's locale.
     TranslationServer::load_game_translations();
+    // Every talk, read and checked once.
+    DialogueRegistry::global().load(Paths::data_dir());
     add_game_actions();
     app.tree().add_singleton(std::make_unique<GameUtils>());
     app.tree().add_singleton(std::make_unique<TimedEvents>());
@@ -114,7 +186,7 @@ void boot_game(Application& app) {
     app.tree().add_singleton(std::make_unique<Tutorial>());
     app.tree().add_singleton(std::make_unique<DayCycle>());
     app.tree().add_singleton(std::make_unique<Weather>());
-    app.tree().add_singleton(std::make_unique<Storyline>());
+    app.tree().add_singleton(SceneRegistry::instance(Storyline::kSceneName));
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
     app.tree().add_singleton(std::make_unique<Package>());
     app.tree().add_singleton(std::make_unique<PlayerHouseTransferer>());

@@ -46,6 +46,7 @@ void Node::set_name(std::string name) {
     if (name.empty() || name == name_) return;
     if (parent_) {
         parent_->child_names_.erase(name_);
+        parent_->forget_child_name(name_);
         name_ = parent_->unique_child_name(name);
         parent_->child_names_[name_] = this;
     } else {
@@ -56,10 +57,26 @@ void Node::set_name(std::string name) {
 
 std::string Node::unique_child_name(const std::string& wanted) const {
     if (child_names_.count(wanted) == 0) return wanted;
-    for (size_t n = 2;; ++n) {
+    // The lowest free number from 2, as a search from 2 would find it.
+    size_t& n = next_suffix_.try_emplace(wanted, 2).first->second;
+    for (;; ++n) {
         std::string candidate = "@" + wanted + "@" + std::to_string(n);
         if (child_names_.count(candidate) == 0) return candidate;
     }
+}
+
+void Node::forget_child_name(const std::string& name) {
+    // Only "@wanted@n" names lower a hint.
+    if (name.size() < 4 || name[0] != '@') return;
+    const size_t at = name.rfind('@');
+    if (at == 0 || at + 1 >= name.size()) return;
+    size_t n = 0;
+    for (size_t i = at + 1; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return;
+        n = n * 10 + static_cast<size_t>(name[i] - '0');
+    }
+    auto hint = next_suffix_.find(name.substr(1, at - 1));
+    if (hint != next_suffix_.end() && n >= 2 && n < hint->second) hint->second = n;
 }
 
 std::string Node::get_path() const {
@@ -175,7 +192,10 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
 
 void Node::unlink_child(Node* child) {
     auto named = child_names_.find(child->name_);
-    if (named != child_names_.end() && named->second == child) child_names_.erase(named);
+    if (named != child_names_.end() && named->second == child) {
+        child_names_.erase(named);
+        forget_child_name(child->name_);
+    }
     child->parent_ = nullptr;
     if (tree_) tree_->on_structure_changed();
 }

@@ -140,12 +140,17 @@ private:
     void propagate_ready();
     void propagate_exit_tree();
     void unlink_child(Node* child);
+    // A child's name left the parent: its numbered form may be given out again.
+    void forget_child_name(const std::string& name);
 
     std::string name_;
     Node* parent_ = nullptr;
     SceneTree* tree_ = nullptr;
     ChildList children_;
     std::unordered_map<std::string, Node*> child_names_;
+    // Per wanted name, the lowest number whose "@name@n" may be free (all below are taken),
+    // so thousands of children of one name are named in linear time.
+    mutable std::unordered_map<std::string, size_t> next_suffix_;
     std::unordered_set<std::string> groups_;
     Value meta_ = Value::object();
     std::string scene_file_;

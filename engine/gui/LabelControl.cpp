@@ -1,5 +1,6 @@
 #include "engine/gui/LabelControl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/text/TextDrawer.h"
@@ -126,6 +127,20 @@ TextStyle LabelControl::make_style() const {
     return style;
 }
 
-void LabelControl::_draw(Canvas& canvas) { TextDrawer::draw(canvas, get_layout(), get_text_origin(), make_style()); }
+void LabelControl::set_visible_characters(int count) {
+    const int clamped = std::max(count, -1);
+    visible_characters_ = clamped;
+}
+
+int LabelControl::get_total_character_count() const { return static_cast<int>(get_layout().get_glyph_count()); }
+
+void LabelControl::_draw(Canvas& canvas) {
+    const TextLayout& layout = get_layout();
+    if (visible_characters_ < 0 || static_cast<size_t>(visible_characters_) >= layout.get_glyph_count()) {
+        TextDrawer::draw(canvas, layout, get_text_origin(), make_style());
+        return;
+    }
+    TextDrawer::draw(canvas, layout.truncated(static_cast<size_t>(visible_characters_)), get_text_origin(), make_style());
+}
 
 }  // namespace qm

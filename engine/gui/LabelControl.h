@@ -37,6 +37,12 @@ public:
     // The theme's font unless a size of its own is set (0 goes back to the theme's).
     void set_font_size(int pixel_size);
 
+    // How many characters of the text are drawn (characters, not bytes); -1 draws them all.
+    int get_visible_characters() const { return visible_characters_; }
+    void set_visible_characters(int count);
+    // The characters the text lays out to (what a visible count of -1 shows).
+    int get_total_character_count() const;
+
     // The text as shown: translated, upper-cased when asked, without markup.
     std::string get_shown_text() const;
     const TextLayout& get_layout() const;
@@ -68,6 +74,7 @@ private:
     Color outline_color_{};
     std::optional<Color> font_color_;
     std::shared_ptr<Font> own_font_;
+    int visible_characters_ = -1;
 
     // The last layout and what it was made from.
     mutable TextLayout layout_;

@@ -138,6 +138,78 @@ void Canvas::draw_texture_sheared(const Texture& texture, const Rect2& rect, con
     draw_geometry(&texture, mesh, idx);
 }
 
+void Canvas::draw_texture_strip(const Texture& texture, const Rect2& rect, const Rect2& src, int rows,
+                                const std::function<Vector2(const Vector2& corner, double v)>& move,
+                                const Color& modulate, bool flip_h, bool flip_v) {
+    const Vector2 size = texture.get_size();
+    if (size.x <= 0 || size.y <= 0) return;
+    rows = std::max(1, rows);
+    // Where the corners of each row of the strip go.
+    std::vector<Vector2> left(static_cast<size_t>(rows) + 1);
+    std::vector<Vector2> right(static_cast<size_t>(rows) + 1);
+    bool sideways_only = is_axis_aligned();
+    for (int i = 0; i <= rows; ++i) {
+        const double share = static_cast<double>(i) / rows;
+        const double y = rect.position.y + rect.size.y * share;
+        left[static_cast<size_t>(i)] = move({rect.position.x, y}, share);
+        right[static_cast<size_t>(i)] = move({rect.end().x, y}, share);
+        sideways_only = sideways_only && left[static_cast<size_t>(i)] == right[static_cast<size_t>(i)] &&
+                        left[static_cast<size_t>(i)].y == 0.0;
+    }
+    if (sideways_only && src.size.y >= 1.0) {
+        // Every row only slides sideways: the picture goes out as bands one texture row tall,
+        // each slid by the strip's shift at its middle. Blits keep the pixels square and cost far
+        // less than a mesh in the software renderer.
+        const int bands = static_cast<int>(std::floor(src.size.y));
+        const double band_height = rect.size.y / bands;
+        const double pixels_per_unit = std::abs(transform_.x.x);
+        auto shift_of = [&](int b) {
+            const double at = (b + 0.5) / bands * rows;
+            const int row = std::min(rows - 1, static_cast<int>(at));
+            const double t = at - row;
+            return left[static_cast<size_t>(row)].x * (1.0 - t) + left[static_cast<size_t>(row) + 1].x * t;
+        };
+        // Neighbouring bands that land on the same output column go out as one blit.
+        int first = 0;
+        double first_shift = shift_of(0);
+        for (int b = 1; b <= bands; ++b) {
+            const double shift = b < bands ? shift_of(b) : 0.0;
+            if (b < bands && std::lround(shift * pixels_per_unit) == std::lround(first_shift * pixels_per_unit)) continue;
+            const int count = b - first;
+            const double src_y = flip_v ? src.end().y - b : src.position.y + first;
+            draw_texture_rect_region(texture,
+                                     {rect.position.x + first_shift, rect.position.y + first * band_height, rect.size.x,
+                                      band_height * count},
+                                     {src.position.x, src_y, src.size.x, static_cast<double>(count)}, modulate, flip_h,
+                                     flip_v);
+            first = b;
+            first_shift = shift;
+        }
+        return;
+    }
+    double u0 = src.position.x / size.x;
+    double u1 = src.end().x / size.x;
+    double v0 = src.position.y / size.y;
+    double v1 = src.end().y / size.y;
+    if (flip_h) std::swap(u0, u1);
+    if (flip_v) std::swap(v0, v1);
+    std::vector<CanvasVertex> mesh;
+    mesh.reserve(static_cast<size_t>(rows + 1) * 2);
+    std::vector<int> idx;
+    idx.reserve(static_cast<size_t>(rows) * 6);
+    for (int i = 0; i <= rows; ++i) {
+        const double share = static_cast<double>(i) / rows;
+        const double y = rect.position.y + rect.size.y * share;
+        const double v = v0 + (v1 - v0) * share;
+        mesh.push_back({Vector2{rect.position.x, y} + left[static_cast<size_t>(i)], {u0, v}, modulate});
+        mesh.push_back({Vector2{rect.end().x, y} + right[static_cast<size_t>(i)], {u1, v}, modulate});
+        if (i == 0) continue;
+        const int a = (i - 1) * 2;
+        idx.insert(idx.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+    }
+    draw_geometry(&texture, mesh, idx);
+}
+
 void Canvas::draw_nine_patch(const Texture& texture, const Rect2& rect, const Rect2& src,
                              const NinePatchMargins& m, bool draw_center, const Color& modulate) {
     // Borders wider than the panel shrink in proportion so the corners never overlap.

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <vector>
 
@@ -67,6 +68,13 @@ public:
     void draw_texture_sheared(const Texture& texture, const Rect2& rect, const Rect2& src, double top_shift,
                               const Color& modulate = {}, bool flip_h = false, bool flip_v = false,
                               double bend = 1.0);
+    // The `src` part of the texture over `rect` as a strip of `rows` quads stacked from the top
+    // edge to the bottom, each corner moved by `move(corner, v)` (v: 0 at the top edge, 1 at the
+    // bottom). One mesh, so the quads meet without a seam however far they move; when every
+    // row only slides sideways on an unrotated canvas, bands one texture row tall instead.
+    void draw_texture_strip(const Texture& texture, const Rect2& rect, const Rect2& src, int rows,
+                            const std::function<Vector2(const Vector2& corner, double v)>& move,
+                            const Color& modulate = {}, bool flip_h = false, bool flip_v = false);
     // A nine-slice panel: corners kept, edges stretched along one axis, centre both ways.
     void draw_nine_patch(const Texture& texture, const Rect2& rect, const Rect2& src, const NinePatchMargins& margins,
                          bool draw_center = true, const Color& modulate = {});

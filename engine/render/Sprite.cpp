@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneTree.h"
 #include "engine/render/Canvas.h"
 
 namespace qm {
@@ -68,7 +69,21 @@ void Sprite::_draw(Canvas& canvas) {
     const Rect2 src = get_source_rect();
     if (src.size.x <= 0 || src.size.y <= 0) return;
     const Rect2 dst = get_rect();
-    if (sway_shift_ == 0.0) {
+    if (material_) {
+        ShaderVertex vertex;
+        vertex.height = dst.size.y;
+        vertex.time = get_tree() ? get_tree()->get_elapsed() : 0.0;
+        const ShaderMaterial& material = *material_;
+        canvas.draw_texture_strip(
+            *texture_, dst, src, material.get_rows(),
+            [&](const Vector2& corner, double v) {
+                vertex.position = corner;
+                vertex.v = v;
+                vertex.y = v * vertex.height;
+                return material.displace(vertex);
+            },
+            {}, flip_h_, flip_v_);
+    } else if (sway_shift_ == 0.0) {
         canvas.draw_texture_rect_region(*texture_, dst, src, {}, flip_h_, flip_v_);
     } else {
         canvas.draw_texture_sheared(*texture_, dst, src, sway_shift_, {}, flip_h_, flip_v_, sway_bend_);

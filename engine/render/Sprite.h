@@ -5,6 +5,7 @@
 #include "engine/core/Rect2.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Vector2i.h"
+#include "engine/render/ShaderMaterial.h"
 #include "engine/render/Texture.h"
 
 namespace qm {
@@ -50,6 +51,11 @@ public:
     double get_sway_shift() const { return sway_shift_; }
     void clear_sway() { sway_shift_ = 0.0; }
 
+    // The material it draws with (null: none). While it has one, the picture is drawn as the
+    // material's strip of quads, moved by its shader at the tree's time.
+    const std::shared_ptr<ShaderMaterial>& get_material() const { return material_; }
+    void set_material(std::shared_ptr<ShaderMaterial> material) { material_ = std::move(material); }
+
     // The part of the texture that shows, in texture pixels.
     Rect2 get_source_rect() const;
     // The drawn rectangle in the node's own coordinates.
@@ -71,6 +77,7 @@ private:
     Vector2 offset_{};
     bool flip_h_ = false;
     bool flip_v_ = false;
+    std::shared_ptr<ShaderMaterial> material_;
     double sway_shift_ = 0.0;
     double sway_bend_ = 1.0;
 };

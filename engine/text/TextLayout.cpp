@@ -50,6 +50,19 @@ size_t TextLayout::get_glyph_count() const {
     return n;
 }
 
+TextLayout TextLayout::truncated(size_t glyphs) const {
+    TextLayout out = *this;
+    size_t left = glyphs;
+    for (LayoutLine& line : out.lines_) {
+        const size_t keep = std::min(left, line.glyphs.size());
+        left -= keep;
+        line.glyphs.resize(keep);
+        std::erase_if(line.runs, [keep](const GlyphRun& run) { return run.first >= keep; });
+        for (GlyphRun& run : line.runs) run.count = std::min(run.count, keep - run.first);
+    }
+    return out;
+}
+
 int TextLayout::span_at(const Vector2& point) const {
     for (const LayoutLine& line : lines_) {
         if (point.y < line.top || point.y >= line.top + line.height) continue;

@@ -71,6 +71,9 @@ public:
     // The widest line (or the wrap width for centred and right-aligned text) by the height of all lines.
     const Vector2& get_size() const { return size_; }
     size_t get_glyph_count() const;
+    // The same layout with only its first `glyphs` characters (typed text shows this way); the
+    // lines keep their places.
+    TextLayout truncated(size_t glyphs) const;
     // Characters that no face of the font has.
     size_t get_missing_count() const { return missing_; }
     Font* get_font() const { return font_; }

@@ -1,5 +1,6 @@
 #include "Actor/EmotesController.h"
 
+#include "engine/core/Timer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 
@@ -14,11 +15,22 @@ EmotesController::EmotesController() : Node2D("EmotesController") {
     bubble_->set_hframes(kColumns);
     bubble_->set_vframes(kRows);
     bubble_->hide();
+    max_emote_timer_ = add_child(std::make_unique<Timer>("MaxEmoteTimer", kPuzzledSeconds, true));
 }
 
-void EmotesController::show_emote(Emote emote) {
+void EmotesController::_ready() {
+    max_emote_timer_->timeout.connect(this, [this] { hide_emote(); });
+}
+
+void EmotesController::show_emote(Emote emote, double seconds) {
+    emote_ = emote;
     bubble_->set_frame(static_cast<int>(emote) * kColumns + kFullFrame);
     bubble_->show();
+    if (seconds > 0.0) {
+        max_emote_timer_->start(seconds);
+    } else {
+        max_emote_timer_->stop();
+    }
 }
 
 void EmotesController::hide_emote() { bubble_->hide(); }

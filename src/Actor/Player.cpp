@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Actor/EmotesController.h"
-#include "Actor/FishingRod.h"
+#include "Actor/PlayerFishingRod.h"
 #include "Actor/PlayerBuffEffects.h"
 #include "Actor/PlayerHoldingPreview.h"
 #include "Actor/PlayerImprovedAction.h"
@@ -59,7 +59,7 @@ namespace {
 
 // One animation of the body sheets: its first row (facing down; left, up and right follow),
 // its frames and speed, and what its method keys call.
-enum class Moments { None, Steps, Tool, Cast, FishingEnd, ItemGot };
+enum class Moments { None, Steps, Tool, Cast, ThrowError, Pull, ItemGot };
 struct Clip {
     const char* state;
     int row;
@@ -79,10 +79,10 @@ constexpr Clip kClips[] = {
     {"Pickaxe", 20, 4, 10, false, Moments::Tool, 2, "Pickaxe"},
     {"Watering", 24, 4, 6, false, Moments::Tool, 2, "Watering"},
     {"FishingThrow", 28, 4, 8, false, Moments::Cast, 3, "Fishing"},
-    {"FishingThrowError", 52, 2, 4, false, Moments::FishingEnd, 0, "Fishing"},
+    {"FishingThrowError", 52, 2, 4, false, Moments::ThrowError, 0, "Fishing"},
     {"FishingIdle", 32, 2, 2, true, Moments::None, 0, ""},
-    {"FishingPullEmpty", 36, 4, 8, false, Moments::FishingEnd, 0, "Fishing"},
-    {"FishingPullWin", 56, 4, 8, false, Moments::FishingEnd, 0, "Fishing"},
+    {"FishingPullEmpty", 36, 4, 8, false, Moments::Pull, 0, "Fishing"},
+    {"FishingPullWin", 56, 4, 8, false, Moments::Pull, 0, "Fishing"},
 };
 // The states that do not turn with the facing: the item showcase and the three crafts.
 constexpr Clip kPlainClips[] = {
@@ -173,6 +173,10 @@ Player::Player() : KinematicBody("Player") {
     buff_effects_ = add_child(std::make_unique<PlayerBuffEffects>());
     tool_menu_ = add_child(std::make_unique<ToolMenu>());
     inventory_ = add_child(std::make_unique<Inventory>());
+    inventory_->set_size(kBackpackCells);
+    inventory_->player_inventory = true;
+    inventory_->enable_consumption();
+    inventory_->enable_construction();
     interaction_ = add_child(std::make_unique<PlayerInteractionArea>());
     monitoring_ = add_child(std::make_unique<PlayerMonitoringArea>());
     improved_action_ = add_child(std::make_unique<PlayerImprovedAction>());
@@ -181,7 +185,7 @@ Player::Player() : KinematicBody("Player") {
     emotes_ = add_child(std::make_unique<EmotesController>());
 
     addons_ = add_child(std::make_unique<Node2D>("Addons"));
-    fishing_rod_ = addons_->add_child(std::make_unique<FishingRod>());
+    fishing_rod_ = addons_->add_child(std::make_unique<PlayerFishingRod>());
     targeting_ = addons_->add_child(std::make_unique<PlayerTargeting>());
     auto* showcase = addons_->add_child(std::make_unique<Node2D>("ItemShowcase"));
     item_sprite_ = showcase->add_child(std::make_unique<Sprite>("ItemSprite"));
@@ -258,11 +262,26 @@ void Player::build_animations() {
                 }
                 break;
             case Moments::Cast:
+                // The rod comes out with the cast; the bobber lands on the line-out frame.
                 clip.add_method_key(calls, 0.0, "_action_start", [this, what] { _action_start(what); });
+                clip.add_method_key(calls, 0.0, "play_bobber", [this] { fishing_rod_->play_bobber(); });
+                clip.add_method_key(calls, 0.0, "animate_bobber_throw", [this] { fishing_rod_->animate_bobber_throw(); });
+                clip.add_method_key(calls, hit, "play_splash", [this] { fishing_rod_->play_splash(); });
                 clip.add_method_key(calls, hit, "_action_fishing", [this] { _action_fishing(); });
+                clip.add_method_key(calls, length, "animate_bobber_idle", [this] { fishing_rod_->animate_bobber_idle(); });
                 clip.add_method_key(calls, length, "travel", [this] { travel_state("FishingIdle"); });
                 break;
-            case Moments::FishingEnd:
+            case Moments::ThrowError:
+                clip.add_method_key(calls, length, "_action_finished", [this, what] { _action_finished(what); });
+                break;
+            case Moments::Pull:
+                // The bobber comes out of the water; the rod goes away once the pull is over.
+                clip.add_method_key(calls, 0.0, "animate_bobber_pull", [this] { fishing_rod_->animate_bobber_pull(); });
+                clip.add_method_key(calls, length, "pulled", [this] {
+                    fishing_rod_->pulled();
+                    fishing_rod_->hide();
+                    item_sprite_->hide();
+                });
                 clip.add_method_key(calls, length, "_action_finished", [this, what] { _action_finished(what); });
                 break;
             case Moments::ItemGot:
@@ -618,9 +637,8 @@ bool Player::mouse_in_reach() const {
 void Player::face_mouse() { update_blend_position((mouse_world() - get_global_position()).normalized()); }
 
 void Player::pull_rod() {
-    // Fishing itself comes with the rod; a pull ends the wait on the line.
-    fishing_rod_->pulled();
-    animation_tree_->start("FishingPullEmpty");
+    // The rod's bait decides what the pull brings and sends the player into its pull.
+    fishing_rod_->pull();
 }
 
 void Player::close_windows() {
@@ -629,7 +647,7 @@ void Player::close_windows() {
 
 void Player::toggle_backpack() {
     tool_menu_->hide_menu();
-    inventory_->toggle();
+    inventory_->ui_toggle();
     toggle_ui_timer_->start();
 }
 
@@ -858,11 +876,11 @@ void Player::item_get(const std::string& item_id, int count) {
     item_sprite_->set_frame(static_cast<int>(record::get_int(*info, "frame", 0, 0, item_sprite_->get_frame_count() - 1)));
     item_sprite_->show();
     animation_tree_->start("ItemGot");
-    if (!inventory_->add_item(item_id, count)) {
-        drop_near(item_id, count);
-        return;
-    }
-    if (GameEventsBar* bar = singleton<GameEventsBar>()) bar->show_description(item_name(*info), count);
+    // What does not fit lands beside the player.
+    const int taken = std::min(std::max(count, 0), inventory_->room_for(item_id));
+    if (taken < count) drop_near(item_id, count - taken);
+    if (taken < 1 || !inventory_->add_item(item_id, taken)) return;
+    if (GameEventsBar* bar = singleton<GameEventsBar>()) bar->show_description(item_name(*info), taken);
 }
 
 void Player::update_fish_showcase(const std::string& fish_id) {
@@ -884,7 +902,7 @@ void Player::put_fish_to_inventory(const std::string& fish_id) {
     if (info && bar) bar->show_description_delayed(item_name(*info), 1, kFishNoticeDelay);
 }
 
-bool Player::has_travel_supplies() const { return inventory_->count_of(ItemIds::travel_supplies_id) > 0; }
+bool Player::has_travel_supplies() const { return inventory_->get_item_count(ItemIds::travel_supplies_id) > 0; }
 
 bool Player::use_travel_supply() { return inventory_->remove_item(ItemIds::travel_supplies_id, 1); }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Level/Biome.h"
+#include "Objects/PickableObject.h"
 #include "Utils/Persistent.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Value.h"
@@ -20,7 +21,7 @@ class AudioStreamPlayer;
 class Camera2D;
 class CollisionShape;
 class EmotesController;
-class FishingRod;
+class PlayerFishingRod;
 class GenericObject;
 class Inventory;
 class Joystick;
@@ -84,7 +85,9 @@ public:
     static constexpr double kUseAhead = 10.0;
     // A received item that does not fit drops around the player and waits this long.
     static constexpr double kDropSpread = 5.0;
-    static constexpr double kNoRoomPickupDelay = 10.0;
+    static constexpr double kNoRoomPickupDelay = PickableObject::kPlayerDropDelay;
+    // The backpack's cells before a new game or a save sets them.
+    static constexpr int kBackpackCells = 16;
     static constexpr double kFishNoticeDelay = 2.0;
     static constexpr double kCraftPitchMin = 0.8;
     static constexpr double kCraftPitchMax = 1.2;
@@ -193,7 +196,7 @@ public:
     PlayerPetController* get_pet_controller() const { return pet_controller_; }
     PlayerHoldingPreview* get_holding_preview() const { return holding_preview_; }
     EmotesController* get_emotes() const { return emotes_; }
-    FishingRod* get_fishing_rod() const { return fishing_rod_; }
+    PlayerFishingRod* get_fishing_rod() const { return fishing_rod_; }
     AnimationTree* get_animation_tree() const { return animation_tree_; }
     AnimationPlayer* get_animation_player() const { return animation_player_; }
     Camera2D* get_camera() const { return camera_; }
@@ -271,7 +274,7 @@ private:
     PlayerPetController* pet_controller_ = nullptr;
     EmotesController* emotes_ = nullptr;
     Node2D* addons_ = nullptr;
-    FishingRod* fishing_rod_ = nullptr;
+    PlayerFishingRod* fishing_rod_ = nullptr;
     PlayerTargeting* targeting_ = nullptr;
     RayCast* facing_checker_ = nullptr;
     Area* surface_check_ = nullptr;

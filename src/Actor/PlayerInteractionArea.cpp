@@ -9,18 +9,6 @@
 
 namespace qm {
 
-namespace {
-
-// Moves the whole stack of the clicked item from one grid into the other when it fits.
-void transfer_item(Inventory* from, Inventory* to, const Value& item) {
-    if (!from || !to || !item.is_object()) return;
-    const std::string id = item.value("id", "");
-    const int count = from->count_of(id);
-    if (count > 0 && to->add_item(id, count)) from->remove_item(id, count);
-}
-
-}  // namespace
-
 PlayerInteractionArea::PlayerInteractionArea() : Area("InteractionArea") {
     add_to_group(kGroup);
     set_collision_layer(PlayerLayers::kInteractionBit);
@@ -37,18 +25,26 @@ void PlayerInteractionArea::set_inventory(Inventory* backpack) {
 void PlayerInteractionArea::connect_inventory(Inventory* dest) {
     if (Inventory* old = connected_.get()) {
         old->cell_click.disconnect_target(this);
+        old->push_all.disconnect_target(this);
     }
     connected_ = dest;
     Inventory* backpack = inventory_.get();
     if (dest) {
-        // A click on a container cell takes that item into the backpack.
-        dest->cell_click.connect(
-            this, [this](const Value& item) { transfer_item(connected_.get(), inventory_.get(), item); });
+        // A click on a container cell takes that item into the backpack; push-all fills the
+        // container from it.
+        dest->cell_click.connect(this, [this](const Value& item) {
+            if (Inventory* linked = connected_.get(); linked && item.is_object()) {
+                linked->transfer_item(item.value("id", ""), inventory_.get());
+            }
+        });
+        dest->push_all.connect(this, [this] {
+            if (Inventory* pack = inventory_.get()) pack->push_all_items(connected_.get());
+        });
     }
     if (backpack) {
         backpack->connect_focus_group(dest);
-        backpack->construction_enabled = false;
-        backpack->consumption_enabled = false;
+        backpack->disable_construction();
+        backpack->disable_consumption();
     }
     show_inventory.emit();
 }
@@ -57,14 +53,25 @@ void PlayerInteractionArea::disconnect_inventory() {
     Inventory* backpack = inventory_.get();
     if (Inventory* linked = connected_.get()) {
         linked->cell_click.disconnect_target(this);
-        if (backpack) backpack->disconnect_focus_group();
+        linked->push_all.disconnect_target(this);
+        if (backpack) backpack->disconnect_focus_group(linked);
     }
     connected_ = nullptr;
     if (backpack) {
-        backpack->construction_enabled = true;
-        backpack->consumption_enabled = true;
+        backpack->enable_construction();
+        backpack->enable_consumption();
     }
     close_inventory.emit();
+}
+
+void PlayerInteractionArea::inventory_swap_transfer(int from_index, int to_index, Inventory* dest) {
+    // The container's cell `from_index` was dropped on the backpack's cell `to_index`, or the
+    // other way round: whichever grid is not `dest` gives.
+    Inventory* backpack = inventory_.get();
+    Inventory* linked = connected_.get();
+    if (!backpack || !linked || !dest) return;
+    Inventory* source = dest == backpack ? linked : backpack;
+    source->swap_transfer_item(from_index, to_index, dest);
 }
 
 double PlayerInteractionArea::water_level() const {
@@ -82,7 +89,7 @@ void PlayerInteractionArea::refill_water(const Vector2& from_pos) {
 void PlayerInteractionArea::_on_Inventory_cell_click(const Value& item) {
     if (!item.is_object()) return;
     if (Inventory* linked = connected_.get()) {
-        transfer_item(inventory_.get(), linked, item);
+        if (Inventory* backpack = inventory_.get()) backpack->transfer_item(item.value("id", ""), linked);
         return;
     }
     use_item.emit(item);

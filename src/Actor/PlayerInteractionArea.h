@@ -28,6 +28,8 @@ public:
 
     void connect_inventory(Inventory* dest);
     void disconnect_inventory();
+    // A cell dragged from one linked grid onto the other's cell: the other grid gives.
+    void inventory_swap_transfer(int from_index, int to_index, Inventory* dest);
     // Asked by the player and the well; nothing with a full can or while cooling down.
     void refill_water(const Vector2& from_pos);
     void _on_Inventory_cell_click(const Value& item);

@@ -1,5 +1,7 @@
 #include "Actor/PlayerMonitoringArea.h"
 
+#include <algorithm>
+
 #include "Actor/PlayerLayers.h"
 #include "UI/Inventory.h"
 #include "engine/physics/CollisionShape.h"
@@ -23,6 +25,12 @@ bool PlayerMonitoringArea::can_fit_item(const std::string& id) const {
     return backpack && backpack->can_fit_item(id);
 }
 
-void PlayerMonitoringArea::emit_stack_picked_up(const std::string& id, int count) { item_picked_up.emit(id, count); }
+int PlayerMonitoringArea::emit_stack_picked_up(const std::string& id, int count) {
+    const Inventory* backpack = inventory_.get();
+    const int taken = backpack ? std::min(count, backpack->room_for(id)) : 0;
+    if (taken < 1) return 0;
+    item_picked_up.emit(id, taken);
+    return taken;
+}
 
 }  // namespace qm

@@ -20,7 +20,9 @@ public:
 
     void set_inventory(Inventory* backpack);
     bool can_fit_item(const std::string& id) const;
-    void emit_stack_picked_up(const std::string& id, int count);
+    // Reports as picked up what of `count` the backpack takes now (the player adds it) and
+    // returns that number; the rest stays with the caller.
+    int emit_stack_picked_up(const std::string& id, int count);
 
     Signal<const std::string&, int> item_picked_up;
     Signal<> inventory_refreshed;

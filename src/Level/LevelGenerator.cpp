@@ -2,34 +2,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "Actor/Player.h"
 #include "Actor/Stats.h"
 #include "Level/BoatHelper.h"
+#include "Level/Clouds.h"
+#include "Level/Crickets.h"
 #include "Level/CollisionTileChecker.h"
 #include "Level/DayCycle.h"
 #include "Level/DiggableHelper.h"
 #include "Level/FencesGenerator.h"
 #include "Level/FencesTileMap.h"
+#include "Level/FishManager.h"
 #include "Level/FoliageGenerator.h"
 #include "Level/GeneratorHelpers.h"
 #include "Level/LandDebrisGenerator.h"
 #include "Level/LandTileMap.h"
+#include "Level/LevelMusicPlayer.h"
+#include "Level/LevelCycleHelper.h"
 #include "Level/LevelTileSets.h"
+#include "Level/PlantsManager.h"
 #include "Level/PlayerHouse.h"
 #include "Level/PlayerHouseTransferer.h"
+#include "Level/TreesGenerator.h"
+#include "Level/SandTileMap.h"
+#include "Level/SandWateredTileMap.h"
+#include "Level/SkyParticipants.h"
+#include "Level/StoryTimeline.h"
+#include "Level/Storyline.h"
 #include "Level/WaterObjectsGenerator.h"
 #include "Level/WorldGenerator.h"
+#include "Objects/Boat.h"
+#include "Objects/BoatController.h"
 #include "UI/Loading.h"
 #include "UI/ScreenFader.h"
 #include "UI/Settings.h"
+#include "UI/Inventory.h"
 #include "Utils/GameUtils.h"
 #include "Utils/RecordReader.h"
 #include "Utils/SaveState.h"
 #include "Utils/Singleton.h"
 #include "Weather/Weather.h"
 #include "GameWorldState.h"
+#include "engine/audio/AudioStreamPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Random.h"
@@ -122,26 +139,25 @@ void LevelGenerator::build_scene() {
     land_->set_collision_layer(0);
     land_debris_ = add_child(std::make_unique<TileMap>("LandDebrisTileMap"));
     land_debris_->set_collision_layer(0);
-    sand_ = add_child(std::make_unique<TileMap>("SandTileMap"));
-    sand_->add_to_group(kSandGroup);
-    sand_->set_tileset(LevelTileSets::sand());
-    sand_->set_collision_layer(0);
-    sand_watered_ = add_child(std::make_unique<TileMap>("SandWateredTileMap"));
-    sand_watered_->add_to_group(kWateredGroup);
-    sand_watered_->set_tileset(LevelTileSets::sand_watered());
-    sand_watered_->set_collision_layer(0);
+    sand_ = add_child(std::make_unique<SandTileMap>());
+    sand_watered_ = add_child(std::make_unique<SandWateredTileMap>());
+    sand_watered_->set_sand_tilemap(sand_);
     diggable_overlay_ = add_child(std::make_unique<TileMap>("DiggableOverlay"));
     diggable_overlay_->set_tileset(LevelTileSets::sand_diggable_overlay());
     diggable_overlay_->set_modulate(kDiggableTint);
     diggable_overlay_->set_collision_layer(0);
     diggable_overlay_->hide();
 
+    // The fish swim under everything that stands or walks.
+    fish_manager_ = add_child(std::make_unique<FishManager>());
     ysort_ = add_child(std::make_unique<YSort>("YSort"));
     fences_ = ysort_->add_child(std::make_unique<FencesTileMap>());
     fences_->set_tileset(LevelTileSets::fences());
     fences_->set_collision_layer(FencesTileMap::kLayerFinished);
     house_ = ysort_->add_child(std::make_unique<PlayerHouse>());
     player_ = ysort_->add_child(std::make_unique<Player>());
+    plants_manager_ = ysort_->add_child(std::make_unique<PlantsManager>());
+    plants_manager_->set_sand_tilemap(sand_);
     objects_ = ysort_->add_child(std::make_unique<Node2D>("LevelItemsContainer"));
     objects_->add_to_group(kObjectsGroup);
     weather_effects_ = ysort_->add_child(std::make_unique<Node2D>("WeatherEffects"));
@@ -152,7 +168,7 @@ void LevelGenerator::build_scene() {
 
     helpers_ = add_child(std::make_unique<GeneratorHelpers>());
     world_generator_ = helpers_->add_child(std::make_unique<WorldGenerator>());
-    helpers_->add_child(std::make_unique<Node>("TreesGenerator"));
+    helpers_->add_child(std::make_unique<TreesGenerator>());
     helpers_->add_child(std::make_unique<FencesGenerator>());
     helpers_->add_child(std::make_unique<FoliageGenerator>());
     helpers_->add_child(std::make_unique<LandDebrisGenerator>());
@@ -160,7 +176,12 @@ void LevelGenerator::build_scene() {
     helpers_->add_child(std::make_unique<DiggableHelper>());
     helpers_->add_child(std::make_unique<BoatHelper>());
     checker_ = add_child(std::make_unique<CollisionTileChecker>());
-    add_child(std::make_unique<Node>("WildLife"));
+    auto* wildlife = add_child(std::make_unique<Node>("WildLife"));
+    crickets_ = wildlife->add_child(std::make_unique<Crickets>());
+    crickets_->set_container(objects_);
+    clouds_ = add_child(std::make_unique<Clouds>());
+    music_ = add_child(std::make_unique<LevelMusicPlayer>());
+    cycle_helper_ = add_child(std::make_unique<LevelCycleHelper>());
 
     // The island's view is the player's camera.
     camera_ = player()->get_camera();
@@ -170,6 +191,11 @@ void LevelGenerator::build_scene() {
 
     tutorial_timer_ = add_child(std::make_unique<Timer>("TutorialTimer", kTutorialWait, true));
     rescue_timer_ = add_child(std::make_unique<Timer>("RescueServiceTimer", kRescueWait, true));
+    day_cycle_load_timer_ = add_child(std::make_unique<Timer>("DayCycleLoadTimer", kDayCycleLoadWait, true));
+    day_cycle_load_timer_->set_autostart(true);
+    sleeping_stinger_ = add_child(std::make_unique<AudioStreamPlayer>("SleepingStinger"));
+    sleeping_stinger_->load_stream(kSleepingStinger);
+    sleeping_stinger_->set_bus("Music");
 }
 
 void LevelGenerator::_ready() {
@@ -183,10 +209,30 @@ void LevelGenerator::_ready() {
             if (auto* item = dynamic_cast<CanvasItem*>(ui)) item->hide();
         }
     }
+    sand_->hoe_cell.connect(this, [this](const Vector2i& cell) { _on_SandTileMap_hoe_cell(cell); });
     world_generator_->finished.connect(this, [this] { _on_WorldGenerator_finished(); });
     end_loading.connect(world_generator_, [this] { world_generator_->_on_LevelGenerator_end_loading(); });
+    // The music begins once the island is shown.
+    end_loading.connect(music_, [this] { music_->play_from_start(); });
+    end_loading.connect(fish_manager_, [this] { fish_manager_->_on_LevelGenerator_end_loading(); });
     if (Player* p = player()) {
         p->swing_axe.connect(fences_, [this](Vector2 cell) { fences_->_on_Player_swing_axe(cell); });
+        // The farm ground answers a stroke before the sand, so one stroke changes a cell once.
+        p->hoe_ground.connect(plants_manager_, [this](Vector2 cell) { plants_manager_->_on_Player_hoe_ground(cell); });
+        p->hoe_ground.connect(sand_, [this](Vector2 cell) { sand_->_on_Player_hoe_ground(cell); });
+        p->water_ground.connect(sand_watered_, [this](Vector2 cell) { sand_watered_->_on_Player_water_ground(cell); });
+        p->item_use.connect(plants_manager_, [this](const Value& item, Vector2 at) {
+            plants_manager_->_on_Player_item_use(item, at);
+        });
+        p->item_drag.connect(plants_manager_, [this](const Value& item) { plants_manager_->_on_Player_item_drag(item); });
+        // The player gives up what was planted.
+        plants_manager_->item_used.connect(p, [p](const Value& item) {
+            if (item.is_object() && item.contains("id") && item["id"].is_string()) {
+                p->get_inventory()->remove_item(item["id"].get<std::string>());
+            }
+        });
+        p->enter_sleep.connect(this, [this] { _on_Player_enter_sleep(); });
+        p->exit_sleep.connect(this, [this] { _on_Player_exit_sleep(); });
     }
     if (PlayerHouse* h = house()) {
         h->player_indoors.connect(this, [this] { weather_effects_->hide(); });
@@ -194,6 +240,7 @@ void LevelGenerator::_ready() {
     }
     tutorial_timer_->timeout.connect(this, [this] { _on_TutorialTimer_timeout(); });
     rescue_timer_->timeout.connect(this, [this] { _on_RescueServiceTimer_timeout(); });
+    day_cycle_load_timer_->timeout.connect(this, [this] { _on_DayCycleLoadTimer_timeout(); });
     debug_diggable_ = ProjectSettings::get_bool("custom/debug/diggable");
     diggable_overlay_->set_visible(debug_diggable_);
     // A camera the player brings (it is ready before the level) keeps the view; one of a level
@@ -272,16 +319,21 @@ void LevelGenerator::hide_loading() {
     if (ScreenFader* fader = singleton<ScreenFader>()) {
         fader->pick_transition_in(ScreenFader::scene_change_masks(), ScreenFader::WHEATFIELD);
     }
+    if (Storyline* story = singleton<Storyline>()) {
+        story->cutscene = false;
+        story->level_ready(this);
+    }
     end_loading.emit();
 }
 
 void LevelGenerator::finalize_world() {
-    // The boat keeps the water under it open once it lands with its own scene.
+    SceneTree* tree = get_tree();
+    if (auto* boat = dynamic_cast<Boat*>(tree ? tree->get_first_node_in_group(Boat::kGroup) : nullptr)) {
+        boat->controller()->ensure_on_water();
+    }
 }
 
-void LevelGenerator::advance_cycle() {
-    // The island's daily regrowth comes with the level's cycle helper.
-}
+void LevelGenerator::advance_cycle() { cycle_helper_->advance_cycle(); }
 
 void LevelGenerator::opening_cutscene() {
     // The arrival cutscenes come with the story; the tutorial follows them.
@@ -320,7 +372,13 @@ void LevelGenerator::save_new_island() {
 }
 
 void LevelGenerator::_on_TutorialTimer_timeout() {
-    // The welcome panel (and a debug story event) come with the tutorial and the story.
+    // The welcome panel comes with the tutorial.
+    if (!ProjectSettings::is_debug_build() || !ProjectSettings::get_bool("custom/debug/skip_menus")) return;
+    Storyline* story = singleton<Storyline>();
+    const std::string event = ProjectSettings::get_string("custom/debug/story_event");
+    if (story && !event.empty()) story->timeline()->debug_event(std::atoi(event.c_str()));
+    const std::string timeline = ProjectSettings::get_string("custom/debug/timeline");
+    if (story && !timeline.empty()) story->start_timeline(timeline);
 }
 
 // --- rescue and watering ---
@@ -346,6 +404,24 @@ void LevelGenerator::_on_RescueServiceTimer_timeout() {
     }
     if (ScreenFader* fader = singleton<ScreenFader>()) fader->fade_in();
     p->exit_action();
+}
+
+// --- sleep and the clock ---
+
+void LevelGenerator::_on_Player_enter_sleep() {
+    if (auto* music = dynamic_cast<LevelMusic*>(get_tree()->get_first_node_in_group(kMusicGroup))) music->stop();
+    if (!temporary_) sleeping_stinger_->play();
+}
+
+void LevelGenerator::_on_Player_exit_sleep() {
+    if (auto* music = dynamic_cast<LevelMusic*>(get_tree()->get_first_node_in_group(kMusicGroup))) music->play();
+}
+
+void LevelGenerator::_on_DayCycleLoadTimer_timeout() {
+    const Weather* weather = singleton<Weather>();
+    if (weather && !weather->is_clear()) {
+        if (DayCycle* clock = singleton<DayCycle>()) clock->stop_ambience();
+    }
 }
 
 void LevelGenerator::_on_Weather_water_plants() {
@@ -471,7 +547,7 @@ void LevelGenerator::persist_load(const Value& data) {
     helpers_->update_biome();
     land_->detect_isles();
     land_->update_main_isle(house_position);
-    for (TileMap* map : {static_cast<TileMap*>(land_), land_debris_, sand_, sand_watered_, static_cast<TileMap*>(fences_)}) {
+    for (TileMap* map : {static_cast<TileMap*>(land_), land_debris_, static_cast<TileMap*>(sand_), static_cast<TileMap*>(sand_watered_), static_cast<TileMap*>(fences_)}) {
         map->update_bitmask_region();
     }
     if (PlayerHouseTransferer* transferer = singleton<PlayerHouseTransferer>()) {

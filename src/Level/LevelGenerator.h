@@ -5,8 +5,11 @@
 #include <string>
 
 #include "Level/Biome.h"
+#include "Level/DailyParticipants.h"
 #include "Level/IslandNoise.h"
 #include "Level/LevelInfo.h"
+#include "Level/SandTileMap.h"
+#include "Level/SandWateredTileMap.h"
 #include "Utils/Persistent.h"
 #include "Utils/RestorableLevel.h"
 #include "engine/core/Node2D.h"
@@ -18,12 +21,19 @@
 namespace qm {
 
 class Camera2D;
+class AudioStreamPlayer;
+class Clouds;
 class CollisionTileChecker;
+class Crickets;
 class FencesTileMap;
+class FishManager;
 class GeneratorHelpers;
 class LandTileMap;
+class LevelMusicPlayer;
+class LevelCycleHelper;
 class Loading;
 class Player;
+class PlantsManager;
 class PlayerHouse;
 class TileMap;
 class Timer;
@@ -34,7 +44,11 @@ class YSort;
 // The root of one island level (the node "LevelGenerator" under "Game"): the island's
 // identity, its ground maps, the loading screen and the lock it holds while up, the end of a
 // new island's generation, the rescue, the watering hooks and the level record.
-class LevelGenerator : public Node2D, public LevelInfo, public Persistent, public RestorableLevel {
+class LevelGenerator : public Node2D,
+                       public LevelInfo,
+                       public Persistent,
+                       public RestorableLevel,
+                       public DailyParticipant {
 public:
     static constexpr const char* kSceneName = "src/Level/LevelGenerator";
     static constexpr const char* kGroup = "LevelGenerator";
@@ -44,6 +58,7 @@ public:
     static constexpr const char* kSandGroup = "SandSurface";
     static constexpr const char* kWateredGroup = "WaterSurface";
     static constexpr const char* kObjectsGroup = "LevelItemsContainer";
+    static constexpr const char* kMusicGroup = "LevelMusic";
     // The style of a new home island and the debug restyle.
     static constexpr const char* kNewHouseId = "Vorelle";
     static constexpr const char* kDebugHouseId = "M38OG";
@@ -55,6 +70,9 @@ public:
     // Timers of the level (seconds).
     static constexpr double kTutorialWait = 2.0;
     static constexpr double kRescueWait = 1.0;
+    // After the restore's weather (at least 1 s in), bad weather silences the clock's ambience.
+    static constexpr double kDayCycleLoadWait = 1.5;
+    static constexpr const char* kSleepingStinger = "assets/sounds/player/sleeping_stinger.ogg";
     // The view follows the player at the settings' "camera_zoom"; a new zoom eases in.
     static constexpr double kZoomTweenSeconds = 0.3;
 
@@ -90,6 +108,8 @@ public:
     void show_loading() override;
     void hide_loading() override;
     void finalize_world();
+    // The level's daily step (the regrowth): at each day end, once when a new island is
+    // finished and once after a save is restored.
     void advance_cycle() override;
     // The arrival cutscenes (they come with the story).
     void opening_cutscene();
@@ -114,14 +134,18 @@ public:
     void _on_SandTileMap_hoe_cell(const Vector2i& cell);
     void _on_Settings_rescue();
     void _on_RescueServiceTimer_timeout();
+    void _on_Player_enter_sleep();
+    void _on_Player_exit_sleep();
+    void _on_DayCycleLoadTimer_timeout();
 
     // --- the scene's nodes ---
     TileMap* water_map() const { return water_; }
     TileMap* water_behind_map() const { return water_behind_; }
     LandTileMap* land_map() const { return land_; }
     TileMap* land_debris_map() const { return land_debris_; }
-    TileMap* sand_map() const { return sand_; }
-    TileMap* sand_watered_map() const { return sand_watered_; }
+    SandTileMap* sand_map() const { return sand_; }
+    SandWateredTileMap* sand_watered_map() const { return sand_watered_; }
+    PlantsManager* plants_manager() const { return plants_manager_; }
     FencesTileMap* fences_map() const { return fences_; }
     TileMap* diggable_overlay() const { return diggable_overlay_; }
     YSort* ysort() const { return ysort_; }
@@ -134,9 +158,16 @@ public:
     GeneratorHelpers* generator_helpers() const { return helpers_; }
     WorldGenerator* world_generator() const { return world_generator_; }
     CollisionTileChecker* collision_checker() const { return checker_; }
+    LevelCycleHelper* cycle_helper() const { return cycle_helper_; }
     Loading* loading_screen() const { return loading_screen_; }
     Camera2D* camera() const { return camera_; }
     Timer* tutorial_timer() const { return tutorial_timer_; }
+    Clouds* clouds() const { return clouds_; }
+    Crickets* crickets() const { return crickets_; }
+    FishManager* fish_manager() const { return fish_manager_; }
+    LevelMusicPlayer* music() const { return music_; }
+    Timer* day_cycle_load_timer() const { return day_cycle_load_timer_; }
+    AudioStreamPlayer* sleeping_stinger() const { return sleeping_stinger_; }
 
     Signal<> start_loading;
     Signal<> end_loading;
@@ -155,8 +186,9 @@ private:
     TileMap* water_behind_ = nullptr;
     LandTileMap* land_ = nullptr;
     TileMap* land_debris_ = nullptr;
-    TileMap* sand_ = nullptr;
-    TileMap* sand_watered_ = nullptr;
+    SandTileMap* sand_ = nullptr;
+    SandWateredTileMap* sand_watered_ = nullptr;
+    PlantsManager* plants_manager_ = nullptr;
     TileMap* diggable_overlay_ = nullptr;
     YSort* ysort_ = nullptr;
     FencesTileMap* fences_ = nullptr;
@@ -170,11 +202,18 @@ private:
     GeneratorHelpers* helpers_ = nullptr;
     WorldGenerator* world_generator_ = nullptr;
     CollisionTileChecker* checker_ = nullptr;
+    LevelCycleHelper* cycle_helper_ = nullptr;
     Camera2D* camera_ = nullptr;
     std::shared_ptr<Tween> zoom_tween_;
     Loading* loading_screen_ = nullptr;
     Timer* tutorial_timer_ = nullptr;
     Timer* rescue_timer_ = nullptr;
+    Clouds* clouds_ = nullptr;
+    Crickets* crickets_ = nullptr;
+    FishManager* fish_manager_ = nullptr;
+    LevelMusicPlayer* music_ = nullptr;
+    Timer* day_cycle_load_timer_ = nullptr;
+    AudioStreamPlayer* sleeping_stinger_ = nullptr;
     bool temporary_ = false;
     bool loading_ = false;
     bool debug_diggable_ = false;

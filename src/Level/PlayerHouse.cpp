@@ -1,6 +1,10 @@
 #include "Level/PlayerHouse.h"
 
+#include "Objects/ChestController.h"
+#include "Objects/PickableTool.h"
+#include "UI/ToolMenu.h"
 #include "Utils/GameUtils.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/tilemap/TileSet.h"
 
@@ -13,6 +17,9 @@ constexpr int kFootprintLeft = -1;
 constexpr int kFootprintRight = 1;
 constexpr int kFirstBuildingRow = -1;
 constexpr int kGroundRow = 2;
+// The chest stands on the ground right of the plank path (the house's position is the top left
+// of its cell).
+constexpr Vector2 kChestPosition{24.0, 8.0};
 
 // The outside look: roof rows over the front wall with the door, the plank path before it,
 // as (cell from the house's cell, tile of the house sheet).
@@ -25,6 +32,23 @@ constexpr OutsideTile kOutside[] = {
     {{-1, -2}, 20}, {{0, -2}, 21}, {{1, -2}, 22},  // eave
     {{-1, -1}, 7},  {{0, -1}, 11}, {{1, -1}, 10},  // front wall, closed door
     {{0, 0}, 25},                                  // plank path
+};
+
+// Where the five lost tools lie, by the house where a new player first walks about: the cell
+// centres just beside the building's walls, at its front and back corners, and the cell below
+// the path from the door. Close in, so they stay on the house's own land on any island. Node
+// names and tools go together.
+struct ToolSpot {
+    const char* name;
+    int tool;
+    Vector2 position;
+};
+constexpr ToolSpot kToolSpots[] = {
+    {"Hoe", ToolMenu::HOE, {-24.0, 8.0}},
+    {"Axe", ToolMenu::AXE, {40.0, 8.0}},
+    {"WateringCan", ToolMenu::WATERING_CAN, {-24.0, -40.0}},
+    {"Pickaxe", ToolMenu::PICKAXE, {40.0, -40.0}},
+    {"FishingRod", ToolMenu::FISHING_ROD, {8.0, 24.0}},
 };
 }  // namespace
 
@@ -39,6 +63,19 @@ PlayerHouse::PlayerHouse() : Node2D("PlayerHouse") {
     }
     outside_ = add_child(std::make_unique<TileMap>("OutsideTileMap"));
     for (const OutsideTile& t : kOutside) outside_->set_cell(t.cell, t.tile);
+    if (std::unique_ptr<Node> chest = SceneRegistry::instance(ChestController::kSceneName)) {
+        if (auto* placed = dynamic_cast<Node2D*>(chest.get())) placed->set_position(kChestPosition);
+        add_child_node(std::move(chest));
+    }
+    // Part of the house from the start, so a restored tool's record finds a tool that is ready.
+    hidden_tools_ = add_child(std::make_unique<Node2D>("HiddenTools"));
+    for (const ToolSpot& spot : kToolSpots) {
+        auto tool = std::make_unique<PickableTool>();
+        tool->set_name(spot.name);
+        tool->tool_id = spot.tool;
+        tool->set_position(spot.position);
+        hidden_tools_->add_child(std::move(tool));
+    }
 }
 
 void PlayerHouse::_ready() { apply_look(); }

@@ -12,7 +12,8 @@ class TileMap;
 
 // The player's house as the level needs it until the walk-in house lands: its footprint on
 // the grid (the building and the ground in front of it), its style id with the outside look
-// of that style, and the doors switch the loading lock turns off and on.
+// of that style, the doors switch the loading lock turns off and on, and the hidden spots of
+// the five lost tools.
 class PlayerHouse : public Node2D {
 public:
     static constexpr const char* kGroup = "House";
@@ -44,6 +45,8 @@ public:
     std::vector<Vector2i> get_ground_cells() const;
     // The house's cell: its position divided by 16, rounded down.
     Vector2i get_cell() const;
+    // The spots of the lost tools (PickableTool children).
+    Node2D* get_hidden_tools() const { return hidden_tools_; }
 
     Signal<> player_indoors;
     Signal<> player_outdoors;
@@ -54,6 +57,7 @@ private:
 
     TileMap* footprint_ = nullptr;
     TileMap* outside_ = nullptr;
+    Node2D* hidden_tools_ = nullptr;
     std::string house_id_;
 };
 

@@ -188,7 +188,7 @@ void WorldGenerator::place_house(const Vector2i& cell) {
 void WorldGenerator::after_foliage() {
     GeneratorHelpers* h = helpers();
     BoatHelper* boat = h->get_node_as<BoatHelper>("BoatHelper");
-    const std::optional<Vector2i> boat_cell = boat->place_boat();
+    const Vector2i boat_cell = boat->place_boat();
     h->get_node_as<WaterObjectsGenerator>("WaterObjectsGenerator")->place_water_objects(boat_cell);
     h->get_node_as<LandDebrisGenerator>("LandDebrisGenerator")->place_land_debris();
     boat->clean_land_objects();

@@ -72,7 +72,7 @@ void add_game_actions() {
         {"ui_inventory_10", {SDLK_0}, {}, {}, {}},
         {"ui_emotes", {SDLK_r}, {JOY_BUTTON_L3}, {}, {}},
         // Dialogue, cutscenes, menus and the world picker.
-        {"ui_skip_dialog", {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE}, {JOY_BUTTON_BOTTOM}, {}, {}},
+        {"ui_skip_dialog", {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_e}, {JOY_BUTTON_BOTTOM}, {}, {}},
         {"ui_skip_cutscene", {SDLK_ESCAPE}, {JOY_BUTTON_START}, {}, {}},
         {"ui_pause", {SDLK_ESCAPE, SDLK_p}, {JOY_BUTTON_START}, {}, {}},
         {"ui_map_accept", {SDLK_RETURN, SDLK_KP_ENTER}, {JOY_BUTTON_START}, {}, {}},

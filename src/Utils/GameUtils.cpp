@@ -35,6 +35,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/ViewportStretch.h"
 #include "engine/text/Label.h"
+#include "engine/text/TranslationServer.h"
+#include "engine/text/UnicodeCase.h"
 #include "engine/tilemap/TileMap.h"
 
 namespace qm {
@@ -200,7 +202,7 @@ int GameUtils::get_current_year() const {
 // --- drops ---
 
 void GameUtils::drop_item(const std::string& item_id, const Vector2& drop_position, int count) {
-    drop_item_delayed(item_id, drop_position, count, 0.0);
+    drop_item_delayed(item_id, drop_position, count, PickableObject::kDefaultDelay);
 }
 
 void GameUtils::drop_item_delayed(const std::string& item_id, const Vector2& drop_position, int count,
@@ -329,6 +331,11 @@ std::string GameUtils::format_quality(const Value& quality) {
     std::string out = " ";
     for (int i = 0; i < *level; ++i) out += "\u2605";
     return out;
+}
+
+std::string GameUtils::item_description(const Value& info) {
+    const Value quality = info.is_object() && info.contains("quality") ? info["quality"] : Value();
+    return UnicodeCase::capitalize(tr(record::get_string(info, "name", ""))) + format_quality(quality);
 }
 
 // --- windows ---

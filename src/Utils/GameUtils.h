@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Level/Biome.h"
+#include "Objects/PickableObject.h"
 #include "engine/core/Color.h"
 #include "engine/core/Node.h"
 #include "engine/core/Signal.h"
@@ -128,12 +129,14 @@ public:
     int get_current_year() const;
 
     // --- drops ---
-    // A pickup of `count` of the item at `drop_position`, in the level's item container.
-    // Nothing for an empty id or when there is no container.
+    // A pickup of `count` of the item falling at `drop_position`, in the level's item
+    // container, collectable after the pickups' default delay. Nothing for an empty id or
+    // when there is no container.
     void drop_item(const std::string& item_id, const Vector2& drop_position, int count = 1);
-    // The same, and the pickup refuses to be picked up for `delay` seconds.
+    // The same, and the pickup refuses to be picked up for `delay` seconds (by default as
+    // long as what the player throws out).
     void drop_item_delayed(const std::string& item_id, const Vector2& drop_position, int count = 1,
-                           double delay = 10.0);
+                           double delay = PickableObject::kPlayerDropDelay);
 
     // --- geometry and random points ---
     // `pos` plus (t, t) turned by a random angle: a point on a random diagonal through `pos`,
@@ -164,6 +167,8 @@ public:
     static std::string format_total(double total);
     // " " and one star per level for a quality of 1 to 5, given as a number or a text.
     static std::string format_quality(const Value& quality);
+    // An item as notices name it: its translated name, each word capitalised, then its stars.
+    static std::string item_description(const Value& info);
 
     // --- windows ---
     // Asks `text` (translated by the caller) in a yes/no box over the game. Yes runs `ok`, No,

@@ -49,12 +49,12 @@ TEST_F(StartingSetupTest, ANewGameFillsTheFirstChestAndSizesTheBackpack) {
     const Inventory::Contents expected = {{"HgWvv", 10}, {"etz9U", 10}, {"pBjFh", 10}, {"wEjhx", 10},
                                           {"2nJG6", 3},  {"0MPiR", 1},  {"hu4WQ", 1}};
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(chest_store->get_order()[i], expected[i].first);
-        EXPECT_EQ(chest_store->get_count(expected[i].first), expected[i].second);
+        EXPECT_EQ(chest_store->get_item_at(static_cast<int>(i)), expected[i].first);
+        EXPECT_EQ(chest_store->get_item_count(expected[i].first), expected[i].second);
     }
-    EXPECT_EQ(chest_store->get_order()[expected.size()], "");
+    EXPECT_EQ(chest_store->get_item_at(static_cast<int>(expected.size())), "");
     EXPECT_EQ(backpack->get_size(), 16);
-    EXPECT_EQ(backpack->get_order()[0], "");
+    EXPECT_EQ(backpack->get_item_at(0), "");
     EXPECT_DOUBLE_EQ(clock->get_day_position(), DayCycle::kIdleHour);
 }
 
@@ -73,7 +73,7 @@ TEST_F(StartingSetupTest, ATemporaryIslandGetsNothingAndKeepsTheClock) {
     const int backpack_cells = backpack->get_size();
     setup->setup_level(trip);
     EXPECT_EQ(chest_store->get_size(), chest_cells);
-    EXPECT_EQ(chest_store->get_order()[0], "");
+    EXPECT_EQ(chest_store->get_item_at(0), "");
     EXPECT_EQ(backpack->get_size(), backpack_cells);
     EXPECT_DOUBLE_EQ(clock->get_day_position(), 17.5);
 }
@@ -82,12 +82,12 @@ TEST_F(StartingSetupTest, ADebugBuildGivesTheTestKit) {
     ProjectSettings::set_debug_build(true);
     setup->setup_level(level_with(true));
     EXPECT_EQ(chest_store->get_size(), 32);
-    EXPECT_EQ(chest_store->get_order()[0], "O5P8T");
-    EXPECT_EQ(chest_store->get_order()[13], "VhUF9");
-    EXPECT_EQ(chest_store->get_count("wEjhx"), 100);
+    EXPECT_EQ(chest_store->get_item_at(0), "O5P8T");
+    EXPECT_EQ(chest_store->get_item_at(13), "VhUF9");
+    EXPECT_EQ(chest_store->get_item_count("wEjhx"), 100);
     EXPECT_EQ(backpack->get_size(), 64);
-    EXPECT_EQ(backpack->get_order()[0], "N3gzL");
-    EXPECT_EQ(backpack->get_order()[11], "2aJgV");
+    EXPECT_EQ(backpack->get_item_at(0), "N3gzL");
+    EXPECT_EQ(backpack->get_item_at(11), "2aJgV");
     for (double exp : {story->farming_exp, story->mining_exp, story->foraging_exp, story->crafting_exp, story->fishing_exp})
         EXPECT_DOUBLE_EQ(exp, 3000.0);
     for (double exp : story->get_day_exps()) EXPECT_DOUBLE_EQ(exp, 3000.0);
@@ -101,7 +101,7 @@ TEST_F(StartingSetupTest, ARestoredSlotOnlyStartsTheClockAndCapturesTheExperienc
     clock->restart();
     setup->restore_level(level);
     EXPECT_DOUBLE_EQ(clock->get_day_position(), DayCycle::kIdleHour);
-    EXPECT_EQ(chest_store->get_order()[0], "");
+    EXPECT_EQ(chest_store->get_item_at(0), "");
     story->fishing_exp = 420.0;
     EXPECT_DOUBLE_EQ(story->get_day_exps()[4], 0.0);
     setup->restore_level_loaded(level);

@@ -27,7 +27,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 // A small, sound data folder: two materials, a seed with its crop and plant, a tree and a bush,
-// a recipe, and the English texts of all of them. Each test breaks one thing.
+// a bush sapling, a recipe, and the English texts of all of them. Each test breaks one thing.
 class ContentFixture {
 public:
     ContentFixture() {
@@ -42,7 +42,9 @@ public:
            "seed1": {"name": "ITEM_SEED", "description": "ITEM_SEED_DESC", "frame": 4, "buy": 10, "plant": "plnt1"},
            "crop1": {"name": "ITEM_CROP", "description": "ITEM_CROP_DESC", "frame": 5, "sell": 30},
            "chair": {"name": "ITEM_CHAIR", "description": "ITEM_CHAIR_DESC", "frame": 6, "sell": 12, "construction": true,
-                     "construction_frame": 2}},
+                     "construction_frame": 2},
+           "sapl1": {"name": "ITEM_SAPLING", "description": "ITEM_SAPLING_DESC", "frame": 7, "buy": 5,
+                     "seedling": "sdl01"}},
           {"plnt1": {"flower": false, "frame_x": 0, "frame_y": 0, "top_frame_x": null, "top_frame_y": null,
                      "growTime": 4, "stages": 4, "produce": "crop1", "seed": "seed1"}},
           {"oak_t": {"resource": 0, "produceTime": 0, "produce": ""}},
@@ -51,14 +53,15 @@ public:
                      "tier": 1, "material": 1, "name": "ITEM_CHAIR", "description": "ITEM_CHAIR_DESC", "frame": 6,
                      "farming": 0, "mining": 0, "foraging": 0, "crafting": 1, "fishing": 0}},
           {"0": {"1": "[\"ABILITY_FARMING_1\"]"}},
-          {}, {}, {}, {}, {}, {}, {}
+          {}, {}, {}, {}, {}, {},
+          {"sdl01": {"type": 2, "growTime": 3, "produce": "bush0", "seedling": "sapl1"}}
         ])")
                  .value();
         expansion = Value::object();
         english = "msgid \"\"\nmsgstr \"\"\n\"Language: en\\n\"\n\n";
         for (const char* key : {"ITEM_STONE", "ITEM_STONE_DESC", "ITEM_WOOD", "ITEM_WOOD_DESC", "ITEM_SEED",
                                 "ITEM_SEED_DESC", "ITEM_CROP", "ITEM_CROP_DESC", "ITEM_CHAIR", "ITEM_CHAIR_DESC",
-                                "ABILITY_FARMING_1"}) {
+                                "ITEM_SAPLING", "ITEM_SAPLING_DESC", "ABILITY_FARMING_1"}) {
             english += std::string("msgid \"") + key + "\"\nmsgstr \"Text of " + key + "\"\n\n";
         }
     }
@@ -89,7 +92,7 @@ private:
     static void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 };
 
-constexpr int ITEMS = 0, PLANTS = 1, CRAFTS = 4;
+constexpr int ITEMS = 0, PLANTS = 1, CRAFTS = 4, SEEDLINGS = 12;
 
 TEST(ContentCheckTest, ShippedDataPasses) {
     const auto faults =
@@ -143,6 +146,28 @@ const BrokenCase BROKEN_CASES[] = {
      "\"gone1\", which has no record in plants"},
     {"PlantGivesNoItem", [](ContentFixture& f) { f.record(PLANTS, "plnt1")["produce"] = "gone2"; },
      "\"gone2\", which has no record in items"},
+    {"PlantWithoutSeed", [](ContentFixture& f) { f.record(PLANTS, "plnt1").erase("seed"); },
+     "plants \"plnt1\": field \"seed\" is missing"},
+    {"SeedGivenBackIsAnotherItem", [](ContentFixture& f) { f.record(PLANTS, "plnt1")["seed"] = "crop1"; },
+     "field \"seed\" is \"crop1\", not the item that plants it (\"seed1\")"},
+    {"PlantNoItemPlants", [](ContentFixture& f) { f.record(ITEMS, "seed1").erase("plant"); },
+     "plants \"plnt1\": no item plants it"},
+    {"PlantPlantedBySeveral", [](ContentFixture& f) { f.record(ITEMS, "crop1")["plant"] = "plnt1"; },
+     "plants \"plnt1\": several items plant it: \"seed1\", \"crop1\""},
+    {"PlantThatNeverGrows", [](ContentFixture& f) { f.record(PLANTS, "plnt1")["growTime"] = 0; },
+     "plants \"plnt1\": field \"growTime\" is 0, not above 0"},
+    {"SaplingThatNeverGrows", [](ContentFixture& f) { f.record(SEEDLINGS, "sdl01")["growTime"] = -1; },
+     "seedlings \"sdl01\": field \"growTime\" is -1, not above 0"},
+    {"SaplingOfNoKind", [](ContentFixture& f) { f.record(SEEDLINGS, "sdl01")["type"] = 0; },
+     "seedlings \"sdl01\": field \"type\" is 0, neither a tree (1) nor a bush (2)"},
+    {"SaplingWithoutItem", [](ContentFixture& f) { f.record(SEEDLINGS, "sdl01").erase("seedling"); },
+     "seedlings \"sdl01\": field \"seedling\" is missing"},
+    {"SaplingGivenBackIsAnotherItem", [](ContentFixture& f) { f.record(SEEDLINGS, "sdl01")["seedling"] = "seed1"; },
+     "field \"seedling\" is \"seed1\", not the item that plants it (\"sapl1\")"},
+    {"SaplingIdIsAlsoAPlant", [](ContentFixture& f) { f.record(SEEDLINGS, "plnt1") = f.record(SEEDLINGS, "sdl01"); },
+     "seedlings \"plnt1\": the id is also a record of plants"},
+    {"PlantIdIsAlsoAnItem", [](ContentFixture& f) { f.record(PLANTS, "crop1") = f.record(PLANTS, "plnt1"); },
+     "plants \"crop1\": the id is also a record of items"},
     {"IdShadowedForById", [](ContentFixture& f) { f.db[3]["plnt1"] = f.db[3]["bush0"]; }, "by_id never finds"},
     {"NameWithoutEnglish", [](ContentFixture& f) { f.record(ITEMS, "crop1")["name"] = "ITEM_NOWHERE"; },
      "\"ITEM_NOWHERE\" has no English text"},

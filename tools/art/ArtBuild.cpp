@@ -18,6 +18,7 @@
 #include "tools/art/PlayerPainter.h"
 #include "tools/art/PixelMapParser.h"
 #include "tools/art/ProceduralArt.h"
+#include "tools/art/DialoguePainter.h"
 #include "tools/art/StoryPainter.h"
 #include "tools/art/StructurePainter.h"
 #include "tools/art/FrontEndPainter.h"
@@ -75,6 +76,7 @@ bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) 
     for (auto& sheet : PlayerPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : HousePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : UiPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
+    for (auto& sheet : DialoguePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : AnimalPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : PetPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     sheets_.push_back(GlyphPainter(palette_).paint());

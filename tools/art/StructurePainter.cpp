@@ -19,7 +19,7 @@ constexpr int FIXTURE_COLUMNS = 6;
 }  // namespace
 
 std::vector<Sheet> StructurePainter::paint_all() const {
-    return {paint_well(),     paint_boat(),           paint_water_objects(), paint_fixtures(),
+    return {paint_well(),     paint_mound(),          paint_boat(),           paint_water_objects(), paint_fixtures(),
             paint_fishing(), paint_merchant_stall(), paint_walkie_talkie(), paint_bridge()};
 }
 
@@ -61,6 +61,22 @@ Sheet StructurePainter::paint_well() const {
     p.line(7, 16, 24, 3, p("wood_light"), 1.5);
     p.line(24, 3, 41, 16, p("wood"), 1.5);
     p.finish(48, 48);
+    s.paste(0, frame);
+    return s;
+}
+
+Sheet StructurePainter::paint_mound() const {
+    // 16 x 16, anchor (8, 5): a ridge of hoed soil heaped across the tilled cell, lit from
+    // the top left, with a furrow pressed along its crest.
+    Sheet s = Sheet::blank("objects/mound.png", 16, 16, 1, 1);
+    s.anchored(8, 5);
+    Image frame(16, 16);
+    Painter p(frame, palette_);
+    p.ellipse(8, 10.5, 6.5, 2.5, p("soil_dark"));
+    p.lump(8, 8.5, 6.5, 3.2, 0.12, 7, p("soil_dark"), p("soil"), p("sand"));
+    p.line(4, 8, 12, 8, p("soil_dark"));
+    for (int x : {5, 8, 11}) p.pixel(x, 7, p("sand_light"));
+    p.finish(16, 16);
     s.paste(0, frame);
     return s;
 }
@@ -351,10 +367,14 @@ Sheet StructurePainter::paint_fishing() const {
         for (int f = 0; f < 2; ++f) {
             Image frame(16, 16);
             Painter p(frame, palette_);
-            const Rgba shade = p("water_deep").with_alpha(170);
-            const double len = 2.5 + size * 1.5, tail = f ? 1.0 : -1.0;
-            p.ellipse(8, 8, len, 1.2 + size * 0.5, shade);
+            // A dark silhouette under the surface, darker than the waves' own deep stripes.
+            const Rgba shade = p("outline").with_alpha(150);
+            const double len = 2.5 + size * 1.5, girth = 1.2 + size * 0.5, tail = f ? 1.0 : -1.0;
+            p.ellipse(8, 8, len, girth, shade);
             p.polygon({{8 + len - 0.5, 8}, {8 + len + 3, 8 - 2 + tail}, {8 + len + 3, 8 + 2 + tail}}, shade);
+            // The side fins, swept back, swinging with the tail.
+            p.polygon({{8 - len * 0.2, 8 - girth}, {8 + len * 0.3, 8 - girth - 1.5 - tail * 0.5}, {8 + len * 0.3, 8 - girth + 0.5}}, shade);
+            p.polygon({{8 - len * 0.2, 8 + girth}, {8 + len * 0.3, 8 + girth + 1.5 - tail * 0.5}, {8 + len * 0.3, 8 + girth - 0.5}}, shade);
             s.paste(2 + (size - 1) * 2 + f, frame);
         }
     return s;

@@ -17,6 +17,7 @@ public:
     std::vector<Sheet> paint_all() const;
 
     Sheet paint_well() const;
+    Sheet paint_mound() const;
     Sheet paint_boat() const;
     Sheet paint_water_objects() const;
     Sheet paint_fixtures() const;

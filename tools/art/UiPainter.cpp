@@ -70,6 +70,62 @@ std::vector<Sheet> UiPainter::paint_skin() const {
         frame_box(p, 0, 0, 20, 20, n ? p("yellow") : p("wood_light"), p("sand"), p("sand"));
         p.rect(2, 2, 16, 1, p("wood_light"));
     });
+    // The inventory's controls, 16 x 16: 0 the page-up arrow, 1 the page-down arrow, 2 push-all
+    // (an arrow into an open chest), 3 and 4 the drop zones of one and of ten, 5 the backpack
+    // clock's face, 6 its hour hand and 7 its minute hand (both pointing up from the centre, for
+    // the game to turn), 8 the eating ring's track and 9 its fill (shown clockwise from the top).
+    make("ui/inventory.png", 16, 16, 10, 1, [](Painter& p, int n) {
+        switch (n) {
+            case 0:
+            case 1: {
+                frame_box(p, 1, 1, 14, 14, p("bark"), p("wood_light"), p("sand"));
+                const double tip = n == 0 ? 4.5 : 11.5;
+                const double base = n == 0 ? 10.5 : 5.5;
+                p.polygon({{8, tip}, {12, base}, {4, base}}, p("cream"));
+                break;
+            }
+            case 2:
+                frame_box(p, 1, 1, 14, 14, p("bark"), p("wood_light"), p("sand"));
+                p.rect(4, 9, 8, 4, p("bark"));
+                p.rect(5, 10, 6, 2, p("wood"));
+                p.rect(7, 3, 2, 4, p("leaf"));
+                p.polygon({{8, 9}, {11, 6}, {5, 6}}, p("leaf"));
+                break;
+            case 3:
+            case 4:
+                p.ellipse(8, 8, 7, 7, p("outline"));
+                p.ellipse(8, 8, 6, 6, p("sand_light"));
+                if (n == 3) {
+                    p.rect(7, 4, 2, 8, p("bark"));
+                    p.rect(6, 5, 1, 1, p("bark"));
+                } else {
+                    p.rect(4, 4, 2, 8, p("bark"));
+                    p.rect(8, 4, 4, 8, p("bark"));
+                    p.rect(9, 5, 2, 6, p("sand_light"));
+                }
+                break;
+            case 5:
+                p.ellipse(8, 8, 7.5, 7.5, p("outline"));
+                p.ellipse(8, 8, 6.5, 6.5, p("wood"));
+                p.ellipse(8, 8, 5.5, 5.5, p("cream"));
+                for (int i = 0; i < 12; i += 3) {
+                    const double a = i * 3.14159 / 6.0;
+                    p.pixel(static_cast<int>(std::lround(7.5 + std::sin(a) * 4.5)),
+                            static_cast<int>(std::lround(7.5 - std::cos(a) * 4.5)), p("bark"));
+                }
+                break;
+            case 6: p.rect(7, 5, 2, 3, p("outline")); break;
+            case 7: p.rect(7, 3, 1, 5, p("red_dark")); break;
+            case 8:
+                p.ellipse(8, 8, 7.5, 7.5, p("shade"));
+                p.ellipse(8, 8, 5.5, 5.5, Rgba{});
+                break;
+            default:
+                p.ellipse(8, 8, 7, 7, p("grass_light"));
+                p.ellipse(8, 8, 5.5, 5.5, Rgba{});
+                break;
+        }
+    });
     // Button, 48 x 16, nine-slice margins 4: normal, hovered, pressed, disabled.
     make("ui/button.png", 48, 16, 1, 4, [](Painter& p, int n) {
         const char* faces[4] = {"wood_light", "sand", "wood", "stone"};
@@ -184,6 +240,21 @@ std::vector<Sheet> UiPainter::paint_skin() const {
         p.finish(16, 16);
     };
     make("ui/tools.png", 16, 16, TOOL_COUNT, 1, tool);
+    // The lost tools lying on the island, one picture each (named as the game names them),
+    // the same icons as on the wheel.
+    const struct {
+        const char* path;
+        int wheel_frame;
+    } lost_tools[] = {{"tools/Hoe.png", 1},     {"tools/Axe.png", 2},         {"tools/Pickaxe.png", 3},
+                      {"tools/Watering Can.png", 4}, {"tools/Fishing_Rod.png", 5}};
+    for (const auto& lost : lost_tools) {
+        make(lost.path, 16, 16, 1, 1, [&tool, &lost](Painter& p, int) { tool(p, lost.wheel_frame); });
+    }
+    // The circle behind a pickup's count, 10 x 10: a dark disc in the outline plum's rim.
+    make("ui/pickup_circle.png", 10, 10, 1, 1, [](Painter& p, int) {
+        p.ellipse(5, 5, 5, 5, p("outline"));
+        p.ellipse(5, 5, 4, 4, p("shade"));
+    });
     // Tool wheel, 96 x 96: frame 0 the wheel with a seat for each of the six tools, frame 1 the
     // highlight of the chosen seat (at the top; the game turns it).
     make("ui/tool_wheel.png", WHEEL, WHEEL, 2, 1, [](Painter& p, int n) {
@@ -556,6 +627,19 @@ std::vector<Sheet> UiPainter::paint_effects() const {
             p.pixel(4, 5 - (n - 2), p("foam"));
         }
     });
+    // A pickup's shadow on the ground, 16 x 16: a flat soft ellipse.
+    make("effects/pickup_shadow.png", 16, 1, [](Painter& p, int) {
+        p.ellipse(8, 8, 5, 2, p("outline").with_alpha(96));
+    });
+    // Confetti, 8 x 8: one particle's picture, four bits of paper in four colours at different
+    // turns, so a burst of them (the festive consumables' confetti) reads as many-coloured.
+    make("effects/confetti.png", 8, 1, [](Painter& p, int) {
+        p.rect(0, 1, 2, 1, p("red"));
+        p.rect(5, 0, 1, 2, p("yellow"));
+        p.rect(2, 5, 1, 2, p("blue_light"));
+        p.rect(5, 5, 2, 1, p("grass_light"));
+        p.pixel(3, 3, p("pink"));
+    });
     // Emote bubbles, 16 x 16, anchor (8, 15) (the bubble's tail, over the head): one row of four
     // frames per emote (pop, full, two bounces of the sign).
     {
@@ -670,6 +754,42 @@ std::vector<Sheet> UiPainter::paint_effects() const {
         p.polygon(star, p("yellow"));
         p.ellipse(8, 8, 1.2, 1.2, p("yellow_pale"));
     });
+    // The lightning bolt's strip, stretched along the bolt (u) and across it (v): a white core
+    // in a pale blue glow, flickering a little along its length. Drawn tinted by the bolt.
+    {
+        Sheet s = Sheet::blank("effects/bolt.png", 32, 8, 1, 1, Sheet::Kind::Soft);
+        Image f(32, 8);
+        Painter p(f, palette_);
+        for (int x = 0; x < 32; ++x) {
+            const int wobble = static_cast<int>(hash3(x / 4, 3, 5) % 2);
+            p.rect(x, 1 + wobble, 1, 6 - wobble, p("blue_light"));
+            p.rect(x, 2 + wobble, 1, 4 - 2 * wobble, p("foam"));
+            p.rect(x, 3, 1, 2, p("cream"));
+        }
+        s.paste(0, f);
+        out.push_back(std::move(s));
+    }
+    // The gift box of pending rewards, 16 x 16: 0 pink with a red ribbon, 1 blue with a yellow one.
+    {
+        Sheet s = Sheet::blank("objects/giftbox.png", 16, 16, 2, 1, Sheet::Kind::Soft);
+        const char* looks[2][3] = {{"red_dark", "pink", "red"}, {"blue", "blue_light", "yellow"}};
+        for (int n = 0; n < 2; ++n) {
+            Image f(16, 16);
+            Painter p(f, palette_);
+            p.rect(3, 7, 10, 7, p(looks[n][1]));
+            p.rect(3, 12, 10, 2, p(looks[n][0]));
+            p.rect(2, 5, 12, 3, p(looks[n][1]));
+            p.rect(2, 7, 12, 1, p(looks[n][0]));
+            p.rect(7, 5, 2, 9, p(looks[n][2]));
+            p.rect(2, 5, 12, 1, p("cream"));
+            p.ball(5.5, 3.5, 2, 1.5, p(looks[n][2]));
+            p.ball(10.5, 3.5, 2, 1.5, p(looks[n][2]));
+            p.rect(7, 3, 2, 2, p(looks[n][2]));
+            p.outline(16, 16);
+            s.paste(n, f);
+        }
+        out.push_back(std::move(s));
+    }
     return out;
 }
 

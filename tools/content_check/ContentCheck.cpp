@@ -74,7 +74,7 @@ const std::vector<Field>& fields_of(int table) {
         {"frame_y", Type::Whole, true},        {"top_frame_x", Type::NullableWhole, true},
         {"top_frame_y", Type::NullableWhole, true}, {"growTime", Type::Number, true},
         {"stages", Type::Whole, true},         {"produce", Type::Text, true},
-        {"seed", Type::Text, false}};
+        {"seed", Type::Text, true}};
     static const std::vector<Field> resources = {
         {"resource", Type::Whole, true}, {"produceTime", Type::Number, true}, {"produce", Type::Text, true}};
     static const std::vector<Field> crafts = {
@@ -92,7 +92,7 @@ const std::vector<Field>& fields_of(int table) {
     static const std::vector<Field> buffs = {{"buffs", Type::Text, true}};
     static const std::vector<Field> seedlings = {
         {"type", Type::Whole, true}, {"growTime", Type::Number, true},
-        {"produce", Type::Text, true}, {"seedling", Type::Text, false}};
+        {"produce", Type::Text, true}, {"seedling", Type::Text, true}};
     static const std::vector<Field> none;
     switch (table) {
         case ITEMS: return items;
@@ -423,12 +423,13 @@ private:
                 break;
             case PLANTS: {
                 check_range(f, t, key, r, "stages", 1, SheetLayout::PLANTS.columns);
-                check_range(f, t, key, r, "growTime", 0, INFINITY);
+                check_grow_time(t, key, r);
                 const int stages = whole(r, "stages");
                 check_plant_row(key, r, "frame_x", "frame_y", stages);
                 check_plant_row(key, r, "top_frame_x", "top_frame_y", stages);
                 check_ref(f, t, key, r, "produce", ITEMS);
                 check_ref(f, t, key, r, "seed", ITEMS);
+                check_planted_by(t, key, r, "plant", "seed");
                 break;
             }
             case TREES:
@@ -453,15 +454,49 @@ private:
             case BUFFS: check_buffs(key, r); break;
             case SEEDLINGS: {
                 const int type = whole(r, "type");
-                check_range(f, t, key, r, "type", 0, 2);
-                check_range(f, t, key, r, "growTime", 0, INFINITY);
+                if (type != 1 && type != 2) fault(f, t, key, "field \"type\" is " + std::to_string(type) + ", neither a tree (1) nor a bush (2)");
+                check_grow_time(t, key, r);
                 if (type == 1) check_ref(f, t, key, r, "produce", TREES);
                 if (type == 2) check_ref(f, t, key, r, "produce", BUSHES);
                 check_ref(f, t, key, r, "seedling", ITEMS);
+                check_planted_by(t, key, r, "seedling", "seedling");
                 break;
             }
             default: break;
         }
+    }
+
+    // A crop or sapling must grow: a night count above 0.
+    void check_grow_time(int t, const std::string& key, const Value& r) {
+        if (r["growTime"].get<double>() <= 0.0)
+            fault(DATABASE_FILE, t, key, "field \"growTime\" is " + Json::stringify(r["growTime"]) + ", not above 0");
+    }
+
+    // Exactly one item plants the record (its `link` field names it), and the record's own
+    // `back` field, which the house sweep gives back, names that item.
+    void check_planted_by(int t, const std::string& key, const Value& r, const char* link, const char* back) {
+        std::vector<std::string> planters;
+        for (const auto& [item, record] : table(ITEMS).items()) {
+            if (record.is_object() && record.contains(link) && record[link].is_string() &&
+                record[link].get<std::string>() == key) {
+                planters.push_back(item);
+            }
+        }
+        if (planters.empty()) {
+            fault(DATABASE_FILE, t, key, std::string("no item plants it (no item's ") + quoted(link) + " names it)");
+            return;
+        }
+        if (planters.size() > 1) {
+            std::string names;
+            for (const auto& p : planters) names += (names.empty() ? "" : ", ") + quoted(p);
+            fault(DATABASE_FILE, t, key, "several items plant it: " + names);
+            return;
+        }
+        const std::string given = r[back].get<std::string>();
+        const std::string& planter = planters.front();
+        if (given != planter)
+            fault(DATABASE_FILE, t, key, std::string("field ") + quoted(back) + " is " + quoted(given) +
+                                             ", not the item that plants it (" + quoted(planter) + ")");
     }
 
     void check_plant_row(const std::string& key, const Value& r, const char* x_name, const char* y_name, int stages) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/SceneTree.h"
 
@@ -50,6 +51,32 @@ TEST(Node, DuplicateNamesAreMadeUniqueIncludingQueuedSiblings) {
     Node* third = game->add_child(std::make_unique<Node>("LevelGenerator"));
     EXPECT_EQ(third->get_name(), "LevelGenerator");
     EXPECT_EQ(game->get_node("LevelGenerator"), third);
+}
+
+TEST(Node, NumberedNamesTakeTheLowestFreeNumberAgainOnceOneIsFreed) {
+    SceneTree tree;
+    Node* root = tree.set_current_scene(std::make_unique<Node>("Container"));
+    std::vector<Node*> trees;
+    for (int i = 0; i < 6; ++i) trees.push_back(root->add_child(std::make_unique<Node>("Tree")));
+    EXPECT_EQ(trees[0]->get_name(), "Tree");
+    EXPECT_EQ(trees[1]->get_name(), "@Tree@2");
+    EXPECT_EQ(trees[5]->get_name(), "@Tree@6");
+    // A freed and a renamed number come back, lowest first; then the count goes on.
+    trees[3]->free();
+    trees[2]->set_name("Stump");
+    EXPECT_EQ(root->add_child(std::make_unique<Node>("Tree"))->get_name(), "@Tree@3");
+    EXPECT_EQ(root->add_child(std::make_unique<Node>("Tree"))->get_name(), "@Tree@4");
+    EXPECT_EQ(root->add_child(std::make_unique<Node>("Tree"))->get_name(), "@Tree@7");
+    // A name that only looks numbered, and a child named by hand in the middle.
+    root->add_child(std::make_unique<Node>("@Tree@8"));
+    root->add_child(std::make_unique<Node>("@Tree@x"))->free();
+    EXPECT_EQ(root->add_child(std::make_unique<Node>("Tree"))->get_name(), "@Tree@9");
+    trees[0]->free();
+    EXPECT_EQ(root->add_child(std::make_unique<Node>("Tree"))->get_name(), "Tree");
+    EXPECT_EQ(root->add_child(std::make_unique<Node>("Tree"))->get_name(), "@Tree@10");
+    // Thousands of one name are named quickly and all told apart.
+    for (int i = 0; i < 20000; ++i) root->add_child(std::make_unique<Node>("Grass"));
+    EXPECT_NE(root->get_node("@Grass@20000"), nullptr);
 }
 
 TEST(Node, HookOrderEnterTopDownReadyChildrenFirstExitChildrenFirst) {

@@ -2,6 +2,9 @@
 
 #include "engine/core/SceneTree.h"
 
+#include <string>
+#include <vector>
+
 using namespace qm;
 
 TEST(Signal, OrderOneShotAndDisconnect) {
@@ -53,6 +56,25 @@ TEST(Signal, ConnectDuringEmissionRunsNextTimeAndEmitterMayDie) {
     dying->connect([&] { ++after; });
     dying->emit();
     EXPECT_EQ(after, 0);
+}
+
+// One emission reaches exactly the handlers connected when it began: a one-shot handler that
+// connects another one-shot handler (as a listener that starts the next talk does) leaves it for
+// the next emission, and handlers disconnected mid-emission are skipped.
+TEST(Signal, AnEmissionCallsOnlyTheHandlersConnectedWhenItBegan) {
+    Signal<int> s;
+    std::vector<std::string> calls;
+    ConnectionId later = 0;
+    s.connect([&](int round) {
+        calls.push_back("first@" + std::to_string(round));
+        s.connect([&](int r) { calls.push_back("added@" + std::to_string(r)); }, CONNECT_ONE_SHOT);
+        s.disconnect(later);
+    }, CONNECT_ONE_SHOT);
+    later = s.connect([&](int r) { calls.push_back("later@" + std::to_string(r)); });
+    s.emit(1);
+    s.emit(2);
+    s.emit(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first@1", "added@2"}));
 }
 
 TEST(Signal, MethodConnectionsAndBoundArguments) {

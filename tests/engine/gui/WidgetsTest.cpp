@@ -209,6 +209,39 @@ TEST_F(Widgets, LabelsFollowTheLocaleAndTheirBoxFollowsThem) {
     TranslationServer::clear();
 }
 
+// Typed text counts characters, not bytes, across wrapped lines, and keeps the glyphs in place.
+TEST_F(Widgets, ALabelShowsOnlyItsVisibleCharacters) {
+    auto* label = ui(std::make_unique<LabelControl>(), Rect2(0, 0, 60, 0));
+    label->set_translate(false);
+    label->set_autowrap(true);
+    label->set_text("Été au lac, déjà");
+    const TextLayout& full = label->get_layout();
+    ASSERT_GT(full.get_lines().size(), 1u);
+    const int total = label->get_total_character_count();
+    EXPECT_EQ(total, static_cast<int>(full.get_glyph_count()));
+    EXPECT_EQ(label->get_visible_characters(), -1);
+    label->set_visible_characters(-7);
+    EXPECT_EQ(label->get_visible_characters(), -1);
+    const size_t first_line = full.get_lines()[0].glyphs.size();
+    for (size_t keep : {size_t{0}, size_t{1}, first_line, first_line + 1, static_cast<size_t>(total)}) {
+        const TextLayout cut = full.truncated(keep);
+        EXPECT_EQ(cut.get_glyph_count(), keep);
+        size_t seen = 0;
+        for (size_t l = 0; l < cut.get_lines().size(); ++l) {
+            const LayoutLine& line = cut.get_lines()[l];
+            size_t in_runs = 0;
+            for (const GlyphRun& run : line.runs) in_runs += run.count;
+            EXPECT_EQ(in_runs, line.glyphs.size());
+            for (size_t g = 0; g < line.glyphs.size(); ++g, ++seen) {
+                EXPECT_EQ(line.glyphs[g].code, full.get_lines()[l].glyphs[g].code);
+                EXPECT_EQ(line.glyphs[g].position, full.get_lines()[l].glyphs[g].position);
+            }
+        }
+        EXPECT_EQ(seen, keep);
+    }
+    EXPECT_EQ(full.truncated(1).get_lines()[0].glyphs[0].code, U'É');
+}
+
 TEST_F(Widgets, AThemeHoldsForTheControlAndEverythingBelowIt) {
     auto* menu = ui(std::make_unique<Control>("Menu"), Rect2(0, 0, 200, 100));
     auto* inner = ui(std::make_unique<Control>("Inner"), Rect2(0, 0, 50, 50), menu);

@@ -238,6 +238,7 @@ TEST_F(PlayerActionTest, NoToolActionWhileAContainerIsLinkedOrAMenuIsOpen) {
     EXPECT_TRUE(player->is_backpack_open()) << "linking opens the backpack";
     player->perform_action();
     EXPECT_FALSE(player->in_action);
+    seconds(Inventory::kCloseCooldownSeconds + 0.05);
     player->get_interaction()->disconnect_inventory();
     EXPECT_FALSE(player->is_backpack_open());
     utils->set_menu_active("Tool");

@@ -142,7 +142,7 @@ TEST_F(PlayerStatesTest, HoldingCarriesTheItemInTheWalkAndCraftingAndItemsEnd) {
 
 TEST_F(PlayerStatesTest, AReceivedItemWithoutRoomLandsNearbyAndWaits) {
     Inventory* backpack = player->get_inventory();
-    for (int i = 0; i < Inventory::kMaxCells; ++i) ASSERT_TRUE(backpack->add_item("filler" + std::to_string(i)));
+    for (int i = 0; i < backpack->get_size(); ++i) ASSERT_TRUE(backpack->add_item("filler" + std::to_string(i)));
     player->item_get(ItemIds::travel_supplies_id);
     frame();
     ASSERT_EQ(items->get_child_count(), 3u) << "the marker, the pin and the pickup";

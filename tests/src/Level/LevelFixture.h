@@ -1,7 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "../ServicesFixture.h"
@@ -65,18 +68,22 @@ protected:
         return game->add_child(std::move(made));
     }
 
-    // Generates an island and runs frames until it is finished.
-    LevelGenerator* generate(int64_t seed, int width, int height, bool temporary = false, Biome biome = Biome::GRASS) {
+    // Generates an island and runs frames until it is finished; `before` sees the level just
+    // before its generation starts.
+    LevelGenerator* generate(int64_t seed, int width, int height, bool temporary = false, Biome biome = Biome::GRASS,
+                             const std::function<void(LevelGenerator&)>& before = {}) {
         LevelGenerator* level = add_level(temporary, biome);
         finished_count = 0;
         level->generator_finished.connect([this] { ++finished_count; });
+        if (before) before(*level);
         level->init_world(seed, "", width, height);
         for (double t = 0.0; t < kGenerationLimit && finished_count == 0; t += kFrame) tree->step(kFrame);
         return level;
     }
 
-    // The maps that follow from the seed and the size alone, as one text (debris comes from
-    // the global random generator, which other parts of the game draw from meanwhile).
+    // The maps that follow from the seed and the size, as one text (debris comes from the
+    // global random generator, which other parts of the game draw from meanwhile; the sand and
+    // the landing follow the foliage's draws, the same in a fresh process).
     static std::string maps_text(const LevelGenerator& level) {
         Value out = Value::object();
         const Value record = level.persist_save();
@@ -94,6 +101,26 @@ protected:
             hash *= 1099511628211ull;
         }
         return hash;
+    }
+    // The fingerprint of what `make` gives when run in a forked copy of this process, or 0 when
+    // the copy could not report one: the same island must come out in another process too.
+    static uint64_t fingerprint_in_another_process(const std::function<std::string()>& make) {
+        int pipe_ends[2];
+        if (pipe(pipe_ends) != 0) return 0;
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipe_ends[0]);
+            const uint64_t hash = fingerprint(make());
+            const ssize_t written = write(pipe_ends[1], &hash, sizeof hash);
+            _exit(written == sizeof hash ? 0 : 1);
+        }
+        close(pipe_ends[1]);
+        uint64_t other = 0;
+        const bool read_all = child > 0 && read(pipe_ends[0], &other, sizeof other) == static_cast<ssize_t>(sizeof other);
+        close(pipe_ends[0]);
+        int status = 0;
+        if (child > 0) waitpid(child, &status, 0);
+        return read_all && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? other : 0;
     }
 
     GameUtils* utils = nullptr;

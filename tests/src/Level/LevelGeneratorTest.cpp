@@ -248,8 +248,9 @@ TEST_F(LevelGeneratorTest, ARecordWithMissingKeysLoadsWithDefaults) {
     EXPECT_EQ(level->height, 20);
     EXPECT_EQ(level->house()->get_house_id(), "");
     EXPECT_EQ(level->house()->get_position(), Vector2{});
-    // The forecast starts empty and the weather's startup fills it.
-    EXPECT_EQ(weather->forecast, std::vector<int>(Weather::kForecastDays, Weather::CLEAR));
+    // The forecast starts empty and the weather's startup fills it with fresh picks.
+    ASSERT_EQ(weather->forecast.size(), static_cast<size_t>(Weather::kForecastDays));
+    for (int day : weather->forecast) EXPECT_TRUE(day >= Weather::CLEAR && day <= Weather::kLastWeatherType);
     EXPECT_EQ(level->land_map()->get_used_cell_count(), 0u);
 }
 
@@ -283,7 +284,9 @@ TEST_F(LevelGeneratorTest, OutOfRangeValuesFallBackAndBadCellsAreSkipped) {
     EXPECT_EQ(clock->days_passed, 0);
     EXPECT_FALSE(weather->raining);
     EXPECT_DOUBLE_EQ(weather->wind_strength, 0.4);
-    EXPECT_EQ(weather->forecast, (std::vector<int>{0, 3, 5, 0, 0, 0}));
+    // The saved days that are weather types stay first; startup tops the forecast up.
+    ASSERT_EQ(weather->forecast.size(), static_cast<size_t>(Weather::kForecastDays));
+    EXPECT_EQ(std::vector<int>(weather->forecast.begin(), weather->forecast.begin() + 3), (std::vector<int>{0, 3, 5}));
     EXPECT_EQ(level->land_map()->get_used_cells(), (std::vector<Vector2i>{{-8, -9}, {1, 2}}));
     EXPECT_EQ(level->land_debris_map()->get_used_cell_count(), 1u);
     EXPECT_EQ(level->sand_map()->get_used_cell_count(), 1u);

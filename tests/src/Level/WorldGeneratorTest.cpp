@@ -1,8 +1,6 @@
 #include "Level/WorldGenerator.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <string>
@@ -110,14 +108,15 @@ struct GoldenWorld {
 };
 
 // The default world, the 30 x 30 world, and presets with odd sizes. The same seed and size
-// must give these islands on every machine and in every version.
+// must give these islands on every machine and in every version (the sand as the foliage and
+// the landing leave it).
 constexpr GoldenWorld kGolden[] = {
-    {1039447118, 20, 20, 0x20de6936ca0c1be5},
-    {709169795, 30, 30, 0x379c35189f9c4e11},
-    {884829047, 21, 23, 0x4464853793c2b458},
-    {1656904410, 15, 28, 0x736fe4c4aab44c7a},
-    {722059300, 17, 29, 0x3e89d7f2f2ee2424},
-    {4202535822, 29, 22, 0x4d48ed0c71ff4019},
+    {1039447118, 20, 20, 0x3538d87274f82838},
+    {709169795, 30, 30, 0x1e5ae9e8fc5a87d9},
+    {884829047, 21, 23, 0x35490677db268868},
+    {1656904410, 15, 28, 0x04e8b8eb3c869ff3},
+    {722059300, 17, 29, 0x130f6c3872d9778b},
+    {4202535822, 29, 22, 0xd8932922e8ac69bd},
 };
 
 TEST_F(WorldGeneratorTest, GoldenIslandsAreTheSameEveryTimeAndInAnotherProcess) {
@@ -132,24 +131,7 @@ TEST_F(WorldGeneratorTest, GoldenIslandsAreTheSameEveryTimeAndInAnotherProcess) 
         EXPECT_EQ(fingerprint(first_maps), world.fingerprint) << std::hex << fingerprint(first_maps);
 
         // A fresh process generates the same island.
-        int pipe_ends[2];
-        ASSERT_EQ(pipe(pipe_ends), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipe_ends[0]);
-            const uint64_t hash = fingerprint(maps_text(*generate(world.seed, world.width, world.height)));
-            const ssize_t written = write(pipe_ends[1], &hash, sizeof hash);
-            _exit(written == sizeof hash ? 0 : 1);
-        }
-        close(pipe_ends[1]);
-        uint64_t other = 0;
-        EXPECT_EQ(read(pipe_ends[0], &other, sizeof other), static_cast<ssize_t>(sizeof other));
-        close(pipe_ends[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        EXPECT_EQ(other, fingerprint(first_maps));
+        EXPECT_EQ(fingerprint_in_another_process([&] { return maps_text(*generate(world.seed, world.width, world.height)); }), fingerprint(first_maps));
     }
 }
 

@@ -13,20 +13,22 @@
 
 namespace qm::test {
 
-// The game's screen as a headless run draws it (1280 x 720), over a plain grass-green ground, to
-// look at and to save as a picture in the build directory.
+// The game's screen as a headless run draws it (1280 x 720, or a window of another shape), over a
+// plain grass-green ground, to look at and to save as a picture in the build directory.
 class ScreenPicture {
 public:
     static constexpr Color kGround{0x63 / 255.0, 0xa6 / 255.0, 0x4c / 255.0};
 
-    ScreenPicture() {
+    explicit ScreenPicture(Vector2i window = ViewportStretch::kBaseSize) {
         ViewportStretch::main().set_base_size(ViewportStretch::kBaseSize);
         ViewportStretch::main().set_shrink(1.0);
-        renderer_ = Renderer::create_offscreen(ViewportStretch::kBaseSize.x, ViewportStretch::kBaseSize.y);
+        ViewportStretch::main().set_output_size(window);
+        renderer_ = Renderer::create_offscreen(window.x, window.y);
         if (renderer_) canvas_ = std::make_unique<CanvasRenderer>(renderer_.get());
     }
     ~ScreenPicture() {
         if (pixels_) SDL_FreeSurface(pixels_);
+        ViewportStretch::main().set_output_size(ViewportStretch::kBaseSize);
     }
     ScreenPicture(const ScreenPicture&) = delete;
     ScreenPicture& operator=(const ScreenPicture&) = delete;

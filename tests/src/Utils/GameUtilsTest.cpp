@@ -104,7 +104,7 @@ TEST_F(GameUtilsTest, DropsLandInTheLevelsItemContainer) {
     EXPECT_EQ(first->count, 3);
     EXPECT_TRUE(first->dropped_vertical);
     EXPECT_EQ(first->get_global_position(), Vector2(40, -24)) << "the position is a world position";
-    EXPECT_EQ(first->pickup_disabled_time, 0.0);
+    EXPECT_EQ(first->pickup_disabled_time, PickableObject::kDefaultDelay) << "collectable after the default delay";
     auto* second = dynamic_cast<PickableObject*>(items->get_child(1));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->count, 1);
