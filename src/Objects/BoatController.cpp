@@ -6,6 +6,7 @@
 #include "Level/LevelGenerator.h"
 #include "Objects/GenericObject.h"
 #include "Utils/GameUtils.h"
+#include "Utils/WaterWalkGrants.h"
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/SceneTree.h"
 #include "engine/physics/Area.h"
@@ -97,11 +98,20 @@ void BoatController::ensure_on_water() {
     }
 }
 
+BoatController::~BoatController() {
+    for (const WeakRef<CollisionObject>& aboard : on_deck_) WaterWalkGrants::release(aboard.get());
+}
+
 void BoatController::board(CollisionObject* body) {
     if (body_ontop_.get() != body) body_low_ = false;
     body_ontop_ = body;
     if (auto* player = dynamic_cast<Player*>(body)) player->on_boat = true;
-    body->set_collision_mask_bit(GameUtils::WORLD_BIT, false);
+    // Being put aboard and then felt by the deck is still one stay on the boat: one grant.
+    for (const WeakRef<CollisionObject>& aboard : on_deck_) {
+        if (aboard.get() == body) return;
+    }
+    on_deck_.emplace_back(body);
+    WaterWalkGrants::grant(body);
 }
 
 void BoatController::place_body_ontop(CollisionObject* body) {
@@ -120,7 +130,9 @@ void BoatController::_on_BoatArea_body_exited(Node* body) {
     if (!object) return;
     if (body_ontop_.get() == object) body_ontop_ = nullptr;
     if (auto* player = dynamic_cast<Player*>(object)) player->on_boat = false;
-    object->set_collision_mask_bit(GameUtils::WORLD_BIT, true);
+    const auto before = on_deck_.size();
+    std::erase_if(on_deck_, [object](const WeakRef<CollisionObject>& aboard) { return aboard.get() == object; });
+    if (on_deck_.size() != before) WaterWalkGrants::release(object);
 }
 
 void BoatController::play_float() { play_bob("float"); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "engine/core/Node2D.h"
 #include "engine/core/WeakRef.h"
 
@@ -39,6 +40,7 @@ public:
     static constexpr double kRailTop = 8.0;
 
     BoatController();
+    ~BoatController() override;
 
     void _ready() override;
 
@@ -72,6 +74,8 @@ private:
     Node2D* spawn_ = nullptr;
     Area* boat_area_ = nullptr;
     WeakRef<CollisionObject> body_ontop_;
+    // The bodies this deck lets walk over water (one grant each).
+    std::vector<WeakRef<CollisionObject>> on_deck_;
     // The body aboard stands a pixel low, with the hull.
     bool body_low_ = false;
 };

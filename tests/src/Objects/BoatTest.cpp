@@ -7,7 +7,10 @@
 #include "Level/GeneratorHelpers.h"
 #include "Level/LandTileMap.h"
 #include "Objects/BoatController.h"
+#include "Utils/GameUtils.h"
+#include "Utils/WaterWalkGrants.h"
 #include "engine/core/AnimationPlayer.h"
+#include "engine/physics/Area.h"
 #include "engine/render/Sprite.h"
 
 namespace qm::test {
@@ -75,6 +78,30 @@ TEST_F(BoatTest, ItFloatsFromTheStartAndTheBodyAboardBobsWithIt) {
     expect_with_hull(BoatController::kFloatSeconds);
     EXPECT_EQ(controller->animation_player()->get_current_animation(), "float");
     EXPECT_GE(changes, 10);
+}
+
+TEST_F(BoatTest, TheDeckGrantsWaterWalkingOnceAndAnotherGrantOutlastsIt) {
+    Boat* boat = boat_at({0, 0});
+    BoatController* controller = boat->controller();
+    Player* player = level->player();
+    // Put aboard, then felt by the deck: one stay, one grant.
+    controller->place_body_ontop(player);
+    controller->boat_area()->body_entered.emit(player);
+    EXPECT_EQ(WaterWalkGrants::count(player), 1);
+    EXPECT_FALSE(player->get_collision_mask_bit(GameUtils::WORLD_BIT));
+    // A bridge beside the boat grants too; stepping off the deck keeps the walker over water.
+    WaterWalkGrants::grant(player);
+    controller->boat_area()->body_exited.emit(player);
+    EXPECT_FALSE(player->get_collision_mask_bit(GameUtils::WORLD_BIT));
+    controller->boat_area()->body_exited.emit(player);  // a second exit releases nothing more
+    EXPECT_EQ(WaterWalkGrants::count(player), 1);
+    WaterWalkGrants::release(player);
+    EXPECT_TRUE(player->get_collision_mask_bit(GameUtils::WORLD_BIT));
+    // A freed deck gives back what it granted.
+    controller->place_body_ontop(player);
+    boat->free();
+    EXPECT_EQ(WaterWalkGrants::count(player), 0);
+    EXPECT_TRUE(player->get_collision_mask_bit(GameUtils::WORLD_BIT));
 }
 
 }  // namespace
