@@ -11,9 +11,11 @@ namespace {
 
 enum class Field { None, Context, Id, IdPlural, Text, OtherPluralText };
 
-struct Entry {
+// The entry being read.
+struct Reading {
     std::string id;
     std::string text;
+    size_t line = 0;
     bool has_id = false;
     bool fuzzy = false;
     bool broken = false;
@@ -55,14 +57,15 @@ bool unquote(std::string_view s, std::string& out) {
 PoCatalog PoCatalog::parse(std::string_view text, const std::string& source_name) {
     PoCatalog catalog;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    Entry entry;
+    Reading entry;
     Field field = Field::None;
     bool next_fuzzy = false;
     auto finish = [&] {
-        if (entry.has_id && !entry.broken && !entry.fuzzy && !entry.id.empty() && !entry.text.empty()) {
-            catalog.texts_[entry.id] = entry.text;
+        if (entry.has_id && !entry.broken && !entry.id.empty()) {
+            catalog.entries_.push_back({entry.id, entry.text, entry.line, entry.fuzzy});
+            if (!entry.fuzzy && !entry.text.empty()) catalog.texts_[entry.id] = entry.text;
         }
-        entry = Entry{};
+        entry = Reading{};
         field = Field::None;
     };
     auto complain = [&](size_t line, const std::string& what) {
@@ -113,6 +116,7 @@ PoCatalog PoCatalog::parse(std::string_view text, const std::string& source_name
             field = Field::Context;
         } else if (keyword == "msgid") {
             entry.id = value;
+            entry.line = line_no;
             entry.has_id = true;
             field = Field::Id;
         } else if (keyword == "msgid_plural") {

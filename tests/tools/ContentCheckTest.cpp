@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "DataFolderFixture.h"
 #include "engine/core/Json.h"
 #include "engine/core/Value.h"
 #include "src/Utils/ItemIds.h"
@@ -18,24 +18,13 @@
 namespace qm {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const auto& l : lines) all += l + "\n";
-    return all;
-}
+const auto joined = DataFolderFixture::joined;
 
 // A small, sound data folder: two materials, a seed with its crop and plant, a tree and a bush,
 // a bush sapling, a recipe, and the English texts of all of them. Each test breaks one thing.
 class ContentFixture {
 public:
     ContentFixture() {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        dir_ = fs::temp_directory_path() / ("qm-content-" + name);
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "translations");
         db = Json::parse(R"([
           {"Hy8Ni": {"name": "ITEM_STONE", "description": "ITEM_STONE_DESC", "frame": 2, "sell": 1},
            "8c-jn": {"name": "ITEM_WOOD", "description": "ITEM_WOOD_DESC", "frame": 3, "sell": 1},
@@ -65,7 +54,6 @@ public:
             english += std::string("msgid \"") + key + "\"\nmsgstr \"Text of " + key + "\"\n\n";
         }
     }
-    ~ContentFixture() { fs::remove_all(dir_); }
 
     Value db;
     Value expansion;
@@ -77,19 +65,17 @@ public:
 
     // Writes the data folder; its path.
     std::string write_all() {
-        write(dir_ / "Quillmoor DB.json", raw_database.empty() ? Json::stringify(db) : raw_database);
-        write(dir_ / "Far Reaches Crafts.json", Json::stringify(expansion));
-        write(dir_ / "translations/en.po", english);
-        return dir_.string();
+        folder_.write("Quillmoor DB.json", raw_database.empty() ? Json::stringify(db) : raw_database);
+        folder_.write("Far Reaches Crafts.json", Json::stringify(expansion));
+        folder_.write("translations/en.po", english);
+        return folder_.path();
     }
     std::vector<std::string> check(std::vector<ContentCheck::RequiredId> required = {}) {
         return ContentCheck(std::move(required)).run(write_all());
     }
 
 private:
-    fs::path dir_;
-
-    static void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+    DataFolderFixture folder_;
 };
 
 constexpr int ITEMS = 0, PLANTS = 1, CRAFTS = 4, SEEDLINGS = 12;
@@ -282,7 +268,7 @@ TEST(ContentCheckTest, ExpansionRecipesCountForById) {
 }
 
 TEST(ContentCheckTest, MissingDatabaseIsOneFault) {
-    const auto faults = ContentCheck({}).run((fs::temp_directory_path() / "qm-content-nowhere").string());
+    const auto faults = ContentCheck({}).run((std::filesystem::temp_directory_path() / "qm-content-nowhere").string());
     ASSERT_EQ(faults.size(), 1u) << joined(faults);
     EXPECT_NE(faults[0].find("Quillmoor DB.json: file: missing"), std::string::npos) << faults[0];
 }

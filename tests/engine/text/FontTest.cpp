@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/FileAccess.h"
+#include "engine/core/Utf8.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontLocator.h"
+#include "engine/text/PoCatalog.h"
 
 using namespace qm;
 
@@ -110,4 +116,28 @@ TEST(Font, AtlasKeepsEachGlyphOnce) {
     }
     EXPECT_GE(font.get_atlas().get_page_count(), 2u);
     EXPECT_TRUE(font.get_atlas().get(face, U' ').texture == nullptr);
+}
+
+// Every character of every shipped language has a face in the game's chain, so no text shows a
+// missing-glyph box.
+TEST(Font, EveryShippedTranslationHasAGlyphForEachCharacter) {
+    const std::string folder = QUILLMOOR_SOURCE_DIR "/data/translations";
+    const std::vector<std::string> files = FileAccess::list_dir(folder);
+    ASSERT_GE(files.size(), 11u);
+    auto font = Font::get_default(kSize);
+    for (const std::string& file : files) {
+        const std::string language = file.substr(0, file.find('.'));
+        const auto catalog = PoCatalog::load(folder + "/" + file);
+        ASSERT_TRUE(catalog.has_value()) << file;
+        std::u32string missing;
+        for (const auto& entry : catalog->entries()) {
+            const std::string& text = entry.text;
+            const std::u32string codes = utf8::to_utf32(text);
+            const CjkVariant variant = Font::variant_for(codes, language);
+            for (char32_t c : codes) {
+                if (c != U'\n' && !font->face_for(c, variant) && missing.find(c) == std::u32string::npos) missing += c;
+            }
+        }
+        EXPECT_TRUE(missing.empty()) << file << " has characters no face draws: " << utf8::from_utf32(missing);
+    }
 }

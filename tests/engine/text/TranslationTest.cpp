@@ -67,6 +67,40 @@ msgstr "still read"
     EXPECT_TRUE(log.contains("test.po:28: expected a quoted string after msgstr, entry skipped"));
 }
 
+TEST(PoCatalog, EntriesKeepEveryKeyInOrderWithTheLineOfItsMsgid) {
+    LogCapture log;
+    const PoCatalog po = catalog(R"po(msgid ""
+msgstr "Language: ja\n"
+
+msgid "FIRST"
+msgstr ""
+"joined"
+
+#, fuzzy
+msgid "UNSURE"
+msgstr "guess"
+
+msgid "BROKEN"
+msgstr no quotes
+
+msgid "EMPTY"
+msgstr ""
+)po");
+    const auto& entries = po.entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].key, "FIRST");
+    EXPECT_EQ(entries[0].text, "joined");
+    EXPECT_EQ(entries[0].line, 4u);
+    EXPECT_FALSE(entries[0].fuzzy);
+    EXPECT_EQ(entries[1].key, "UNSURE");
+    EXPECT_TRUE(entries[1].fuzzy);
+    EXPECT_EQ(entries[1].line, 9u);
+    EXPECT_EQ(entries[2].key, "EMPTY");
+    EXPECT_EQ(entries[2].text, "");
+    EXPECT_EQ(entries[2].line, 15u);
+    EXPECT_EQ(po.size(), 1u);  // the game still reads only the sound, settled text
+}
+
 TEST(PoCatalog, TheGamesEnglishFileReads) {
     LogCapture log;
     const auto po = PoCatalog::load(QUILLMOOR_SOURCE_DIR "/data/translations/en.po");
