@@ -108,5 +108,23 @@ TEST_F(StoryGalleryTest, TalksAndTheRecapWideAndSquare) {
     }
 }
 
+// A long line of talk in each of the game's languages, to look at every script in the box
+// (story_line_<locale>.png): it stays inside the window and its text inside its lines.
+TEST_F(StoryGalleryTest, ALongLineInEveryLanguage) {
+    ScreenPicture picture;
+    ASSERT_TRUE(picture.valid());
+    const Vector2 visible = ViewportStretch::main().get_visible_size();
+    for (const char* locale : {"en", "ja", "ko", "zh", "fr", "br", "es", "de", "pl", "ru", "bg"}) {
+        SCOPED_TRACE(locale);
+        TranslationServer::set_locale(locale);
+        show("rescue_service_1");
+        DialogueBox* line = story->current_dialog();
+        ASSERT_NE(line, nullptr);
+        expect_legible(line, visible);
+        picture.draw(*tree, std::string("story_line_") + locale + ".png");
+        finish_dialog();
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
