@@ -131,6 +131,14 @@ TEST(LocaleCheckTest, MissingKeysAreOneWarningListingThemWhileTextsAreBeingWritt
               "translations/xx.po: 2 keys of the English have no text yet and show in English: SAVE_SLOT HINT");
 }
 
+TEST(LocaleCheckTest, AKeyWhoseEnglishIsStillEmptyIsNoStrayKey) {
+    LocaleFixture fixture;
+    fixture.english.emplace_back("LATER", "");
+    fixture.locale.emplace_back("LATER", "Plus tard");
+    const auto report = fixture.check();
+    EXPECT_TRUE(report.faults.empty()) << joined(report.faults);
+}
+
 TEST(LocaleCheckTest, ANumberOfTheEnglishLeftOutIsAWarningNotAFault) {
     LocaleFixture fixture;
     fixture.text_of("FISH_GOAL") = "Attrapez 100 poissons.";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "engine/core/FileAccess.h"
@@ -108,7 +109,9 @@ class FileCheck {
 public:
     FileCheck(std::string name, const PoCatalog& english, LocaleCheck::MissingKeys missing_keys,
               LocaleCheck::Report& report)
-        : name_(std::move(name)), english_(english), missing_keys_(missing_keys), report_(report) {}
+        : name_(std::move(name)), english_(english), missing_keys_(missing_keys), report_(report) {
+        for (const auto& entry : english_.entries()) english_keys_.insert(entry.key);
+    }
 
     void run(const std::string& text) {
         LogCapture complaints;
@@ -130,6 +133,7 @@ public:
 private:
     std::string name_;
     const PoCatalog& english_;
+    std::set<std::string> english_keys_;  // also those whose English is still empty
     LocaleCheck::MissingKeys missing_keys_;
     LocaleCheck::Report& report_;
 
@@ -151,11 +155,13 @@ private:
     }
 
     void check_entry(const PoCatalog::Entry& entry) {
-        const std::string* english = english_.find(entry.key);
-        if (!english) {
+        if (!english_keys_.count(entry.key)) {
             fault(entry.line, entry.key, "not a key of the English (" + std::string(FOLDER) + "/" + ENGLISH + ")");
             return;
         }
+        // A key whose English is empty has nothing to compare with; the content check reports it.
+        const std::string* english = english_.find(entry.key);
+        if (!english) return;
         if (entry.fuzzy) {
             fault(entry.line, entry.key, "marked fuzzy, so the game shows the English");
             return;
