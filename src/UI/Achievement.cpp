@@ -37,8 +37,10 @@ Achievement::Achievement() : Panel("Achievement") {
     description_->set_translate(false);
     description_->set_font_size(kDescriptionFontSize);
     description_->set_align(HorizontalAlignment::Center);
+    description_->set_valign(VerticalAlignment::Center);
+    description_->set_autowrap(true);
     description_->set_position({kPadding, kPadding + kTitleFontSize + 8.0});
-    description_->set_size({text_width, kDescriptionFontSize + 6.0});
+    description_->set_size({text_width, kDescriptionLines * (kDescriptionFontSize + 6.0)});
 
     particles_ = add_child(std::make_unique<CPUParticles2D>("Particles"));
     particles_->set_position({kWidth / 2.0, kHeight / 2.0});

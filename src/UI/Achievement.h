@@ -20,7 +20,10 @@ public:
     static constexpr double kPopSeconds = 0.3;
     static constexpr double kStartScale = 0.25;
     static constexpr double kWidth = 380.0;
-    static constexpr double kHeight = 76.0;
+    // Room for a goal of two lines: the longest ones, in English as in the longer languages,
+    // do not fit one line of the toast's width.
+    static constexpr int kDescriptionLines = 2;
+    static constexpr double kHeight = 98.0;
     static constexpr double kPadding = 14.0;
     static constexpr int kTitleFontSize = 20;
     static constexpr int kDescriptionFontSize = 15;

@@ -6,12 +6,14 @@
 
 #include "../ServicesFixture.h"
 #include "../../engine/core/TempDir.h"
+#include "ScreenPicture.h"
 #include "UI/DialogueBox.h"
 #include "UI/DialogueRegistry.h"
 #include "UI/DialogueTimeline.h"
 #include "UI/UiDialogueButton.h"
 #include "Utils/GameActions.h"
 #include "engine/core/FileAccess.h"
+#include "engine/core/Paths.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/LabelControl.h"
 #include "engine/gui/Theme.h"
@@ -391,6 +393,71 @@ TEST_F(DialogueBoxTest, EveryOptionOfTheCompanionAndBoatQuestionsLeavesItsVariab
         for (const auto& [name, value] : c.expected) EXPECT_EQ(variables[name], value) << name;
         run(0.05);
     }
+}
+
+
+// Every line and choice of every shipped talk keeps to its box in every language the game
+// ships, wide and square: each page fits the text's lines and each choice fits its button. A
+// line and a choice of each language are kept as pictures in the build directory
+// (dialogue_line_<language>.png, dialogue_choice_<language>.png) to look at.
+TEST_F(DialogueBoxTest, EveryShippedLineAndChoiceFitsItsBoxInEveryLanguage) {
+    ScreenPicture picture;
+    ASSERT_TRUE(picture.valid());
+    DialogueRegistry shipped;
+    ASSERT_EQ(shipped.load(QUILLMOOR_SOURCE_DIR), 0u);
+    Paths::set_data_dir_override(QUILLMOOR_SOURCE_DIR);
+    const int catalogues = TranslationServer::load_game_translations();
+    Paths::set_data_dir_override("");
+    ASSERT_GE(catalogues, 6);
+    zuro_met = true;
+    int pages = 0;
+    int choices = 0;
+    for (const std::string& locale : TranslationServer::get_loaded_locales()) {
+        TranslationServer::set_locale(locale);
+        for (const bool square : {false, true}) {
+            for (const auto& entry : shipped.timelines()) {
+                SCOPED_TRACE(locale + (square ? " square " : " wide ") + entry.first);
+                ended.clear();
+                DialogueBox* box = tree->get_current_scene()->add_child(DialogueBox::start(entry.first, context, shipped));
+                box->ended.connect([this](const std::string& n) { ended.push_back(n); });
+                box->set_square(square);
+                const int pages_before = pages;
+                for (int step = 0; step < 40 && ended.empty(); ++step) {
+                    run(0.05);
+                    const std::vector<UiDialogueButton*> buttons = box->get_choice_buttons();
+                    if (!buttons.empty()) {
+                        // A button grows with its text, so the text is held to the choices' own width.
+                        const double width = square ? DialogueBox::kSquareChoiceWidth : DialogueBox::kChoiceWidth;
+                        for (UiDialogueButton* b : buttons) {
+                            EXPECT_LE(b->get_minimum_size().x, width + 0.5) << tr(b->get_text());
+                            ++choices;
+                        }
+                        if (!square && entry.first == "zuro_talk") picture.draw(*tree, "dialogue_choice_" + locale + ".png");
+                        box->choose(static_cast<int>(buttons.size()) - 1);
+                        continue;
+                    }
+                    if (box->is_typing()) box->advance();  // the whole page at once
+                    if (!box->is_waiting_for_press()) continue;
+                    const LabelControl* text = box->get_text_label();
+                    EXPECT_LE(text->get_layout().get_size().y, text->get_size().y + 0.5) << text->get_shown_text();
+                    EXPECT_LE(text->get_layout().get_size().x, text->get_size().x + 0.5) << text->get_shown_text();
+                    EXPECT_LE(box->get_name_label()->get_layout().get_size().x, box->get_name_label()->get_size().x + 0.5);
+                    if (!square && entry.first == "tools_call" && pages_before == pages) {
+                        run(DialogueBox::kFadeSeconds);  // the box faded in, as a player reads it
+                        picture.draw(*tree, "dialogue_line_" + locale + ".png");
+                    }
+                    ++pages;
+                    box->advance();
+                }
+                if (ended.empty()) box->queue_free();
+                run(0.05);
+            }
+        }
+    }
+    // The talks were really played through, not skipped.
+    EXPECT_GT(pages, 100);
+    EXPECT_GT(choices, 20);
+    TranslationServer::clear();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "UI/AchievementsBar.h"
 #include "UI/GameEventsBar.h"
 #include "Utils/SFXPlayerNode.h"
+#include "Utils/Singleton.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/Timer.h"
 #include "engine/gui/LabelControl.h"
@@ -174,6 +175,41 @@ TEST_F(NoticeBarsTest, ToastsThatComeTogetherLeaveTheQueueOnePerPeriod) {
     EXPECT_TRUE(toasts->queue.empty());
     run(Achievement::kShowSeconds + 1.0);
     EXPECT_EQ(toast_count(), 0u);
+}
+
+
+// Every achievement's name and goal keep to the toast in every language the game ships, the
+// goal wrapping to a second line where it is long.
+TEST_F(NoticeBarsTest, EveryAchievementToastFitsItsTextInEveryLanguage) {
+    const Value& achievements = singleton<ItemsDb>()->achievements_dict();
+    ASSERT_GE(achievements.size(), 20u);
+    for (const std::string& locale : TranslationServer::get_loaded_locales()) {
+        TranslationServer::set_locale(locale);
+        for (auto it = achievements.begin(); it != achievements.end(); ++it) {
+            SCOPED_TRACE(locale + " " + it.key());
+            toasts->show_achievement(it.key());
+            ASSERT_EQ(toast_count(), 1u);
+            Achievement* shown = toast(toast_count() - 1);
+            tree->step(kFrame);
+            // A label grows with its text, so the text is held to the toast's own area.
+            for (const LabelControl* label : {shown->get_title(), shown->get_description()}) {
+                const TextLayout& layout = label->get_layout();
+                EXPECT_LE(layout.get_size().x, Achievement::kWidth - 2.0 * Achievement::kPadding + 0.5) << label->get_text();
+                EXPECT_LE(label->get_position().y + layout.get_size().y, Achievement::kHeight - Achievement::kPadding + 0.5)
+                    << label->get_text();
+            }
+            shown->queue_free();
+            tree->step(kFrame);
+        }
+    }
+    // The longest goal, for a person to look at.
+    TranslationServer::set_locale("de");
+    toasts->show_achievement("OhVjO");
+    run(Achievement::kPopSeconds + 0.1);
+    ScreenPicture picture;
+    ASSERT_TRUE(picture.valid());
+    picture.draw(*tree, "achievement_toast_long.png");
+    EXPECT_EQ(toast(0)->get_description()->get_layout().get_lines().size(), 2u);
 }
 
 }  // namespace
