@@ -83,9 +83,11 @@ void BrickOvenController::build_animations() {
     Animation& ready = meter_animation_->add_animation("ready", kReadySeconds);
     const int blink = ready.add_value_track<int>(
         meter_, "frame", [this](const int& f) { meter_->set_frame(f); }, Animation::UpdateMode::Discrete);
-    for (int step = 0; step < 6; ++step) {
-        ready.add_key(blink, kReadySeconds * step / 6.0,
-                      step % 2 == 0 ? production_sheet::kMeterReady : production_sheet::kMeterFirst + 3);
+    const int steps = 2 * kReadyBlinks;
+    for (int step = 0; step < steps; ++step) {
+        ready.add_key(blink, kReadySeconds * step / steps,
+                      step % 2 == 0 ? production_sheet::kMeterReady
+                                    : production_sheet::kMeterFirst + production_sheet::kMeterFrames - 1);
     }
 }
 

@@ -32,6 +32,8 @@ public:
     static constexpr double kCookingLoopSeconds = 0.5;
     static constexpr double kFinishSeconds = 0.4;
     static constexpr double kReadySeconds = 0.9;
+    // The lit meter blinks this many times while "ready" plays.
+    static constexpr int kReadyBlinks = 3;
     // The meter hangs over the oven's door; products fall in front of it.
     static constexpr Vector2 kMeterAt{2.0, -34.0};
     static constexpr Vector2 kFireAt{8.0, -6.0};

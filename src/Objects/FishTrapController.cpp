@@ -1,5 +1,7 @@
 #include "Objects/FishTrapController.h"
 
+#include <algorithm>
+
 #include "Level/FishSpawnManager.h"
 #include "Level/Storyline.h"
 #include "Objects/GenericObject.h"
@@ -21,8 +23,14 @@
 
 namespace qm {
 
+namespace {
+
+constexpr double kShortestSpawn = 0.001;
+
+}  // namespace
+
 FishTrapController::FishTrapController() : Node("FishTrapController") {
-    spawn_timer_ = add_child(std::make_unique<Timer>("SpawnTimer", 1.0, true));
+    spawn_timer_ = add_child(std::make_unique<Timer>("SpawnTimer", kSpawnMostSeconds, true));
     animation_ = add_child(std::make_unique<AnimationPlayer>("AnimationPlayer"));
 }
 
@@ -65,8 +73,8 @@ void FishTrapController::_ready() {
         show_last_icon();
         bubble_->show_waiting();
     }
-    // Neighbouring traps do not bob in step.
-    spawn_timer_->start(Random::global().randf_range(0.0, 1.0) + 1e-3);
+    // A timer of 0 would take its whole wait time: the draw starts just above it.
+    spawn_timer_->start(std::max(Random::global().randf_range(0.0, kSpawnMostSeconds), kShortestSpawn));
 }
 
 void FishTrapController::write_meta() {

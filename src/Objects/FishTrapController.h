@@ -26,6 +26,8 @@ public:
     static constexpr const char* kCaught = "caught";
     static constexpr size_t kMostCaught = 50;
     static constexpr double kCollectExp = 0.5;
+    // Each trap starts bobbing within this long of entering, so neighbours bob out of step.
+    static constexpr double kSpawnMostSeconds = 1.0;
     static constexpr double kFloatSeconds = 2.0;
     static constexpr double kFloatPixels = 1.0;
     static constexpr Vector2 kBubbleAt{0.0, -22.0};

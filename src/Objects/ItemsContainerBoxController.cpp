@@ -33,11 +33,11 @@ ItemsContainerBoxController::ItemsContainerBoxController(Sprite& sprite) : Node(
     confetti_->set_one_shot(true);
     confetti_->set_amount(kConfettiAmount);
     confetti_->set_explosiveness(1.0);
-    confetti_->set_lifetime(0.9);
+    confetti_->set_lifetime(kConfettiSeconds);
     confetti_->set_direction({0.0, -1.0});
-    confetti_->set_spread(80.0);
-    confetti_->set_initial_velocity(70.0);
-    confetti_->set_gravity({0.0, 140.0});
+    confetti_->set_spread(kConfettiSpreadDegrees);
+    confetti_->set_initial_velocity(kConfettiSpeed);
+    confetti_->set_gravity({0.0, kConfettiGravity});
     confetti_->set_z_index(1);
     build_animation();
 }

@@ -26,7 +26,12 @@ public:
     static constexpr int kMaxCount = 9999;
     static constexpr double kOpenSeconds = 0.6;
     static constexpr double kDropAt = 0.35;
+    // The confetti burst: bits thrown upwards in a wide fan, falling back.
     static constexpr int kConfettiAmount = 24;
+    static constexpr double kConfettiSeconds = 0.9;
+    static constexpr double kConfettiSpreadDegrees = 80.0;
+    static constexpr double kConfettiSpeed = 70.0;
+    static constexpr double kConfettiGravity = 140.0;
 
     explicit ItemsContainerBoxController(Sprite& sprite);
 

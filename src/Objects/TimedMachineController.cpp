@@ -52,7 +52,7 @@ void TimedMachineController::build_animations() {
     work.add_key(puff, kWorkLoopSeconds / 2.0, production_sheet::kSteamFirst + 1);
     const int shown = work.add_value_track(CanvasProperties::modulate(steam_));
     work.add_key(shown, 0.0, kShown);
-    Animation& reset = animation_->add_animation(kReset, 0.05);
+    Animation& reset = animation_->add_animation(kReset, kResetSeconds);
     const int hidden = reset.add_value_track(CanvasProperties::modulate(steam_));
     reset.add_key(hidden, 0.0, kGone);
 }

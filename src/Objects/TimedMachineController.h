@@ -40,6 +40,7 @@ public:
     static constexpr const char* kProduceId = "produce_id";
     static constexpr const char* kReset = "RESET";
     static constexpr double kWorkLoopSeconds = 0.8;
+    static constexpr double kResetSeconds = 0.05;
     static constexpr Vector2 kSteamAt{0.0, -20.0};
     static constexpr Vector2 kDropAt{0.0, 10.0};
 
