@@ -33,7 +33,9 @@ void TimedMachineController::register_kind(const Kind& kind, std::function<std::
         [kind, make] {
             auto root = production_scene::make_root(kind.name, kind.group, kind.item_id);
             auto* controller = root->add_child(make());
-            controller->steam_ = production_scene::add_part(*root, "Steam", kSteamAt, production_sheet::kSteamFirst);
+            const double top = root->get_sprite()->get_rect().position.y;
+            controller->steam_ =
+                production_scene::add_part(*root, "Steam", {0.0, top - kSteamAbove}, production_sheet::kSteamFirst);
             controller->drop_point_ = production_scene::add_drop_point(*root, kDropAt);
             controller->hum_ = production_scene::add_sound(*controller, "HumSound", kHumSound, true);
             controller->drop_sound_ = production_scene::add_sound(*controller, "DropSound", production_scene::kDropSound);

@@ -41,7 +41,8 @@ public:
     static constexpr const char* kReset = "RESET";
     static constexpr double kWorkLoopSeconds = 0.8;
     static constexpr double kResetSeconds = 0.05;
-    static constexpr Vector2 kSteamAt{0.0, -20.0};
+    // The steam rises this far above the top of the machine's picture.
+    static constexpr double kSteamAbove = 12.0;
     static constexpr Vector2 kDropAt{0.0, 10.0};
 
     explicit TimedMachineController(Kind kind);
@@ -57,6 +58,7 @@ public:
     const Kind& kind() const { return kind_; }
     Timer* get_timer() const { return timer_; }
     AnimationPlayer* get_animation() const { return animation_; }
+    Sprite* get_steam() const { return steam_; }
     const SelectModePick& get_pick() const { return pick_; }
 
 protected:

@@ -7,6 +7,10 @@
 #include "Level/Storyline.h"
 #include "Objects/BeeHouseController.h"
 #include "Objects/BrickOvenController.h"
+#include "Objects/CactusFruitMakerController.h"
+#include "Objects/CheesePressController.h"
+#include "Objects/JuiceMakerController.h"
+#include "Utils/ItemIds.h"
 #include "Objects/ChestController.h"
 #include "Objects/DisplayCaseController.h"
 #include "Objects/FishDryingRackController.h"
@@ -18,6 +22,7 @@
 #include "ProductionFixture.h"
 #include "UI/Settings.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/Sprite.h"
 
 namespace qm::test {
 
@@ -75,6 +80,35 @@ TEST_F(ProductionGalleryTest, TheOvenAtEachStepOfItsMeter) {
     seconds(BrickOvenController::kReadySeconds + 0.1);
     picture.draw(*tree, "production_oven_dish.png");
     EXPECT_EQ(drops().size(), 1u);
+}
+
+TEST_F(ProductionGalleryTest, ThePressTheJuiceMakerAndTheCactusMakerAtWork) {
+    struct Machine {
+        const char* scene;
+        const char* input;
+        Vector2 at;
+    };
+    const Machine machines[] = {{CheesePressController::kSceneName, ItemIds::milk_id, {40.0, 8.0}},
+                                {JuiceMakerController::kSceneName, kApple, {72.0, 8.0}},
+                                {CactusFruitMakerController::kSceneName, ItemIds::cactus_id, {-32.0, 8.0}}};
+    std::vector<TimedMachineController*> placed;
+    for (const Machine& m : machines) placed.push_back(place<TimedMachineController>(m.scene, m.at));
+    seconds(0.5);
+    ScreenPicture idle;
+    idle.draw(*tree);
+    picture.draw(*tree, "production_machines_idle.png");
+    for (size_t i = 0; i < placed.size(); ++i) {
+        backpack->add_item(machines[i].input, 1);
+        interact(root_of(placed[i]));
+        click(row(machines[i].input));
+        seconds(0.5);
+    }
+    seconds(TimedMachineController::kWorkLoopSeconds / 4.0);
+    picture.draw(*tree, "production_machines_working.png");
+    for (TimedMachineController* machine : placed) {
+        EXPECT_TRUE(machine->is_busy());
+        EXPECT_GT(changed(idle, machine->get_steam()->get_global_position(), 40), 30);
+    }
 }
 
 TEST_F(ProductionGalleryTest, TheRackEmptyAndLoaded) {
