@@ -22,9 +22,7 @@
 #include "Actor/Fish.h"
 #include "Level/PlayerHouseTransferer.h"
 #include "Level/Storyline.h"
-#include "Objects/ItemsContainerBox.h"
 #include "Objects/LightSource.h"
-#include "Objects/ChestController.h"
 #include "engine/core/Paths.h"
 #include "Objects/PickableTool.h"
 #include "Level/PlantsManager.h"
@@ -45,6 +43,8 @@
 #include "Objects/WaterObject.h"
 #include "Objects/WellController.h"
 #include "TimedEvents.h"
+// Production and storage.
+#include "Objects/ProductionScenes.h"
 #include "UI/AchievementsBar.h"
 #include "UI/ConfirmationPopupMenu.h"
 #include "UI/DayProgressRecap.h"
@@ -111,12 +111,10 @@ void register_game_scenes() {
     Storyline::register_scene();
     DayProgressRecap::register_scene();
     PickableObject::register_scene();
-    ItemsContainerBox::register_scene();
     Lightning::register_scene();
     WaterSplash::register_scene();
     StarDrop::register_scene();
     PickableTool::register_scene();
-    ChestController::register_scene();
     Boat::register_scene();
     WaterObject::register_scene();
     GrowthController::register_scenes();
@@ -156,6 +154,8 @@ void register_game_scenes() {
     LanguagePicker::register_scene();
     MainMenu::register_scene();
     OpeningCutscene::register_scene();
+    // Production and storage: machines, producers, chest, mailbox, display case, gift box.
+    ProductionScenes::register_scenes();
 }
 
 void boot_game(Application& app) {

@@ -155,6 +155,11 @@ std::vector<Node*> SceneTree::get_nodes_in_group(const std::string& group) {
 }
 
 Node* SceneTree::get_first_node_in_group(const std::string& group) {
+    // A group of one is its own first: no walk of a tree that changed since the last one (a
+    // burst of pickups asks for their one container after every addition).
+    if (auto it = groups_.find(group); it != groups_.end() && it->second.members.size() == 1) {
+        return it->second.members.front();
+    }
     Group* g = sorted_group(group);
     return g && !g->members.empty() ? g->members.front() : nullptr;
 }

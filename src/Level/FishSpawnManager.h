@@ -43,7 +43,8 @@ public:
     static Table fish_weights(const Conditions& now);
     // The conditions of the running game (weather, clock and level).
     Conditions current_conditions() const;
-    std::string pull_fish_id() const;
+    // Virtual, so a stand-in spawner can choose what a fish trap catches.
+    virtual std::string pull_fish_id() const;
 };
 
 }  // namespace qm

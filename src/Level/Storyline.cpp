@@ -308,7 +308,7 @@ void Storyline::level_ready(Node* level) {
 void Storyline::try_start_level_check() {
     if (!level_shown_) return;
     SceneTree* tree = get_tree();
-    const bool has_mailbox = tree && tree->get_first_node_in_group("MailBox");
+    const bool has_mailbox = tree && tree->get_first_node_in_group("Mailbox");
     if (has_mailbox && !mailbox_linked_) return;
     level_shown_ = false;
     mailbox_linked_ = false;

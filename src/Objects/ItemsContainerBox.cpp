@@ -9,8 +9,7 @@ namespace qm {
 
 namespace {
 
-// The sheet holds the pink box then the blue one; the box stands on its cell's bottom.
-constexpr int kLookFrames = 2;
+// The box stands on its cell's bottom.
 constexpr Vector2 kSpriteOffset{0.0, -4.0};
 
 }  // namespace
@@ -21,9 +20,10 @@ ItemsContainerBox::ItemsContainerBox() : GenericObject("ItemsContainerBox") {
     auto* sprite = add_child(std::make_unique<Sprite>("Sprite"));
     sprite->set_texture(TextureCache::instance().get(kSheet));
     sprite->set_hframes(kLookFrames);
+    sprite->set_frame(kPlainFrame);
     sprite->set_offset(kSpriteOffset);
     set_sprite(sprite);
-    add_child(std::make_unique<ItemsContainerBoxController>());
+    add_child(std::make_unique<ItemsContainerBoxController>(*sprite));
 }
 
 void ItemsContainerBox::register_scene() {

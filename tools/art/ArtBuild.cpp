@@ -18,6 +18,7 @@
 #include "tools/art/PlayerPainter.h"
 #include "tools/art/PixelMapParser.h"
 #include "tools/art/ProceduralArt.h"
+#include "tools/art/ProductionPainter.h"
 #include "tools/art/DialoguePainter.h"
 #include "tools/art/StoryPainter.h"
 #include "tools/art/StructurePainter.h"
@@ -83,6 +84,7 @@ bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) 
     for (auto& sheet : StoryPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : TitlePainter(palette_, sheets_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : FrontEndPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
+    for (auto& sheet : ProductionPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     const fs::path data = data_dir.empty() ? fs::path(source_dir).parent_path().parent_path() / "data" : fs::path(data_dir);
     const fs::path database = data / "Quillmoor DB.json";
     std::string error;

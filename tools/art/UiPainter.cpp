@@ -769,9 +769,10 @@ std::vector<Sheet> UiPainter::paint_effects() const {
         s.paste(0, f);
         out.push_back(std::move(s));
     }
-    // The gift box of pending rewards, 16 x 16: 0 pink with a red ribbon, 1 blue with a yellow one.
+    // The gift box of pending rewards, 16 x 16: 0 pink with a red ribbon, 1 blue with a yellow one,
+    // 2 a plain crate.
     {
-        Sheet s = Sheet::blank("objects/giftbox.png", 16, 16, 2, 1, Sheet::Kind::Soft);
+        Sheet s = Sheet::blank("objects/giftbox.png", 16, 16, 3, 1, Sheet::Kind::Soft);
         const char* looks[2][3] = {{"red_dark", "pink", "red"}, {"blue", "blue_light", "yellow"}};
         for (int n = 0; n < 2; ++n) {
             Image f(16, 16);
@@ -787,6 +788,18 @@ std::vector<Sheet> UiPainter::paint_effects() const {
             p.rect(7, 3, 2, 2, p(looks[n][2]));
             p.outline(16, 16);
             s.paste(n, f);
+        }
+        // 2: the plain wooden crate of the things a new house style swept away.
+        {
+            Image f(16, 16);
+            Painter p(f, palette_);
+            p.rect(2, 4, 12, 10, p("wood"));
+            p.rect(2, 4, 12, 1, p("wood_light"));
+            for (int y : {7, 10}) p.rect(2, y, 12, 1, p("bark"));
+            for (int x : {2, 12}) p.rect(x, 4, 2, 10, p("wood_light"));
+            p.line(4, 12, 11, 5, p("bark"));
+            p.finish(16, 16);
+            s.paste(2, f);
         }
         out.push_back(std::move(s));
     }

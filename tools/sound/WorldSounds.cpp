@@ -145,6 +145,17 @@ Clip hatch(uint64_t seed, bool opening) {
     return c;
 }
 Clip basement_open(uint64_t seed) { return hatch(seed, true); }
+
+// A wooden lid lifted or let down: a short creak of the hinge, then the knock of the lid.
+Clip lid(uint64_t seed) {
+    Clip c = Clip::mono(0.45);
+    Synth s(c, seed);
+    Foley::creak(s, 0.0, 0.18, 95.0, 0.12);
+    Foley::knock(s, 0.16, 340.0, 0.06, 0.6);
+    Foley::thud(s, 0.16, 150.0, 0.4);
+    Foley::tick(s, 0.18, 2400.0, 0.15);
+    return c;
+}
 Clip basement_close(uint64_t seed) { return hatch(seed, false); }
 
 Clip house_change(uint64_t seed) {
@@ -322,6 +333,7 @@ void WorldSounds::add(std::vector<SoundEntry>& into) {
     effect("SwitchOnSound", "world/machine_start.wav", "a machine or the cauldron starts", OBJECT_LEVEL, machine_start);
     effect("SwitchOffSound", "world/machine_stop.wav", "a machine stops", OBJECT_LEVEL, machine_stop);
     effect("oven bell", "world/oven_bell.wav", "something is ready", OBJECT_LEVEL, oven_bell);
+    effect("LidSound", "world/lid.wav", "a chest or mailbox lid lifted or let down", OBJECT_LEVEL - 2.0, lid);
     effect("BasementOpen", "world/basement_open.wav", "the basement hatch opens", OBJECT_LEVEL, basement_open);
     effect("BasementClose", "world/basement_close.wav", "the basement hatch closes", OBJECT_LEVEL, basement_close);
     effect("PlayerHouseTransferer", "world/house_change.wav", "the house changes its style", OBJECT_LEVEL,
