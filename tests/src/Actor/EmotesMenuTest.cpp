@@ -122,3 +122,25 @@ TEST_F(EmotesMenuTest, CancelClosesTheOpenFan) {
 }
 
 }  // namespace qm::test
+
+#include "../UI/ScreenPicture.h"
+#include "engine/render/Camera2D.h"
+
+namespace qm::test {
+
+TEST_F(EmotesMenuTest, TheOpenFanOverTheHeadWithABubble) {
+    emotes->love();
+    open();
+    seconds(0.6);
+    ScreenPicture picture;
+    ASSERT_TRUE(picture.valid());
+    picture.draw(*tree, "emote_fan.png");
+    // Every button of the fan is drawn round the head.
+    const Camera2D* camera = player->get_camera();
+    for (int i = 0; i < 8; ++i) {
+        const Vector2 at = camera->world_to_screen(fan->get_global_position() + fan->fanned_position(i));
+        EXPECT_GT(picture.not_ground(static_cast<int>(at.x) - 20, static_cast<int>(at.y) - 20, 40, 40), 200) << i;
+    }
+}
+
+}  // namespace qm::test

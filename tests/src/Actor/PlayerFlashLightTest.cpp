@@ -121,3 +121,29 @@ TEST_F(PlayerFlashLightTest, ALoadCountsTheLanternAgainAndLightsSilentlyOnlyAtNi
 }
 
 }  // namespace qm::test
+
+#include "../UI/ScreenPicture.h"
+#include "Actor/PlayerCosmetics.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/CanvasModulate.h"
+
+namespace qm::test {
+
+TEST_F(PlayerFlashLightTest, AHatAndTheLitLanternAtNight) {
+    day->set_day_position(23.0);
+    day->outdoor_tint()->set_color(DayCycle::tint_at(23.0));
+    player->update_hat(ItemIds::wizard_hat_id);
+    take_lantern();
+    seconds(1.0);
+    ASSERT_TRUE(lit());
+    ScreenPicture picture;
+    ASSERT_TRUE(picture.valid());
+    picture.draw(*tree, "lantern_night.png");
+    const Vector2 head = player->get_camera()->world_to_screen(player->get_global_position() + Vector2{0.0, -20.0});
+    const Color lit_ground = picture.at(static_cast<int>(head.x) + 60, static_cast<int>(head.y) + 80);
+    const Color dark_ground = picture.at(40, 40);
+    EXPECT_GT(lit_ground.r + lit_ground.g + lit_ground.b, dark_ground.r + dark_ground.g + dark_ground.b)
+        << "the lantern brightens the night round the player";
+}
+
+}  // namespace qm::test

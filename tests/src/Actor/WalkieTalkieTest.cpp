@@ -44,3 +44,27 @@ TEST_F(WalkieTalkieTest, ItRingsAgainAndAgainUntilAnswered) {
 }
 
 }  // namespace qm::test
+
+#include "Actor/PlayerEmotesController.h"
+#include "Level/StorylineEvent/StorylineEvent.h"
+
+namespace qm::test {
+
+// A story call rings the player's walkie-talkie, the player looks up, and the answer stops it.
+TEST_F(WalkieTalkieTest, AStoryCallRingsItAndTheAnswerStopsIt) {
+    story->level_ready(level);
+    StorylineEvent::Setup setup;
+    setup.timeline = "first_rainy_day";
+    level->add_child(std::make_unique<StorylineEvent>("Call", setup));
+    seconds(StorylineEvent::kStartDelaySeconds + 0.1);
+    EXPECT_TRUE(walkie->ringing);
+    seconds(StorylineEvent::kRingSeconds);
+    EXPECT_TRUE(player->get_emotes()->active);
+    EXPECT_EQ(player->get_emotes()->get_emote(), PlayerEmotesController::EXCLAMATION);
+    EXPECT_TRUE(walkie->ringing);
+    seconds(StorylineEvent::kAnswerSeconds);
+    EXPECT_FALSE(walkie->ringing);
+    EXPECT_FALSE(walkie->get_sound()->is_playing());
+}
+
+}  // namespace qm::test

@@ -172,3 +172,48 @@ TEST_F(PlayerLevelStatsTest, ABuffIconTakesTheTimeLeftBlinksAtItsEndAndGoes) {
 }
 
 }  // namespace qm::test
+
+#include "../UI/ScreenPicture.h"
+#include "UI/ClockControl.h"
+#include "engine/render/CanvasLayer.h"
+
+namespace qm::test {
+
+// The panel as the player sees it: by day, and after 23:00 with two buffs, the can in hand and
+// the late clock pulsing.
+TEST_F(PlayerLevelStatsTest, ThePanelByDayAndLateAtNightWithBuffsAndTheCan) {
+    auto* layer = level->add_child(std::make_unique<CanvasLayer>("Screen"));
+    panel->free();
+    auto owned = std::make_unique<PlayerLevelStats>();
+    owned->player = player;
+    panel = layer->add_child(std::move(owned));
+    panel->animate_loaded();
+    stats->set_coins(12345.0);
+    day->set_day_position(10.0);
+    seconds(1.2);
+    ScreenPicture picture;
+    ASSERT_TRUE(picture.valid());
+    picture.draw(*tree, "status_day.png");
+    // The dial and the coins sit in the top left corner.
+    EXPECT_GT(picture.not_ground(12, 12, 144, 144), 144 * 144 / 6);
+    EXPECT_EQ(picture.not_ground(900, 560, 80, 80), 0) << "nothing of it elsewhere";
+    EXPECT_EQ(coins(), "12,345");
+
+    day->set_day_position(23.4);
+    weather->raining = true;
+    weather->started.emit();
+    tools->switch_active_tool(ToolMenu::WATERING_CAN);
+    tools->set_water_level(60.0);
+    stats->add_buff(Buffs::SPEED, 120.0);
+    stats->add_buff(Buffs::LUCK, 300.0);
+    day->day_cycle_late.emit();
+    seconds(0.5);
+    picture.draw(*tree, "status_late.png");
+    EXPECT_EQ(buffs().size(), 2u);
+    EXPECT_TRUE(panel->get_clock_control()->is_visible());
+    // The late clock shows under the dial.
+    const Vector2 clock = panel->get_clock_control()->get_global_position();
+    EXPECT_GT(picture.not_ground(static_cast<int>(clock.x), static_cast<int>(clock.y), 60, 60), 400);
+}
+
+}  // namespace qm::test
