@@ -790,6 +790,9 @@ void Player::move(double delta) {
         const bool run = Input::get().is_action_pressed("ui_shift") || joystick_->is_run_pressed();
         if (run && stats_->get_stamina() > 0.0) {
             if (animation_tree_->get_current_state() != "Run") {
+                // Off the global generator, which the world seed drives.
+                static Random looks;
+                dash_sound_->set_pitch_scale(looks.randf_range(kDashPitchMin, kDashPitchMax));
                 dash_sound_->play();
                 sprint_drain_timer_->start();
                 if (DustEmitter* dust = singleton<DustEmitter>()) dust->emit_dust(this, -dir);

@@ -95,6 +95,8 @@ public:
     // The backpack's cells before a new game or a save sets them.
     static constexpr int kBackpackCells = 16;
     static constexpr double kFishNoticeDelay = 2.0;
+    static constexpr double kDashPitchMin = 0.9;
+    static constexpr double kDashPitchMax = 1.1;
     static constexpr double kCraftPitchMin = 0.8;
     static constexpr double kCraftPitchMax = 1.2;
     // The body's collision: a small box at the feet.

@@ -208,3 +208,19 @@ TEST_F(PlayerStatesTest, ABridgeOverASandIslandStepsOnWoodAndStandingStillIsSile
 }
 
 }  // namespace qm::test
+
+namespace qm::test {
+
+TEST_F(PlayerStatesTest, StartingToRunDashesAtAFreshPitch) {
+    CueRecorder cues;
+    press("ui_shift");
+    press("ui_right");
+    seconds(0.2);
+    EXPECT_EQ(cues.plays_of("player/dash.wav"), 1);
+    EXPECT_GE(player->get_dash_sound()->get_pitch_scale(), Player::kDashPitchMin);
+    EXPECT_LE(player->get_dash_sound()->get_pitch_scale(), Player::kDashPitchMax);
+    release("ui_right");
+    release("ui_shift");
+}
+
+}  // namespace qm::test
