@@ -111,6 +111,15 @@ Vector2 Input::get_vector(const std::string& negative_x, const std::string& posi
 
 bool Input::is_key_pressed(Keycode keycode) const { return held_.count(InputEventKey(keycode, true).source_key()) != 0; }
 
+bool Input::is_physical_key_pressed(int scancode) const {
+    if (scancode == 0) return false;
+    for (const auto& [key, event] : held_) {
+        const auto* k = dynamic_cast<const InputEventKey*>(event.get());
+        if (k && k->get_physical_keycode() == scancode) return true;
+    }
+    return false;
+}
+
 bool Input::is_joy_button_pressed(int device, int button) const {
     return held_.count(InputEventJoypadButton(button, true, device).source_key()) != 0;
 }

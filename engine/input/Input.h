@@ -62,6 +62,8 @@ public:
 
     // --- raw device state ---
     bool is_key_pressed(Keycode keycode) const;
+    // A key held at this place of the keyboard (an SDL scancode), whatever the layout types there.
+    bool is_physical_key_pressed(int scancode) const;
     bool is_mouse_button_pressed(int button) const { return (mouse_button_mask_ & mouse_button_bit(button)) != 0; }
     int get_mouse_button_mask() const { return mouse_button_mask_; }
     bool is_joy_button_pressed(int device, int button) const;

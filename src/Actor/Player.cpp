@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Actor/EmotesController.h"
+#include "Actor/FootstepsSound.h"
+#include "Actor/PlayerCamera.h"
+#include "Actor/PlayerCosmetics.h"
+#include "Actor/PlayerEmotesController.h"
 #include "Actor/PlayerFishingRod.h"
 #include "Actor/PlayerBuffEffects.h"
+#include "Actor/PlayerFlashLight.h"
 #include "Actor/PlayerHoldingPreview.h"
 #include "Actor/PlayerImprovedAction.h"
 #include "Actor/PlayerInteractionArea.h"
@@ -15,6 +19,7 @@
 #include "Actor/PlayerStaminaController.h"
 #include "Actor/PlayerTargeting.h"
 #include "Actor/Stats.h"
+#include "Actor/WalkieTalkie.h"
 #include "Data/ItemsDb.h"
 #include "Effects/DustEmitter.h"
 #include "GameWorldState.h"
@@ -25,7 +30,8 @@
 #include "Objects/GenericObject.h"
 #include "UI/GameEventsBar.h"
 #include "UI/Inventory.h"
-#include "UI/Joystick.h"
+#include "UI/PlayerJoystick.h"
+#include "UI/PlayerLevelStats.h"
 #include "UI/ToolMenu.h"
 #include "Utils/GameUtils.h"
 #include "Utils/ItemIds.h"
@@ -147,8 +153,8 @@ Player::Player() : KinematicBody("Player") {
         return s;
     };
     body_ = make_sheet_sprite(this, "Sprite", body_sheet);
-    auto* cosmetics = add_child(std::make_unique<Node2D>("Cosmetics"));
-    overhead_ = make_sheet_sprite(cosmetics, "OverheadSprite", TextureCache::instance().get(kOverheadSheet));
+    cosmetics_ = add_child(std::make_unique<PlayerCosmetics>());
+    overhead_ = make_sheet_sprite(cosmetics_, "OverheadSprite", TextureCache::instance().get(kOverheadSheet));
     overhead_->set_z_index(1);
     sleeping_sprite_ = make_sheet_sprite(this, "SleepingSprite", body_sheet);
     sleeping_sprite_->set_frame(kSleepRow * kSheetColumns);
@@ -159,11 +165,11 @@ Player::Player() : KinematicBody("Player") {
     water_from_can_->set_hframes(kStreamFrames);
     water_from_can_->hide();
 
-    camera_ = add_child(std::make_unique<Camera2D>("Camera"));
+    camera_ = add_child(std::make_unique<PlayerCamera>());
 
     animation_player_ = add_child(std::make_unique<AnimationPlayer>());
     animation_tree_ = add_child(std::make_unique<AnimationTree>());
-    joystick_ = add_child(std::make_unique<Joystick>());
+    joystick_ = add_child(std::make_unique<PlayerJoystick>());
 
     stats_ = add_child(std::make_unique<Stats>());
     stats_->max_stamina = kMaxStamina;
@@ -182,10 +188,13 @@ Player::Player() : KinematicBody("Player") {
     improved_action_ = add_child(std::make_unique<PlayerImprovedAction>());
     holding_preview_ = add_child(std::make_unique<PlayerHoldingPreview>());
     pet_controller_ = add_child(std::make_unique<PlayerPetController>());
-    emotes_ = add_child(std::make_unique<EmotesController>());
+    emotes_ = add_child(std::make_unique<PlayerEmotesController>());
+    emotes_->enable_input_controls();
 
     addons_ = add_child(std::make_unique<Node2D>("Addons"));
     fishing_rod_ = addons_->add_child(std::make_unique<PlayerFishingRod>());
+    walkie_talkie_ = addons_->add_child(std::make_unique<WalkieTalkie>());
+    flash_light_ = add_child(std::make_unique<PlayerFlashLight>());
     targeting_ = addons_->add_child(std::make_unique<PlayerTargeting>());
     auto* showcase = addons_->add_child(std::make_unique<Node2D>("ItemShowcase"));
     item_sprite_ = showcase->add_child(std::make_unique<Sprite>("ItemSprite"));
@@ -208,6 +217,7 @@ Player::Player() : KinematicBody("Player") {
         sound->set_bus(kSfxBus);
         return sound;
     };
+    footsteps_ = add_child(std::make_unique<FootstepsSound>());
     dash_sound_ = make_sound("DashSound", kDashSound);
     crafting_sound_ = make_sound("CraftingSound", kCraftingSound);
 
@@ -424,6 +434,7 @@ void Player::set_body_frame(int frame) {
     }
     body_->set_frame(shown);
     overhead_->set_frame(shown);
+    cosmetics_->key_body_frame(shown);
 }
 
 Vector2 Player::get_walk_direction() const { return facing_; }
@@ -588,7 +599,7 @@ void Player::_action_finished(const std::string& /*description*/) {
     }
     improved_action_->active = false;
     if (get_active_tool() == ToolMenu::FISHING_ROD) return;
-    if (input.is_action_pressed("ui_click") && !joystick_->is_interact_held()) {
+    if (input.is_action_pressed("ui_click") && !joystick_->is_interact_pressed()) {
         if (!mouse_in_reach()) return;
         face_mouse();
         perform_action();
@@ -601,9 +612,26 @@ void Player::_action_finished(const std::string& /*description*/) {
 
 void Player::_action_fishing() { in_fishing = true; }
 
-void Player::_on_Player_footstep() {
-    // The footstep sounds of each ground come with the player's attachments.
+void Player::_on_Player_footstep() { footsteps_->_on_Player_footstep(); }
+
+void Player::update_hat(const std::string& id) {
+    cosmetics_->update_hat(id);
+    hat_id = cosmetics_->hat_id;
 }
+
+// --- what the footsteps read ---
+
+Vector2 Player::walker_velocity() const { return velocity; }
+
+bool Player::walker_busy() const { return in_action || sleeping; }
+
+bool Player::walker_on_wood() const { return indoors || on_boat || on_wood || on_bridge; }
+
+bool Player::walker_on_sand() const { return on_sand; }
+
+bool Player::walker_on_stone() const { return on_stone; }
+
+Biome Player::walker_biome() const { return on_biome_value; }
 
 // --- input ---
 
@@ -661,7 +689,7 @@ void Player::_input(InputEvent& event) {
         if (is_holding) {
             exit_holding();
         } else if (!in_fishing && !in_action) {
-            if (!(utils && utils->is_controller) && !joystick_->is_interact_held() && mouse_in_reach()) face_mouse();
+            if (!(utils && utils->is_controller) && !joystick_->is_interact_pressed() && mouse_in_reach()) face_mouse();
             improved_action_->active = true;
             perform_action();
         }
@@ -702,7 +730,7 @@ void Player::interaction_decision(bool click) {
         return;
     }
     if (in_action || is_holding) return;
-    if (click && !joystick_->is_interact_held()) {
+    if (click && !joystick_->is_interact_pressed()) {
         if (!mouse_in_reach()) return;
         face_mouse();
     }
@@ -759,9 +787,12 @@ void Player::move(double delta) {
         travel_state("Idle");
     } else {
         update_blend_position(dir);
-        const bool run = Input::get().is_action_pressed("ui_shift") || joystick_->is_run_held();
+        const bool run = Input::get().is_action_pressed("ui_shift") || joystick_->is_run_pressed();
         if (run && stats_->get_stamina() > 0.0) {
             if (animation_tree_->get_current_state() != "Run") {
+                // Off the global generator, which the world seed drives.
+                static Random looks;
+                dash_sound_->set_pitch_scale(looks.randf_range(kDashPitchMin, kDashPitchMax));
                 dash_sound_->play();
                 sprint_drain_timer_->start();
                 if (DustEmitter* dust = singleton<DustEmitter>()) dust->emit_dust(this, -dir);
@@ -813,7 +844,7 @@ void Player::enter_sleeping() {
     body_->hide();
     overhead_->hide();
     sleeping_sprite_->show();
-    emotes_->show_emote(EmotesController::SLEEPING);
+    emotes_->sleeping();
     if (in_fishing) {
         fishing_rod_->hide();
         fishing_rod_->pulled();
@@ -838,7 +869,7 @@ void Player::exit_sleeping() {
     body_->show();
     overhead_->show();
     sleeping_sprite_->hide();
-    emotes_->hide_emote();
+    emotes_->ui_hide();
     targeting_->ui_show(true);
     exit_sleep.emit();
 }
@@ -907,6 +938,14 @@ bool Player::has_travel_supplies() const { return inventory_->get_item_count(Ite
 bool Player::use_travel_supply() { return inventory_->remove_item(ItemIds::travel_supplies_id, 1); }
 
 void Player::exclamation() { emotes_->exclamation(); }
+
+void Player::connect_stats(PlayerLevelStats* node) {
+    stats_->coins_changed.connect(node, [node](double value) { node->_on_PlayerStats_coins_changed(value); });
+    stats_->buff_added.connect(node, [node](const Stats::Buff& b) { node->_on_PlayerStats_buff_added(b); });
+    stats_->buff_expired.connect(node, [node](const Stats::Buff& b) { node->_on_PlayerStats_buff_expired(b); });
+    tool_changed.connect(node, [node](std::optional<int> tool) { node->_on_Player_tool_changed(tool); });
+    water_level_changed.connect(node, [node](double level) { node->_on_Player_water_level_changed(level); });
+}
 
 // --- the record ---
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Actor/FootstepsWalker.h"
 #include "Level/Biome.h"
 #include "Objects/PickableObject.h"
 #include "Utils/Persistent.h"
@@ -18,18 +19,23 @@ class AnimationPlayer;
 class AnimationTree;
 class Area;
 class AudioStreamPlayer;
-class Camera2D;
+class FootstepsSound;
+class PlayerCamera;
+class PlayerCosmetics;
+class PlayerFlashLight;
+class PlayerLevelStats;
+class WalkieTalkie;
 class CollisionShape;
-class EmotesController;
+class PlayerEmotesController;
 class PlayerFishingRod;
 class GenericObject;
 class Inventory;
-class Joystick;
 class Node2D;
 class PlayerBuffEffects;
 class PlayerHoldingPreview;
 class PlayerImprovedAction;
 class PlayerInteractionArea;
+class PlayerJoystick;
 class PlayerMonitoringArea;
 class PlayerPetController;
 class PlayerStaminaController;
@@ -45,7 +51,7 @@ class ToolMenu;
 // every tool hit first with the cell and then to the world object standing there. It also
 // sleeps, crafts, holds items, shows what it received, links the backpack to the world and
 // saves itself.
-class Player : public KinematicBody, public Persistent {
+class Player : public KinematicBody, public Persistent, public FootstepsWalker {
 public:
     static constexpr const char* kSceneName = "src/Actor/Player";
     static constexpr const char* kGroup = "Player";
@@ -89,6 +95,8 @@ public:
     // The backpack's cells before a new game or a save sets them.
     static constexpr int kBackpackCells = 16;
     static constexpr double kFishNoticeDelay = 2.0;
+    static constexpr double kDashPitchMin = 0.9;
+    static constexpr double kDashPitchMax = 1.1;
     static constexpr double kCraftPitchMin = 0.8;
     static constexpr double kCraftPitchMax = 1.2;
     // The body's collision: a small box at the feet.
@@ -175,7 +183,19 @@ public:
     bool has_travel_supplies() const;
     bool use_travel_supply();
     void exclamation();
-    void update_hat(const std::string& id) { hat_id = id; }
+    // Wears the hat (empty: none); the id is kept for the record.
+    void update_hat(const std::string& id);
+
+    // --- what the footsteps read ---
+    Vector2 walker_velocity() const override;
+    bool walker_busy() const override;
+    bool walker_on_wood() const override;
+    bool walker_on_sand() const override;
+    bool walker_on_stone() const override;
+    Biome walker_biome() const override;
+
+    // The status display follows the stats (coins, buffs) and the tool in hand.
+    void connect_stats(PlayerLevelStats* node);
 
     // --- saving ---
     Value persist_save() const override;
@@ -195,11 +215,16 @@ public:
     PlayerBuffEffects* get_buff_effects() const { return buff_effects_; }
     PlayerPetController* get_pet_controller() const { return pet_controller_; }
     PlayerHoldingPreview* get_holding_preview() const { return holding_preview_; }
-    EmotesController* get_emotes() const { return emotes_; }
+    PlayerEmotesController* get_emotes() const { return emotes_; }
     PlayerFishingRod* get_fishing_rod() const { return fishing_rod_; }
     AnimationTree* get_animation_tree() const { return animation_tree_; }
     AnimationPlayer* get_animation_player() const { return animation_player_; }
-    Camera2D* get_camera() const { return camera_; }
+    PlayerCamera* get_camera() const { return camera_; }
+    PlayerCosmetics* get_cosmetics() const { return cosmetics_; }
+    PlayerFlashLight* get_flash_light() const { return flash_light_; }
+    FootstepsSound* get_footsteps() const { return footsteps_; }
+    WalkieTalkie* get_walkie_talkie() const { return walkie_talkie_; }
+    PlayerJoystick* get_joystick() const { return joystick_; }
     RayCast* get_facing_checker() const { return facing_checker_; }
     Sprite* get_body_sprite() const { return body_; }
     Sprite* get_overhead_sprite() const { return overhead_; }
@@ -257,11 +282,15 @@ private:
     Sprite* sleeping_sprite_ = nullptr;
     Sprite* water_from_can_ = nullptr;
     Sprite* item_sprite_ = nullptr;
-    Camera2D* camera_ = nullptr;
+    PlayerCamera* camera_ = nullptr;
+    PlayerCosmetics* cosmetics_ = nullptr;
+    PlayerFlashLight* flash_light_ = nullptr;
+    FootstepsSound* footsteps_ = nullptr;
+    WalkieTalkie* walkie_talkie_ = nullptr;
     CollisionShape* shape_ = nullptr;
     AnimationPlayer* animation_player_ = nullptr;
     AnimationTree* animation_tree_ = nullptr;
-    Joystick* joystick_ = nullptr;
+    PlayerJoystick* joystick_ = nullptr;
     Stats* stats_ = nullptr;
     PlayerStaminaController* stamina_controller_ = nullptr;
     PlayerBuffEffects* buff_effects_ = nullptr;
@@ -272,7 +301,7 @@ private:
     PlayerImprovedAction* improved_action_ = nullptr;
     PlayerHoldingPreview* holding_preview_ = nullptr;
     PlayerPetController* pet_controller_ = nullptr;
-    EmotesController* emotes_ = nullptr;
+    PlayerEmotesController* emotes_ = nullptr;
     Node2D* addons_ = nullptr;
     PlayerFishingRod* fishing_rod_ = nullptr;
     PlayerTargeting* targeting_ = nullptr;

@@ -1,7 +1,7 @@
 #include "Actor/PlayerFishingRod.h"
 
-#include "Actor/EmotesController.h"
 #include "Actor/Player.h"
+#include "Actor/PlayerEmotesController.h"
 #include "Actor/PlayerFishingBaitArea.h"
 #include "Actor/PlayerFishingRodLine.h"
 #include "Actor/Stats.h"

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Actor/Player.h"
+#include "Actor/PlayerCamera.h"
 #include "Actor/Stats.h"
 #include "Level/BoatHelper.h"
 #include "Level/Clouds.h"
@@ -37,6 +38,7 @@
 #include "Objects/Boat.h"
 #include "Objects/BoatController.h"
 #include "UI/Loading.h"
+#include "UI/PlayerLevelStats.h"
 #include "UI/ScreenFader.h"
 #include "UI/Settings.h"
 #include "UI/Inventory.h"
@@ -53,7 +55,6 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
-#include "engine/core/Tween.h"
 #include "engine/core/ValueText.h"
 #include "engine/input/InputEvent.h"
 #include "engine/render/Camera2D.h"
@@ -187,6 +188,8 @@ void LevelGenerator::build_scene() {
     camera_ = player()->get_camera();
     auto* layer = add_child(std::make_unique<CanvasLayer>("CanvasLayer"));
     layer->set_layer(kLoadingLayer);
+    // The player's status sits under the loading screen.
+    level_stats_ = layer->add_child(std::make_unique<PlayerLevelStats>());
     loading_screen_ = layer->add_child(std::make_unique<Loading>());
 
     tutorial_timer_ = add_child(std::make_unique<Timer>("TutorialTimer", kTutorialWait, true));
@@ -247,12 +250,6 @@ void LevelGenerator::_ready() {
     // still leaving does not.
     const Camera2D* current = Camera2D::get_current(get_tree());
     if (!current || !is_ancestor_of(current)) camera_->make_current();
-    double zoom = Settings::zoom_default;
-    if (Settings* s = singleton<Settings>()) {
-        zoom = s->get_real("camera_zoom");
-        s->camera_zoom_changed.connect(this, [this](double value) { set_camera_zoom(value); });
-    }
-    camera_->set_zoom({zoom, zoom});
 }
 
 void LevelGenerator::_process(double /*delta*/) {
@@ -267,16 +264,6 @@ void LevelGenerator::_unhandled_input(InputEvent& event) {
     if (PlayerHouseTransferer* transferer = singleton<PlayerHouseTransferer>()) {
         transferer->transition_by_id(house(), kDebugHouseId);
     }
-}
-
-void LevelGenerator::set_camera_zoom(double zoom) {
-    zoom_tween_ = Tween::create(this);
-    zoom_tween_
-        ->tween_property<Vector2>(
-            camera_, "zoom", [this] { return camera_->get_zoom(); }, [this](const Vector2& z) { camera_->set_zoom(z); },
-            Vector2{zoom, zoom}, kZoomTweenSeconds)
-        .set_trans(TransitionType::Quad)
-        .set_ease(EaseType::Out);
 }
 
 // --- lifecycle ---
@@ -319,6 +306,7 @@ void LevelGenerator::hide_loading() {
     if (ScreenFader* fader = singleton<ScreenFader>()) {
         fader->pick_transition_in(ScreenFader::scene_change_masks(), ScreenFader::WHEATFIELD);
     }
+    level_stats_->animate_loaded();
     if (Storyline* story = singleton<Storyline>()) {
         story->cutscene = false;
         story->level_ready(this);

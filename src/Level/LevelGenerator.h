@@ -21,6 +21,7 @@
 namespace qm {
 
 class Camera2D;
+class PlayerLevelStats;
 class AudioStreamPlayer;
 class Clouds;
 class CollisionTileChecker;
@@ -73,8 +74,6 @@ public:
     // After the restore's weather (at least 1 s in), bad weather silences the clock's ambience.
     static constexpr double kDayCycleLoadWait = 1.5;
     static constexpr const char* kSleepingStinger = "assets/sounds/player/sleeping_stinger.ogg";
-    // The view follows the player at the settings' "camera_zoom"; a new zoom eases in.
-    static constexpr double kZoomTweenSeconds = 0.3;
 
     LevelGenerator();
     ~LevelGenerator() override;
@@ -161,6 +160,7 @@ public:
     LevelCycleHelper* cycle_helper() const { return cycle_helper_; }
     Loading* loading_screen() const { return loading_screen_; }
     Camera2D* camera() const { return camera_; }
+    PlayerLevelStats* level_stats() const { return level_stats_; }
     Timer* tutorial_timer() const { return tutorial_timer_; }
     Clouds* clouds() const { return clouds_; }
     Crickets* crickets() const { return crickets_; }
@@ -176,8 +176,6 @@ public:
 
 private:
     void build_scene();
-    // The view's zoom eases to the settings' new "camera_zoom".
-    void set_camera_zoom(double zoom);
     // The one save of a new home island, once the house's sweep is done.
     void save_new_island();
     void refresh_watered_borders();
@@ -204,7 +202,7 @@ private:
     CollisionTileChecker* checker_ = nullptr;
     LevelCycleHelper* cycle_helper_ = nullptr;
     Camera2D* camera_ = nullptr;
-    std::shared_ptr<Tween> zoom_tween_;
+    PlayerLevelStats* level_stats_ = nullptr;
     Loading* loading_screen_ = nullptr;
     Timer* tutorial_timer_ = nullptr;
     Timer* rescue_timer_ = nullptr;

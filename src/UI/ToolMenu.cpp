@@ -28,17 +28,6 @@ namespace {
 
 constexpr Color kPressedTint{1.0, 0.92, 0.55, 1.0};
 constexpr Color kPlainTint{1.0, 1.0, 1.0, 1.0};
-// The icon of each tool in the icon sheet (hand, hoe, axe, pickaxe, can, rod).
-int icon_frame(int tool) {
-    switch (tool) {
-        case ToolMenu::HOE: return 1;
-        case ToolMenu::AXE: return 2;
-        case ToolMenu::PICKAXE: return 3;
-        case ToolMenu::WATERING_CAN: return 4;
-        case ToolMenu::FISHING_ROD: return 5;
-        default: return 0;
-    }
-}
 constexpr Vector2 kGaugeOffset{12.0, -4.0};
 constexpr Vector2 kGaugeSize{8.0, 24.0};
 constexpr Vector2 kGaugeScale{0.5, 0.5};
@@ -84,6 +73,18 @@ ToolMenu::ToolMenu() : Node2D("ToolMenu") {
 
 ToolMenu::~ToolMenu() {
     if (tween_) tween_->kill();
+}
+
+// The icon of each tool in the icon sheet (hand, hoe, axe, pickaxe, can, rod).
+int ToolMenu::icon_frame(int tool) {
+    switch (tool) {
+        case HOE: return 1;
+        case AXE: return 2;
+        case PICKAXE: return 3;
+        case WATERING_CAN: return 4;
+        case FISHING_ROD: return 5;
+        default: return 0;
+    }
 }
 
 int ToolMenu::button_index(int tool) {

@@ -89,6 +89,8 @@ public:
     void _on_InteractionArea_refill_water(const Vector2& from_pos);
 
     TextureButton* get_button(int tool) const;
+    // The tool's frame in the icon sheet (bare hands for any value that is no tool).
+    static int icon_frame(int tool);
     Timer* get_wheel_timer() const { return wheel_timer_; }
     Timer* get_scroll_hold_timer() const { return scroll_hold_timer_; }
     Timer* get_tutorial_timer() const { return tutorial_timer_; }

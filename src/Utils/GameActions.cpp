@@ -83,6 +83,17 @@ void add_game_actions() {
         {"ui_console", {SDLK_BACKQUOTE}, {}, {}, {}},
         {"ui_console_tab", {SDLK_TAB}, {}, {}, {}},
         {"ui_reload", {SDLK_F5}, {}, {}, {}},
+        // Emotes: 1 to 8 show the fan's emotes over the head, 0 hides the bubble (the emote
+        // controller also reads these keys by their place on the keyboard).
+        {"ui_emote_0", {SDLK_0, SDLK_KP_0}, {}, {}, {}},
+        {"ui_emote_1", {SDLK_1, SDLK_KP_1}, {}, {}, {}},
+        {"ui_emote_2", {SDLK_2, SDLK_KP_2}, {}, {}, {}},
+        {"ui_emote_3", {SDLK_3, SDLK_KP_3}, {}, {}, {}},
+        {"ui_emote_4", {SDLK_4, SDLK_KP_4}, {}, {}, {}},
+        {"ui_emote_5", {SDLK_5, SDLK_KP_5}, {}, {}, {}},
+        {"ui_emote_6", {SDLK_6, SDLK_KP_6}, {}, {}, {}},
+        {"ui_emote_7", {SDLK_7, SDLK_KP_7}, {}, {}, {}},
+        {"ui_emote_8", {SDLK_8, SDLK_KP_8}, {}, {}, {}},
     };
     for (const Binding& b : bindings) {
         // The menu actions exist already; the player's keys join theirs.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Actor/EmotesMenu.h"
 #include "Level/DayCycle.h"
 #include "Level/LevelInfo.h"
 #include "Objects/PickableObject.h"
@@ -447,6 +448,7 @@ bool GameUtils::make_screenshot(bool hide_ui) {
         }
     }
     for (Node* menu : tree->get_nodes_in_group("EmotesMenu")) {
+        if (auto* fan = dynamic_cast<EmotesMenu*>(menu)) fan->hide_menu();
         set_node_visible(menu, false);
         hidden_nodes.emplace_back(menu);
     }

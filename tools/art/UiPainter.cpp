@@ -25,6 +25,57 @@ void frame_box(Painter& p, int x, int y, int w, int h, Rgba rim, Rgba face, Rgba
     p.rect(x + 2, y + 2, w - 4, 1, light);
 }
 
+// A round touch button of 48 x 48, raised or pressed down; returns where its sign centres.
+int touch_button(Painter& p, bool pressed) {
+    p.ball(24, pressed ? 25 : 23, 18, 18, pressed ? p("wood") : p("wood_light"));
+    p.ellipse(24, 41, 16, 3, p("outline").with_alpha(110));
+    return pressed ? 25 : 23;
+}
+
+// The sign of an emote on its bubble (16 x 16), raised by `up` on the bounce frame; `f` is the
+// bubble's frame (the dots count up with it, the sleeper's letters rock).
+void emote_sign(Painter& p, const std::string& name, int up, int f) {
+    const double upd = up;
+    if (name == "exclamation") {
+        p.rect(7, 3 + up, 2, 5, p("red"));
+        p.rect(7, 9 + up, 2, 2, p("red"));
+    } else if (name == "love") {
+        p.ball(6, 6 + up, 2, 2, p("red"));
+        p.ball(10, 6 + up, 2, 2, p("red"));
+        p.polygon({{3.8, 7 + upd}, {12.2, 7 + upd}, {8, 11 + upd}}, p("red"));
+    } else if (name == "sing") {
+        p.rect(9, 3 + up, 1, 6, p("violet"));
+        p.rect(9, 3 + up, 3, 1, p("violet"));
+        p.ball(7.5, 9 + up, 1.8, 1.4, p("violet"));
+    } else if (name == "puzzled") {
+        p.rect(6, 3 + up, 4, 1, p("blue"));
+        p.rect(9, 4 + up, 1, 2, p("blue"));
+        p.rect(7, 6 + up, 2, 2, p("blue"));
+        p.rect(7, 9 + up, 2, 2, p("blue"));
+    } else if (name == "sweat") {
+        p.polygon({{8, 3 + upd}, {11, 8 + upd}, {8, 10 + upd}, {5, 8 + upd}}, p("water_shallow"));
+        p.pixel(7, 7 + up, p("foam"));
+    } else if (name == "idea") {
+        p.ball(8, 6 + up, 3, 3, p("yellow"));
+        p.rect(7, 9 + up, 3, 2, p("stone"));
+    } else if (name == "dot") {
+        for (int i = 0; i < 3; ++i)
+            if (i <= f) p.rect(4 + i * 3, 7, 2, 2, p("shade"));
+    } else if (name == "sun") {
+        p.ball(8, 7 + up, 2.5, 2.5, p("yellow"));
+        for (int i = 0; i < 8; ++i)
+            p.pixel(static_cast<int>(8 + std::cos(i * 0.785 + f * 0.2) * 4.5),
+                    static_cast<int>(7 + up + std::sin(i * 0.785 + f * 0.2) * 4), p("orange"));
+    } else {
+        p.line(4 + f % 2, 5, 7 + f % 2, 5, p("blue"));
+        p.line(7 + f % 2, 5, 4 + f % 2, 9, p("blue"));
+        p.line(4 + f % 2, 9, 7 + f % 2, 9, p("blue"));
+        p.rect(10, 3 + (f % 2), 2, 1, p("blue_light"));
+        p.rect(11, 4 + (f % 2), 1, 1, p("blue_light"));
+        p.rect(10, 5 + (f % 2), 2, 1, p("blue_light"));
+    }
+}
+
 }  // namespace
 
 std::vector<Sheet> UiPainter::paint_all() const {
@@ -345,8 +396,9 @@ std::vector<Sheet> UiPainter::paint_skin() const {
         }
         p.finish(16, 16);
     });
-    // The day dial, 48 x 48: 0 the dial (night at the top, day at the bottom half), 1 the time
-    // arrow pointing up from the centre (the game turns it).
+    // The day dial, 48 x 48: 0 the dial, 1 the time arrow pointing up from the centre (the game
+    // turns it). The arrow sweeps the top from -70 degrees (0:00) to +50 (24:00), 5 degrees an
+    // hour: day (4:00 to 20:00) from -50 to +30, night on either side; below lies the weather.
     make("ui/day_dial.png", 48, 48, 2, 1, [](Painter& p, int n) {
         if (n == 1) {
             p.polygon({{24, 6}, {27, 24}, {24, 27}, {21, 24}}, p("red"));
@@ -354,17 +406,36 @@ std::vector<Sheet> UiPainter::paint_skin() const {
             p.outline(48, 48);
             return;
         }
+        constexpr double kRad = 3.14159265358979 / 180.0;
         p.ellipse(24, 24, 22, 22, p("outline"));
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 48; ++x) {
-                const double r = std::hypot(x + 0.5 - 24, y + 0.5 - 24);
+                const double dx = x + 0.5 - 24, dy = y + 0.5 - 24;
+                const double r = std::hypot(dx, dy);
                 if (r > 20.5) continue;
-                p.pixel(x, y, y < 24 ? (r > 18.5 ? p("blue") : p("water_deep")) : (r > 18.5 ? p("yellow") : p("sand_light")));
+                // Degrees from straight up, clockwise.
+                const double a = std::atan2(dx, -dy) / kRad;
+                const bool rim = r > 18.5;
+                if (a >= -50.0 && a <= 30.0) {
+                    p.pixel(x, y, rim ? p("yellow") : p("sand_light"));
+                } else if (a >= -70.0 && a <= 50.0) {
+                    p.pixel(x, y, rim ? p("blue") : p("water_deep"));
+                } else {
+                    p.pixel(x, y, rim ? p("stone") : p("stone_light"));
+                }
             }
-        p.ball(24, 36, 4, 4, p("yellow"));
-        p.ball(24, 12, 3.5, 3.5, p("cream"));
-        p.ellipse(25.5, 11, 2.5, 2.5, p("water_deep"));
-        for (int i = 0; i < 3; ++i) p.pixel(12 + i * 9, 8 + (i % 2) * 5, p("yellow_pale"));
+        // The sun at noon (-10 degrees), the moon at 22:00 (+40), stars at 1:00 and 23:00.
+        auto at = [](double degrees, double radius) {
+            return Painter::Point{24 + std::sin(degrees * kRad) * radius, 24 - std::cos(degrees * kRad) * radius};
+        };
+        const Painter::Point sun = at(-10.0, 12.0), moon = at(40.0, 13.0);
+        p.ball(sun.x, sun.y, 4, 4, p("yellow"));
+        p.ball(moon.x, moon.y, 3, 3, p("cream"));
+        p.ellipse(moon.x + 1.5, moon.y - 1, 2, 2, p("water_deep"));
+        for (double d : {-65.0, 45.0}) {
+            const Painter::Point star = at(d, 15.0);
+            p.pixel(static_cast<int>(star.x), static_cast<int>(star.y), p("yellow_pale"));
+        }
     });
     // The watering can's gauge, 8 x 24: 0 the empty tube, 1 the water filling it (the game
     // shows the part of frame 1 up to the level from the bottom).
@@ -391,10 +462,7 @@ std::vector<Sheet> UiPainter::paint_skin() const {
             p.outline(48, 48);
             return;
         }
-        const bool pressed = n % 2 == 1;
-        p.ball(24, pressed ? 25 : 23, 18, 18, pressed ? p("wood") : p("wood_light"));
-        p.ellipse(24, 41, 16, 3, p("outline").with_alpha(110));
-        const int y = pressed ? 25 : 23;
+        const int y = touch_button(p, n % 2 == 1);
         switch ((n - 2) / 2) {
             case 0:
                 // An open hand: palm, four fingers with gaps, a thumb.
@@ -423,6 +491,39 @@ std::vector<Sheet> UiPainter::paint_skin() const {
                 break;
         }
         p.outline(48, 48);
+    }, Sheet::Kind::Soft);
+    // More touch buttons, 48 x 48, plain and pressed: 0-1 the tool wheel (a wheel of three
+    // spokes), 2-3 the backpack.
+    make("ui/touch_buttons.png", 48, 48, 4, 1, [](Painter& p, int n) {
+        const int y = touch_button(p, n % 2 == 1);
+        if (n / 2 == 0) {
+            p.ellipse(24, y, 9, 9, p("cream"));
+            p.ellipse(24, y, 6, 6, p("wood_light"));
+            for (int i = 0; i < 3; ++i) {
+                const double a = -1.5708 + i * 2.0944;
+                p.line(24, y, 24 + std::cos(a) * 8, y + std::sin(a) * 8, p("cream"), 2);
+            }
+            p.ball(24, y, 2, 2, p("red"));
+        } else {
+            p.rect(16, y - 7, 16, 15, p("cream"));
+            p.rect(17, y - 11, 14, 6, p("sand_light"));
+            p.rect(21, y - 13, 6, 3, p("cream"));
+            p.rect(22, y - 4, 4, 3, p("wood"));
+        }
+        p.outline(48, 48);
+    }, Sheet::Kind::Soft);
+    // The touch D-pad's arrows, 24 x 24: a column per arrow (up, up-right, right, right-down,
+    // down, down-left, left, left-up), row 0 plain, row 1 pressed.
+    make("ui/touch_dpad.png", 24, 24, 8, 2, [](Painter& p, int n) {
+        const int k = n % 8;
+        const bool pressed = n >= 8;
+        p.ellipse(12, 12, 10, 10, p("outline").with_alpha(150));
+        p.ellipse(12, 12, 9, 9, pressed ? p("wood") : p("wood_light"));
+        const double a = -1.5708 + k * 0.7854;
+        const double c = std::cos(a), sn = std::sin(a);
+        auto turn = [&](double fx, double fy) { return Painter::Point{12 + fx * c - fy * sn, 12 + fx * sn + fy * c}; };
+        // Longer than wide, so a turned arrow still reads which way it points.
+        p.polygon({turn(7, 0), turn(-3, -4), turn(-3, 4)}, p("cream"));
     }, Sheet::Kind::Soft);
     // Friendship hearts over a character, 16 x 16: 0 empty, 1 half, 2 full.
     make("ui/npc_hearts.png", 16, 16, 3, 1, [](Painter& p, int n) {
@@ -655,50 +756,29 @@ std::vector<Sheet> UiPainter::paint_effects() const {
                 p.ellipse(8, 7, 7, 6, p("cream"));
                 p.polygon({{6, 11}, {10, 11}, {8, 15}}, p("cream"));
                 const int up = f == 2 ? -1 : 0;
-                const double upd = up;
-                const std::string name = EMOTES[e];
-                if (name == "exclamation") {
-                    p.rect(7, 3 + up, 2, 5, p("red"));
-                    p.rect(7, 9 + up, 2, 2, p("red"));
-                } else if (name == "love") {
-                    p.ball(6, 6 + up, 2, 2, p("red"));
-                    p.ball(10, 6 + up, 2, 2, p("red"));
-                    p.polygon({{3.8, 7 + upd}, {12.2, 7 + upd}, {8, 11 + upd}}, p("red"));
-                } else if (name == "sing") {
-                    p.rect(9, 3 + up, 1, 6, p("violet"));
-                    p.rect(9, 3 + up, 3, 1, p("violet"));
-                    p.ball(7.5, 9 + up, 1.8, 1.4, p("violet"));
-                } else if (name == "puzzled") {
-                    p.rect(6, 3 + up, 4, 1, p("blue"));
-                    p.rect(9, 4 + up, 1, 2, p("blue"));
-                    p.rect(7, 6 + up, 2, 2, p("blue"));
-                    p.rect(7, 9 + up, 2, 2, p("blue"));
-                } else if (name == "sweat") {
-                    p.polygon({{8, 3 + upd}, {11, 8 + upd}, {8, 10 + upd}, {5, 8 + upd}}, p("water_shallow"));
-                    p.pixel(7, 7 + up, p("foam"));
-                } else if (name == "idea") {
-                    p.ball(8, 6 + up, 3, 3, p("yellow"));
-                    p.rect(7, 9 + up, 3, 2, p("stone"));
-                } else if (name == "dot") {
-                    for (int i = 0; i < 3; ++i)
-                        if (i <= f) p.rect(4 + i * 3, 7, 2, 2, p("shade"));
-                } else if (name == "sun") {
-                    p.ball(8, 7 + up, 2.5, 2.5, p("yellow"));
-                    for (int i = 0; i < 8; ++i)
-                        p.pixel(static_cast<int>(8 + std::cos(i * 0.785 + f * 0.2) * 4.5),
-                                static_cast<int>(7 + up + std::sin(i * 0.785 + f * 0.2) * 4), p("orange"));
-                } else {
-                    p.line(4 + f % 2, 5, 7 + f % 2, 5, p("blue"));
-                    p.line(7 + f % 2, 5, 4 + f % 2, 9, p("blue"));
-                    p.line(4 + f % 2, 9, 7 + f % 2, 9, p("blue"));
-                    p.rect(10, 3 + (f % 2), 2, 1, p("blue_light"));
-                    p.rect(11, 4 + (f % 2), 1, 1, p("blue_light"));
-                    p.rect(10, 5 + (f % 2), 2, 1, p("blue_light"));
-                }
+                emote_sign(p, EMOTES[e], up, f);
                 p.outline(16, 16);
                 // The pop: the first frame is the bubble still growing.
                 s.paste(e * EMOTE_FRAMES + f, f == 0 ? frame.warped(8, 15, 0.7, 0.7) : frame);
             }
+        out.push_back(std::move(s));
+    }
+    // The emote fan's round buttons, 16 x 16: 0-7 the eight emotes' signs in the fan's order
+    // (exclamation, love, sing, puzzled, sweat, idea, dot, sun), 8-15 the same focused (a gold
+    // ring).
+    {
+        const char* const SIGNS[] = {"exclamation", "love", "sing", "puzzled", "sweat", "idea", "dot", "sun"};
+        constexpr int COUNT = static_cast<int>(std::size(SIGNS));
+        Sheet s = Sheet::blank("ui/emote_buttons.png", 16, 16, COUNT * 2, 1);
+        for (int n = 0; n < COUNT * 2; ++n) {
+            Image frame(16, 16);
+            Painter p(frame, palette_);
+            const bool focused = n >= COUNT;
+            p.ellipse(8, 8, 7.5, 7.5, focused ? p("yellow") : p("outline"));
+            p.ellipse(8, 8, 6.5, 6.5, p("cream"));
+            emote_sign(p, SIGNS[n % COUNT], 0, 2);
+            s.paste(n, frame);
+        }
         out.push_back(std::move(s));
     }
     // Particle bits, 8 x 8: 0 leaf, 1 light leaf, 2 wood chip, 3 stone chip, 4 cactus bit,

@@ -11,6 +11,7 @@
 #include "tools/sound/CreatureSounds.h"
 #include "tools/sound/InterfaceSounds.h"
 #include "tools/sound/MinigameSounds.h"
+#include "tools/sound/PlayerSounds.h"
 #include "tools/sound/WorldSounds.h"
 
 namespace qm::sound {
@@ -47,6 +48,7 @@ bool SoundCatalog::load(const std::string& score_dir) {
     WorldSounds::add(entries_);
     CreatureSounds::add(entries_);
     MinigameSounds::add(entries_);
+    PlayerSounds::add(entries_);
 
     std::vector<std::filesystem::path> scores;
     std::error_code ec;

@@ -1,7 +1,8 @@
 #include "Level/StorylineEvent/StorylineEvent.h"
 
-#include "Actor/EmotesController.h"
 #include "Actor/Player.h"
+#include "Actor/PlayerEmotesController.h"
+#include "Actor/WalkieTalkie.h"
 #include "Level/Storyline.h"
 #include "Utils/Singleton.h"
 #include "engine/core/Log.h"
@@ -16,7 +17,7 @@ StorylineEvent::StorylineEvent(std::string name, Setup setup) : Node(std::move(n
     answer_timer_ = add_child(std::make_unique<Timer>("AnswerTimer", kAnswerSeconds, true));
     start_timer_->timeout.connect(this, [this] { start_event(); });
     ring_timer_->timeout.connect(this, [this] {
-        if (EmotesController* emotes = player_emotes()) emotes->exclamation();
+        if (PlayerEmotesController* emotes = player_emotes()) emotes->exclamation();
         answer_timer_->start();
     });
     answer_timer_->timeout.connect(this, [this] { on_answered(); });
@@ -24,14 +25,19 @@ StorylineEvent::StorylineEvent(std::string name, Setup setup) : Node(std::move(n
 
 Storyline* StorylineEvent::story() const { return singleton<Storyline>(); }
 
-EmotesController* StorylineEvent::player_emotes() const {
+PlayerEmotesController* StorylineEvent::player_emotes() const {
     auto* player = dynamic_cast<Player*>(story() ? story()->get_player() : nullptr);
     return player ? player->get_emotes() : nullptr;
 }
 
+WalkieTalkie* StorylineEvent::walkie_talkie() const {
+    auto* player = dynamic_cast<Player*>(story() ? story()->get_player() : nullptr);
+    return player ? player->get_walkie_talkie() : nullptr;
+}
+
 // The call is answered: the exclamation over the player goes.
 void StorylineEvent::hide_exclamation() {
-    if (EmotesController* emotes = player_emotes()) emotes->hide_emote();
+    if (PlayerEmotesController* emotes = player_emotes()) emotes->ui_hide();
 }
 
 // The story's progress lines; the developer console shows them once it is there.
@@ -67,11 +73,12 @@ void StorylineEvent::_process(double /*delta*/) {
 
 void StorylineEvent::start_event() {
     info(setup_.started_line);
-    // The walkie-talkie's ring comes with the player's attachments.
+    if (WalkieTalkie* walkie = walkie_talkie()) walkie->ring();
     ring_timer_->start();
 }
 
 void StorylineEvent::on_answered() {
+    if (WalkieTalkie* walkie = walkie_talkie()) walkie->answer();
     hide_exclamation();
     if (Storyline* s = story()) s->start_timeline(setup_.timeline, [this, alive = WeakRef<Node>(this)] {
         if (alive.get()) end_event();

@@ -5,9 +5,10 @@
 
 namespace qm {
 
-class EmotesController;
+class PlayerEmotesController;
 class Storyline;
 class Timer;
+class WalkieTalkie;
 
 // A story event of the Timeline: made when its turn comes, it sets its blocks on the story and
 // prints its "queued" line; a call event then waits StartDelay, rings the player's walkie-talkie,
@@ -52,7 +53,8 @@ public:
 
 protected:
     Storyline* story() const;
-    EmotesController* player_emotes() const;
+    PlayerEmotesController* player_emotes() const;
+    WalkieTalkie* walkie_talkie() const;
     void hide_exclamation();
     static void info(const std::string& line);
     void set_blocks(const Blocks& blocks, bool value);

@@ -228,3 +228,22 @@ TEST_F(InputTest, LosingTheFocusReleasesEverythingHeldThroughHandlers) {
     ASSERT_EQ(watcher->seen.size(), 2u);
     EXPECT_EQ(watcher->seen[1].substr(watcher->seen[1].size() - 2), "up");
 }
+
+// A key is found by its place on the keyboard whatever the layout types there, held until its
+// own release.
+TEST_F(InputTest, AKeyIsHeldAtItsPlaceOnTheKeyboard) {
+    Input& in = Input::get();
+    InputEventKey ampersand(SDLK_AMPERSAND, true);
+    ampersand.set_physical_keycode(SDL_SCANCODE_1);
+    in.parse_input_event(ampersand);
+    frame();
+    EXPECT_TRUE(in.is_physical_key_pressed(SDL_SCANCODE_1));
+    EXPECT_FALSE(in.is_physical_key_pressed(SDL_SCANCODE_2));
+    EXPECT_FALSE(in.is_physical_key_pressed(0)) << "no place names no key";
+    EXPECT_FALSE(in.is_key_pressed(SDLK_1)) << "the layout's 1 is elsewhere";
+    InputEventKey released(SDLK_AMPERSAND, false);
+    released.set_physical_keycode(SDL_SCANCODE_1);
+    in.parse_input_event(released);
+    frame();
+    EXPECT_FALSE(in.is_physical_key_pressed(SDL_SCANCODE_1));
+}

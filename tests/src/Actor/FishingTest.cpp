@@ -4,8 +4,8 @@
 #include <string>
 
 #include "../Utils/CueRecorder.h"
-#include "Actor/EmotesController.h"
 #include "Actor/Fish.h"
+#include "Actor/PlayerEmotesController.h"
 #include "Actor/PlayerFishingBaitArea.h"
 #include "Actor/PlayerFishingRod.h"
 #include "Actor/PlayerFishingRodLine.h"
@@ -163,8 +163,8 @@ TEST_F(FishingTest, PullingWhileTheFishBitesScaresItOffAndPuzzlesThePlayer) {
     EXPECT_EQ(state(), "FishingPullEmpty");
     EXPECT_EQ(story->fish_caught(), 0);
     seconds(PlayerFishingRod::kFailedSeconds + 0.05);
-    EXPECT_TRUE(player->get_emotes()->is_showing());
-    EXPECT_EQ(player->get_emotes()->get_emote(), EmotesController::PUZZLED);
+    EXPECT_TRUE(player->get_emotes()->active);
+    EXPECT_EQ(player->get_emotes()->get_emote(), PlayerEmotesController::PUZZLED);
     EXPECT_FALSE(alive.get()) << "the fish leaves with the bobber";
 }
 
@@ -179,16 +179,16 @@ TEST_F(FishingTest, APullJustAfterTheWindowWasMissedIsEarlyAndOneWithNoFishIsEmp
     pull();
     EXPECT_EQ(state(), "FishingPullEmpty");
     seconds(PlayerFishingRod::kFailedSeconds + 0.05);
-    EXPECT_EQ(player->get_emotes()->get_emote(), EmotesController::PUZZLED) << "early, not empty";
+    EXPECT_EQ(player->get_emotes()->get_emote(), PlayerEmotesController::PUZZLED) << "early, not empty";
 
-    player->get_emotes()->hide_emote();
+    player->get_emotes()->ui_hide();
     seconds(1.0);
     cast();
     seconds(PlayerFishingBaitArea::kFishDespawnedSeconds + 0.1);
     pull();
     EXPECT_EQ(state(), "FishingPullEmpty");
     seconds(PlayerFishingRod::kFailedSeconds + 0.05);
-    EXPECT_FALSE(player->get_emotes()->is_showing()) << "an empty pull puzzles nobody";
+    EXPECT_FALSE(player->get_emotes()->active) << "an empty pull puzzles nobody";
 }
 
 TEST_F(FishingTest, AnotherFishLeavingTheBaitKeepsTheOneOnTheLine) {

@@ -7,6 +7,7 @@
 
 #include "../ServicesFixture.h"
 #include "Actor/Player.h"
+#include "Actor/PlayerCamera.h"
 #include "Actor/PlayerTargeting.h"
 #include "Actor/Stats.h"
 #include "Data/ItemsDb.h"
@@ -14,6 +15,7 @@
 #include "Effects/LoveBuffEffect.h"
 #include "GameWorldState.h"
 #include "GlobalModifiers.h"
+#include "Level/DayCycle.h"
 #include "Level/Storyline.h"
 #include "Objects/GenericObject.h"
 #include "Objects/PickableObject.h"
@@ -119,6 +121,22 @@ protected:
         return o;
     }
     std::string state() const { return player->get_animation_tree()->get_current_state(); }
+    // The day clock, standing still at whatever hour the test sets.
+    DayCycle* add_still_clock() {
+        auto* day = add(std::make_unique<DayCycle>());
+        day->startup();
+        day->pause();
+        return day;
+    }
+    // A new player in place of the first, for parts that follow services added since.
+    void remake_player() {
+        player->free();
+        player = level->add_child(std::make_unique<Player>());
+        player->set_position(kStart);
+        stats = player->get_stats();
+        tools = player->get_tool_menu();
+        frame();
+    }
     void choose(int tool) { tools->switch_active_tool(tool); }
 
     GameUtils* utils = nullptr;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Actor/EmotesController.h"
+#include "../Utils/CueRecorder.h"
+#include "Actor/FootstepsSound.h"
 #include "Actor/PlayerBuffEffects.h"
+#include "Actor/PlayerEmotesController.h"
 #include "Actor/PlayerPetController.h"
 #include "Actor/PlayerStaminaController.h"
 #include "PlayerFixture.h"
@@ -89,7 +91,7 @@ TEST_F(PlayerStatesTest, SleepHidesTheBodyAndWakingRaisesTheCeiling) {
     EXPECT_TRUE(player->sleeping_late);
     EXPECT_FALSE(player->get_body_sprite()->is_visible());
     EXPECT_TRUE(player->get_sleeping_sprite()->is_visible());
-    EXPECT_TRUE(player->get_emotes()->is_showing());
+    EXPECT_TRUE(player->get_emotes()->active);
     EXPECT_EQ(slept, 1);
     press("ui_right");
     seconds(0.3);
@@ -104,7 +106,7 @@ TEST_F(PlayerStatesTest, SleepHidesTheBodyAndWakingRaisesTheCeiling) {
     player->exit_sleeping();
     EXPECT_FALSE(player->sleeping);
     EXPECT_TRUE(player->get_body_sprite()->is_visible());
-    EXPECT_FALSE(player->get_emotes()->is_showing());
+    EXPECT_FALSE(player->get_emotes()->active);
     EXPECT_DOUBLE_EQ(stats->max_stamina, Player::kMaxStamina + 2.0);
 }
 
@@ -177,4 +179,48 @@ TEST_F(PlayerStatesTest, TheRingFadesInOnAChangeAndAsksForTheEnergyTutorialOnlyN
 }
 
 }  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+
+// The steps read the player's own flags: a bridge is boards even over a sand island, and a
+// player standing still makes no steps.
+TEST_F(PlayerStatesTest, ABridgeOverASandIslandStepsOnWoodAndStandingStillIsSilent) {
+    player->on_biome(Biome::SAND);
+    player->on_bridge = true;
+    CueRecorder cues;
+    press("ui_right");
+    seconds(1.0);
+    EXPECT_EQ(player->get_footsteps()->get_ground(), FootstepsSound::WOOD);
+    EXPECT_GT(cues.plays_of("footsteps/wood.wav"), 0);
+    release("ui_right");
+    seconds(0.5);
+    cues.plays.clear();
+    seconds(1.0);
+    for (const char* ground : {"grass.wav", "wood.wav", "dirt.wav", "stone.wav"}) {
+        EXPECT_EQ(cues.plays_of(std::string("footsteps/") + ground), 0) << ground;
+    }
+    player->on_bridge = false;
+    press("ui_right");
+    seconds(0.5);
+    EXPECT_EQ(player->get_footsteps()->get_ground(), FootstepsSound::DIRT) << "off the bridge, the sand island";
+    release("ui_right");
+}
+
+}  // namespace qm::test
+
+namespace qm::test {
+
+TEST_F(PlayerStatesTest, StartingToRunDashesAtAFreshPitch) {
+    CueRecorder cues;
+    press("ui_shift");
+    press("ui_right");
+    seconds(0.2);
+    EXPECT_EQ(cues.plays_of("player/dash.wav"), 1);
+    EXPECT_GE(player->get_dash_sound()->get_pitch_scale(), Player::kDashPitchMin);
+    EXPECT_LE(player->get_dash_sound()->get_pitch_scale(), Player::kDashPitchMax);
+    release("ui_right");
+    release("ui_shift");
+}
+
 }  // namespace qm::test

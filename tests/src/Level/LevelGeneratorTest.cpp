@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Actor/Player.h"
+#include "Actor/PlayerCamera.h"
 #include "Actor/Stats.h"
 #include "Effects/BuffNumber.h"
 #include "GlobalModifiers.h"
@@ -15,8 +16,8 @@
 #include "Level/WorldGenerator.h"
 #include "LevelFixture.h"
 #include "UI/Loading.h"
-#include "engine/core/LogCapture.h"
 #include "UI/ScreenFader.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Timer.h"
 #include "engine/gui/ColorRect.h"
@@ -421,7 +422,7 @@ TEST_F(LevelGeneratorTest, TheViewFollowsThePlayerAtTheSettingsZoom) {
     tree->step(kFrame);
     EXPECT_GT(camera->get_zoom().x, 0.2);
     EXPECT_LT(camera->get_zoom().x, Settings::zoom_max);
-    run(LevelGenerator::kZoomTweenSeconds, kFrame);
+    run(PlayerCamera::kZoomTweenSeconds, kFrame);
     EXPECT_DOUBLE_EQ(camera->get_zoom().x, Settings::zoom_max);
 }
 

@@ -5,6 +5,7 @@
 #include "../Actor/PlayerFixture.h"
 #include "../UI/ScreenPicture.h"
 #include "../Utils/CueRecorder.h"
+#include "Actor/PlayerCamera.h"
 #include "Actor/PlayerMonitoringArea.h"
 #include "UI/GameEventsBar.h"
 #include "Utils/SaveState.h"
