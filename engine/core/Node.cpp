@@ -274,6 +274,25 @@ bool Node::has_meta(const std::string& key) const { return meta_.contains(key); 
 
 void Node::remove_meta(const std::string& key) { meta_.erase(key); }
 
+// The tree keeps the list of nodes it runs each frame; any change to who runs renews it.
+void Node::set_process(bool on) {
+    if (process_ == on) return;
+    process_ = on;
+    if (tree_) tree_->on_processing_changed();
+}
+
+void Node::set_physics_process(bool on) {
+    if (physics_process_ == on) return;
+    physics_process_ = on;
+    if (tree_) tree_->on_processing_changed();
+}
+
+void Node::set_process_mode(ProcessMode mode) {
+    if (process_mode_ == mode) return;
+    process_mode_ = mode;
+    if (tree_) tree_->on_processing_changed();
+}
+
 ProcessMode Node::effective_process_mode() const {
     for (const Node* n = this; n; n = n->parent_) {
         if (n->process_mode_ != ProcessMode::Inherit) return n->process_mode_;

@@ -98,11 +98,11 @@ public:
     const Value& get_meta_dictionary() const { return meta_; }
 
     // --- processing ---
-    void set_process(bool on) { process_ = on; }
+    void set_process(bool on);
     bool is_processing() const { return process_; }
-    void set_physics_process(bool on) { physics_process_ = on; }
+    void set_physics_process(bool on);
     bool is_physics_processing() const { return physics_process_; }
-    void set_process_mode(ProcessMode mode) { process_mode_ = mode; }
+    void set_process_mode(ProcessMode mode);
     ProcessMode get_process_mode() const { return process_mode_; }
     // The mode after following Inherit up the tree.
     ProcessMode effective_process_mode() const;

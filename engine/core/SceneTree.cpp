@@ -187,11 +187,13 @@ void SceneTree::on_node_entered(Node* node) {
 }
 
 void SceneTree::on_node_exiting(Node* node) {
+    ++processing_version_;
     for (const auto& group : node->groups_) group_remove(group, node);
     node_removed.emit(node);
 }
 
 void SceneTree::on_node_destroyed(Node* node) {
+    ++processing_version_;
     for (const auto& group : node->groups_) group_remove(group, node);
 }
 
@@ -201,17 +203,26 @@ void SceneTree::note_destroyed(Node* node) {
 
 void SceneTree::queue_delete(Node* node) { deletion_queue_.emplace_back(node); }
 
-void SceneTree::collect(Node* node, ProcessMode inherited, bool physics, std::vector<Node*>& out) {
+void SceneTree::collect(Node* node, ProcessMode inherited, bool physics, std::vector<Node*>& out) const {
     const ProcessMode mode = node->process_mode_ == ProcessMode::Inherit ? inherited : node->process_mode_;
     if (Node::runs_in(mode, paused_) && (physics ? node->physics_process_ : node->process_)) out.push_back(node);
     for (const auto& child : node->children_) collect(child.get(), mode, physics, out);
 }
 
+const std::vector<Node*>& SceneTree::pass_list(bool physics) {
+    PassList& list = pass_lists_[physics ? 1 : 0];
+    if (list.version != processing_version_ || list.paused != paused_) {
+        list.nodes.clear();
+        collect(root_.get(), ProcessMode::Pausable, physics, list.nodes);
+        list.version = processing_version_;
+        list.paused = paused_;
+    }
+    return list.nodes;
+}
+
 void SceneTree::run_nodes(bool physics, double delta) {
-    std::vector<Node*> nodes;
-    nodes.reserve(pass_capacity_);
-    collect(root_.get(), ProcessMode::Pausable, physics, nodes);
-    pass_capacity_ = std::max(pass_capacity_, nodes.size());
+    // A copy, since a handler may change who runs (and so the kept list) mid-pass.
+    const std::vector<Node*> nodes = pass_list(physics);
     const FreedWatch watch;
     for (Node* n : nodes) {
         if (watch.was_freed(n)) continue;

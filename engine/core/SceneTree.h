@@ -133,12 +133,16 @@ private:
     void on_node_exiting(Node* node);
     void on_node_destroyed(Node* node);
     static void note_destroyed(Node* node);
-    void on_structure_changed() { ++structure_version_; }
+    void on_structure_changed() {
+        ++structure_version_;
+        ++processing_version_;
+    }
+    void on_processing_changed() { ++processing_version_; }
     void queue_delete(Node* node);
     void refresh_tree_order();
     Group* sorted_group(const std::string& group);
     void run_nodes(bool physics, double delta);
-    void collect(Node* node, ProcessMode inherited, bool physics, std::vector<Node*>& out);
+    void collect(Node* node, ProcessMode inherited, bool physics, std::vector<Node*>& out) const;
     void advance_timers(double real_delta, double scaled_delta);
 
     std::unique_ptr<Node> root_;
@@ -149,7 +153,16 @@ private:
     std::vector<std::function<void()>> deferred_;
     std::vector<WeakRef<Node>> deletion_queue_;
     std::vector<std::unique_ptr<Node>> graveyard_;
-    size_t pass_capacity_ = 64;
+    // The nodes a pass runs, in tree order, kept while nothing changes who runs: walking every
+    // node of a big level each frame costs more than running the few that do anything.
+    struct PassList {
+        std::vector<Node*> nodes;
+        uint64_t version = 0;
+        bool paused = false;
+    };
+    const std::vector<Node*>& pass_list(bool physics);
+    PassList pass_lists_[2];
+    uint64_t processing_version_ = 1;
     uint64_t structure_version_ = 1;
     uint64_t order_version_ = 0;
     bool paused_ = false;

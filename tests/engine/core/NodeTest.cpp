@@ -250,6 +250,50 @@ TEST(SceneTree, MainSceneSwapKeepsThePathForTheNewScene) {
     EXPECT_EQ(tree.get_singleton("Game"), nullptr);
 }
 
+TEST(SceneTree, WhoRunsFollowsEveryChangeBetweenFrames) {
+    SceneTree tree;
+    Node* root = tree.get_root();
+    auto* a = root->add_child(std::make_unique<Counter>("A"));
+    Node* holder = root->add_child(std::make_unique<Node>("Holder"));
+    auto* b = holder->add_child(std::make_unique<Counter>("B"));
+    tree.step(1.0 / 60);
+    EXPECT_EQ(a->frames, 1);
+    EXPECT_EQ(b->frames, 1);
+    // Switched off, then a parent's mode, then on again: each counts from the next frame.
+    a->set_process(false);
+    holder->set_process_mode(ProcessMode::Disabled);
+    tree.step(1.0 / 60);
+    EXPECT_EQ(a->frames, 1);
+    EXPECT_EQ(b->frames, 1);
+    a->set_process(true);
+    holder->set_process_mode(ProcessMode::Inherit);
+    // A node added, one moved out of the tree and one freed between frames.
+    auto* c = root->add_child(std::make_unique<Counter>("C"));
+    std::unique_ptr<Node> taken = holder->remove_child(b);
+    tree.step(1.0 / 60);
+    EXPECT_EQ(a->frames, 2);
+    EXPECT_EQ(b->frames, 1);
+    EXPECT_EQ(c->frames, 1);
+    c->free();
+    holder->add_child(std::move(taken));
+    tree.step(1.0 / 60);
+    EXPECT_EQ(a->frames, 3);
+    EXPECT_EQ(b->frames, 2);
+    // Order follows a move: the moved node runs first.
+    std::vector<std::string> order;
+    struct Named : Node {
+        Named(std::string n, std::vector<std::string>* log) : Node(std::move(n)), log_(log) {}
+        void _process(double) override { log_->push_back(get_name()); }
+        std::vector<std::string>* log_;
+    };
+    Node* first = root->add_child(std::make_unique<Named>("First", &order));
+    root->add_child(std::make_unique<Named>("Second", &order));
+    tree.step(1.0 / 60);
+    root->move_child(first, root->get_child_count() - 1);
+    tree.step(1.0 / 60);
+    EXPECT_EQ(order, (std::vector<std::string>{"First", "Second", "Second", "First"}));
+}
+
 TEST(SceneTree, PauseModesFollowTheNearestAncestorThatSetsOne) {
     struct Case {
         ProcessMode parent;
