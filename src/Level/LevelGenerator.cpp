@@ -1,3 +1,5 @@
+#include "Utils/DebugConsole.h"
+#include "Utils/DebugConsoleCommandHandler.h"
 #include "Level/LevelGenerator.h"
 
 #include <algorithm>
@@ -341,8 +343,10 @@ void LevelGenerator::opening_cutscene() {
 }
 
 void LevelGenerator::_on_WorldGenerator_finished() {
-    Log::print("World [" + std::to_string(world_seed) + ", " + std::to_string(width) + ", " + std::to_string(height) +
-               "] is generated");
+    const std::string generated = "World [" + std::to_string(world_seed) + ", " + std::to_string(width) + ", " +
+                                  std::to_string(height) + "] is generated";
+    Log::print(generated);
+    if (DebugConsole* console = singleton<DebugConsole>()) console->succ(DebugConsoleCommandHandler::escape(generated));
     fences_->set_collision_layer(FencesTileMap::kLayerFinished);
     if (!temporary_) {
         if (Weather* weather = singleton<Weather>()) weather->startup();
