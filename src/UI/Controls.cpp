@@ -96,6 +96,20 @@ bool Controls::is_allowed_key(int64_t keycode) {
     return keycode > 0 && keycode < 128 && kAllowedCharacters.find(static_cast<char>(keycode)) != std::string_view::npos;
 }
 
+std::vector<std::string> Controls::key_remap_actions() {
+    std::vector<std::string> out;
+    for (const auto* rows : {&kKeysLeft, &kKeysRight}) {
+        for (const Row& r : *rows) out.push_back(r.action);
+    }
+    return out;
+}
+
+std::vector<std::string> Controls::pad_remap_actions() {
+    std::vector<std::string> out;
+    for (const Row& r : kPadRows) out.push_back(r.action);
+    return out;
+}
+
 bool Controls::is_allowed_button(int64_t button) { return button >= JOY_BUTTON_BOTTOM && button <= JOY_BUTTON_TOP; }
 
 HBoxContainer* Controls::make_row(Control& column, const std::string& label_key) {

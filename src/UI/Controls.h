@@ -55,6 +55,9 @@ public:
     // The 69 keys a player may bind.
     static bool is_allowed_key(int64_t keycode);
     static bool is_allowed_button(int64_t button);
+    // The actions whose keys, and whose pad buttons, the remap mode offers.
+    static std::vector<std::string> key_remap_actions();
+    static std::vector<std::string> pad_remap_actions();
 
     void toggle_view();
     void _on_RemapButton_pressed();
