@@ -32,12 +32,18 @@ namespace {
 struct Row {
     const char* label;
     const char* action;
+    // What the pad looks show instead of the action's pad buttons (the stick for walking).
+    int64_t pad_glyph = 0;
 };
 
 // What the view shows, in two columns.
 constexpr Row kViewLeft[] = {
-    {"CONTROLS_MOVE_UP", "ui_up"},       {"CONTROLS_MOVE_DOWN", "ui_down"}, {"CONTROLS_MOVE_LEFT", "ui_left"},
-    {"CONTROLS_MOVE_RIGHT", "ui_right"}, {"CONTROLS_RUN", "ui_shift"},      {"CONTROLS_INTERACT", "ui_interact"},
+    {"CONTROLS_MOVE_UP", "ui_up", GlyphBinding::JOY_ANALOG_L},
+    {"CONTROLS_MOVE_DOWN", "ui_down", GlyphBinding::JOY_ANALOG_L},
+    {"CONTROLS_MOVE_LEFT", "ui_left", GlyphBinding::JOY_ANALOG_L},
+    {"CONTROLS_MOVE_RIGHT", "ui_right", GlyphBinding::JOY_ANALOG_L},
+    {"CONTROLS_RUN", "ui_shift"},
+    {"CONTROLS_INTERACT", "ui_interact"},
     {"CONTROLS_IMPROVED_ACTION", "ui_improved_action"},
 };
 constexpr Row kViewRight[] = {
@@ -135,7 +141,7 @@ void Controls::build_scene() {
         auto column = std::make_unique<VBoxContainer>(rows == &kViewLeft ? "Left" : "Right");
         for (const Row& r : *rows) {
             HBoxContainer* row = make_row(*column, r.label);
-            view_rows_.emplace_back(r.action, row->add_child(std::make_unique<InputGlyphSet>()));
+            view_rows_.push_back({r.action, row->add_child(std::make_unique<InputGlyphSet>()), r.pad_glyph});
         }
         view->add_child(std::move(column));
     }
@@ -156,6 +162,8 @@ void Controls::build_scene() {
     keyboard_ = add_child(std::move(keys));
 
     auto pad = std::make_unique<VBoxContainer>("ControllerColumn");
+    pad->set_h_size_flags(SIZE_SHRINK_CENTER);
+    pad->set_custom_minimum_size({kColumnWidth, 0.0});
     for (const Row& r : kPadRows) {
         HBoxContainer* row = make_row(*pad, r.label);
         PadRow pad_row{r.action, {}};
@@ -224,7 +232,13 @@ void Controls::_ready() {
             row.glyphs[static_cast<size_t>(device)]->request_change.connect(this, request);
     }
     auto refresh = [this] {
-        for (auto& [action, glyphs] : view_rows_) glyphs->show_action(action);
+        for (const ViewRow& row : view_rows_) {
+            row.glyphs->show_action(row.action);
+            if (row.pad_glyph == 0) continue;
+            for (auto device : {InputGlyphTable::XBOX, InputGlyphTable::PLAYSTATION, InputGlyphTable::SWITCH})
+                row.glyphs->glyph(device)->set_binding(GlyphBinding::pseudo(row.pad_glyph));
+            row.glyphs->pick_device();
+        }
         toggle_view();
     };
     if (GameUtils* u = singleton<GameUtils>()) u->is_controller_changed.connect(this, refresh);
@@ -242,7 +256,7 @@ void Controls::toggle_view() {
     controller_->set_visible(remap && is_controller_in_use());
     button_row_->set_visible(show_remap);
     reset_->set_visible(!remap);
-    for (auto& [action, glyphs] : view_rows_) glyphs->pick_device();
+    for (const ViewRow& row : view_rows_) row.glyphs->pick_device();
     pick_pad_rows();
 }
 
@@ -343,8 +357,8 @@ InputControl* Controls::remap_glyph(const std::string& action, InputGlyphTable::
 }
 
 InputGlyphSet* Controls::view_glyphs(const std::string& action) const {
-    for (const auto& [name, glyphs] : view_rows_) {
-        if (name == action) return glyphs;
+    for (const ViewRow& row : view_rows_) {
+        if (row.action == action) return row.glyphs;
     }
     return nullptr;
 }

@@ -80,6 +80,11 @@ public:
     InputGlyphSet* view_glyphs(const std::string& action) const;
 
 private:
+    struct ViewRow {
+        std::string action;
+        InputGlyphSet* glyphs;
+        int64_t pad_glyph;
+    };
     struct PadRow {
         std::string action;
         std::array<InputControl*, 4> glyphs;
@@ -102,7 +107,7 @@ private:
     ColorRect* overlay_back_ = nullptr;
     Timer* cooldown_ = nullptr;
     std::shared_ptr<Tween> overlay_tween_;
-    std::vector<std::pair<std::string, InputGlyphSet*>> view_rows_;
+    std::vector<ViewRow> view_rows_;
     std::vector<std::pair<std::string, InputControl*>> key_rows_;
     std::vector<PadRow> pad_rows_;
     bool listening_ = false;

@@ -38,7 +38,6 @@ InputControl::InputControl(std::string name, DeviceTypes device) : Control(std::
     auto change = std::make_unique<TextureButton>("ChangeButton");
     change->set_normal_texture(TextureRegion(TextureCache::instance().get(kRemapButton)));
     change->set_focused_texture(TextureRegion(TextureCache::instance().get(kRemapButtonFocused)));
-    change->set_position({0.0, cell});
     change->set_size({cell, cell / 2.0});
     change_ = add_child(std::move(change));
     set_custom_minimum_size(Vector2(InputGlyphTable::kSingleSize.x, InputGlyphTable::kSingleSize.y));
@@ -47,6 +46,7 @@ InputControl::InputControl(std::string name, DeviceTypes device) : Control(std::
 
 void InputControl::_ready() {
     change_->set_visible(allow_change);
+    draw_cells();
     change_->focus_entered.connect(this, [] { UiCues::play("focus"); });
     change_->pressed.connect(this, [this] {
         UiCues::play("click");
@@ -87,7 +87,10 @@ void InputControl::draw_cells() {
     if (!wide) second_cell_ = {-1, -1};
     const Vector2i size = InputGlyphTable::min_size(width);
     second_->set_size({size.x - InputGlyphTable::kCell + 0.0, InputGlyphTable::kCell + 0.0});
-    set_custom_minimum_size(Vector2(size.x, size.y));
+    // The remap tab stands right of the glyph, level with its middle.
+    change_->set_position({size.x + kChangeGap, (size.y - change_->get_size().y) / 2.0});
+    const double extra = allow_change ? kChangeGap + change_->get_size().x : 0.0;
+    set_custom_minimum_size(Vector2(size.x + extra, size.y));
 }
 
 void InputControl::update_bound_action() {

@@ -20,6 +20,7 @@ public:
 
     static constexpr const char* kRemapButton = "assets/ui/controls/remap_button.png";
     static constexpr const char* kRemapButtonFocused = "assets/ui/controls/remap_button_focused.png";
+    static constexpr double kChangeGap = 4.0;
 
     explicit InputControl(std::string name = "InputControl", DeviceTypes device = InputGlyphTable::KEYBOARD);
 

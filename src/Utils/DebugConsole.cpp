@@ -23,6 +23,8 @@
 #include "engine/core/Tween.h"
 #include "engine/core/Utf8.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/ColorRect.h"
+#include "engine/gui/GridContainer.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/HBoxContainer.h"
 #include "engine/gui/LineEdit.h"
@@ -92,6 +94,11 @@ void DebugConsole::build_scene() {
     const Vector2 view = ViewportStretch::main().get_visible_size();
     content->set_position({0.0, view.y - kPanelHeight});
     content->set_size({view.x, kPanelHeight});
+    // A dark back, so the replies' colours read as a terminal's.
+    auto back = std::make_unique<ColorRect>("Back");
+    back->set_color(kBackColor);
+    back->set_mouse_filter(MouseFilter::Ignore);
+    content->add_child(std::move(back));
     auto row = std::make_unique<HBoxContainer>("Row");
     auto left = std::make_unique<VBoxContainer>("Left");
     left->set_h_size_flags(SIZE_EXPAND_FILL);
@@ -101,13 +108,15 @@ void DebugConsole::build_scene() {
     output->set_translate(false);
     output->set_autowrap(true);
     output->set_font_size(kFontSize);
+    output->set_font_color(kTextColor);
     output->set_h_size_flags(SIZE_EXPAND_FILL);
     output_ = scroll->add_child(std::move(output));
     scroll_ = left->add_child(std::move(scroll));
     auto input = std::make_unique<LineEdit>("Input");
     input_ = left->add_child(std::move(input));
     row->add_child(std::move(left));
-    auto column = std::make_unique<VBoxContainer>("Buttons");
+    auto column = std::make_unique<GridContainer>("Buttons");
+    column->set_columns(kButtonColumns);
     column->set_custom_minimum_size({kButtonColumnWidth, 0.0});
     auto add_item = std::make_unique<OptionButton>("AddItemOptionButton");
     add_item_ = column->add_child(std::move(add_item));

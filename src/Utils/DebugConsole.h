@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
 #include "Utils/DebugConsoleSystems.h"
@@ -39,7 +40,10 @@ public:
     static constexpr double kMaxKeyboardMargin = 300.0;
     static constexpr int kLayer = 126;
     static constexpr double kPanelHeight = 360.0;
-    static constexpr double kButtonColumnWidth = 220.0;
+    static constexpr double kButtonColumnWidth = 360.0;
+    static constexpr int kButtonColumns = 2;
+    static constexpr Color kBackColor{0.08, 0.07, 0.10, 0.94};
+    static constexpr Color kTextColor{0.91, 0.91, 0.89};
     static constexpr int kFontSize = 16;
     static constexpr const char* kInfoColor = "#40a9ff";
     static constexpr const char* kSuccessColor = "#bae637";
