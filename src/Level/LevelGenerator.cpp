@@ -1,3 +1,4 @@
+#include "UI/ControlHints.h"
 #include "Utils/DebugConsole.h"
 #include "Utils/DebugConsoleCommandHandler.h"
 #include "Level/LevelGenerator.h"
@@ -68,6 +69,8 @@ namespace {
 // The diggable-ground overlay of debug runs.
 const Color kDiggableTint{1.0, 0.0, 0.0, 0.3};
 constexpr int kLoadingLayer = 100;
+// The tap hints, above the sky and the weather, below the dialogue and the notices.
+constexpr int kHudLayer = 20;
 constexpr int kDebugLabelsZ = 100;
 constexpr int kTilledTile = 0;
 constexpr int kWetTile = 0;
@@ -190,6 +193,10 @@ void LevelGenerator::build_scene() {
     auto* layer = add_child(std::make_unique<CanvasLayer>("CanvasLayer"));
     layer->set_layer(kLoadingLayer);
     loading_screen_ = layer->add_child(std::make_unique<Loading>());
+    // The HUD's tap hints (backpack, tool wheel, pause menu) over the island.
+    auto* hud = add_child(std::make_unique<CanvasLayer>("HUD"));
+    hud->set_layer(kHudLayer);
+    hud->add_child(std::make_unique<ControlHints>());
 
     tutorial_timer_ = add_child(std::make_unique<Timer>("TutorialTimer", kTutorialWait, true));
     rescue_timer_ = add_child(std::make_unique<Timer>("RescueServiceTimer", kRescueWait, true));

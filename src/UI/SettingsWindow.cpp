@@ -34,6 +34,7 @@
 #include "engine/gui/VBoxContainer.h"
 #include "engine/input/InputEvent.h"
 #include "engine/render/RenderServer.h"
+#include "engine/render/ViewportStretch.h"
 #include "engine/text/TranslationServer.h"
 
 namespace qm {
@@ -331,6 +332,9 @@ void SettingsWindow::ui_show() {
     cooldown_->start();
     UiCues::play("popup");
     if (tween_) tween_->kill();
+    // The dimming covers the screen as it is now (the window may have changed shape).
+    background_->set_position({0.0, 0.0});
+    background_->set_size(ViewportStretch::main().get_visible_size());
     background_->set_modulate(background_->get_modulate().with_alpha(0.0));
     background_->show();
     panel_->set_modulate(panel_->get_modulate().with_alpha(0.0));

@@ -104,11 +104,8 @@ void DebugConsole::build_scene() {
     left->set_h_size_flags(SIZE_EXPAND_FILL);
     auto scroll = std::make_unique<ScrollContainer>("Scroll");
     scroll->set_v_size_flags(SIZE_EXPAND_FILL);
-    auto output = std::make_unique<RichTextLabel>("Output");
-    output->set_translate(false);
-    output->set_autowrap(true);
-    output->set_font_size(kFontSize);
-    output->set_font_color(kTextColor);
+    // One label per line, so a new line lays out itself alone, not the whole output.
+    auto output = std::make_unique<VBoxContainer>("Output");
     output->set_h_size_flags(SIZE_EXPAND_FILL);
     output_ = scroll->add_child(std::move(output));
     scroll_ = left->add_child(std::move(scroll));
@@ -381,22 +378,42 @@ void DebugConsole::press_random_world_button() {
 
 void DebugConsole::println(const std::string& text) {
     if (!enabled) return;
-    for (std::string& piece : split(" > " + text, '\n')) lines_.push_back(std::move(piece));
-    while (lines_.size() > kOutputLinesKept) lines_.pop_front();
-    show_output();
+    for (std::string& piece : split(" > " + text, '\n')) {
+        lines_.push_back(std::move(piece));
+        if (block_sizes_.empty() || block_sizes_.back() == kLinesPerBlock) {
+            auto label = std::make_unique<RichTextLabel>("Lines");
+            label->set_translate(false);
+            label->set_autowrap(true);
+            label->set_font_size(kFontSize);
+            label->set_font_color(kTextColor);
+            label->set_h_size_flags(SIZE_EXPAND_FILL);
+            output_->add_child(std::move(label));
+            block_sizes_.push_back(0);
+        }
+        ++block_sizes_.back();
+    }
+    bool first_changed = false;
+    while (lines_.size() > kOutputLinesKept) {
+        lines_.pop_front();
+        first_changed = true;
+        if (--block_sizes_.front() > 0) continue;
+        block_sizes_.pop_front();
+        output_->get_child(0)->free();
+    }
+    if (first_changed && !block_sizes_.empty()) show_block(0);
+    show_block(block_sizes_.size() - 1);
+    scroll_->set_v_scroll(1e9);
 }
 
-void DebugConsole::show_output() {
+void DebugConsole::show_block(size_t block) {
+    size_t first = 0;
+    for (size_t i = 0; i < block; ++i) first += block_sizes_[i];
     std::string text;
-    size_t bytes = 0;
-    for (const std::string& line : lines_) bytes += line.size() + 1;
-    text.reserve(bytes);
-    for (const std::string& line : lines_) {
-        if (!text.empty()) text += '\n';
-        text += line;
+    for (size_t i = first; i < first + block_sizes_[block]; ++i) {
+        if (i > first) text += '\n';
+        text += lines_[i];
     }
-    output_->set_text(std::move(text));
-    scroll_->set_v_scroll(1e9);
+    static_cast<RichTextLabel*>(output_->get_child(block))->set_text(std::move(text));
 }
 
 void DebugConsole::info(const std::string& text) { println("Info: [color=" + std::string(kInfoColor) + "]" + text + "[/color]"); }

@@ -22,6 +22,7 @@ class LineEdit;
 class OptionButton;
 class PanelContainer;
 class RichTextLabel;
+class VBoxContainer;
 class ScrollContainer;
 class Tween;
 
@@ -34,6 +35,7 @@ public:
     static constexpr const char* kHistoryFile = "history.sav";
     static constexpr size_t kHistoryKept = 10;
     static constexpr size_t kOutputLinesKept = 1000;
+    static constexpr size_t kLinesPerBlock = 20;
     static constexpr size_t kMaxHistoryBytes = size_t{1} << 20;
     static constexpr double kSlideSeconds = 0.25;
     static constexpr double kPauseUnblockSeconds = 1.0;
@@ -91,7 +93,8 @@ public:
     // The output's lines, oldest first, without markup removed.
     const std::deque<std::string>& output_lines() const { return lines_; }
     PanelContainer* content() const { return content_; }
-    RichTextLabel* output() const { return output_; }
+    // The output: rich-text labels of up to kLinesPerBlock lines each.
+    VBoxContainer* output() const { return output_; }
     LineEdit* input() const { return input_; }
     OptionButton* add_item_option_button() const { return add_item_; }
     DebugConsoleCommandHandler* command_handler() const { return handler_; }
@@ -104,19 +107,23 @@ private:
     void slide(bool open);
     void slide_finished();
     void on_gui_input(InputEvent& event);
-    void show_output();
+    // Shows the lines of one block of the output again.
+    void show_block(size_t block);
     Task unblock_pause_later();
     Task caret_to_end_next_frame();
 
     DebugConsoleCommandHandler* handler_ = nullptr;
     PanelContainer* content_ = nullptr;
     ScrollContainer* scroll_ = nullptr;
-    RichTextLabel* output_ = nullptr;
+    VBoxContainer* output_ = nullptr;
     LineEdit* input_ = nullptr;
     OptionButton* add_item_ = nullptr;
     std::vector<Button*> buttons_;
     std::shared_ptr<Tween> tween_;
     std::deque<std::string> lines_;
+    // The output's labels each hold up to kLinesPerBlock lines: a new line lays out its block
+    // alone, and a dropped line only the first block.
+    std::deque<size_t> block_sizes_;
     Task unblock_task_;
     Task caret_task_;
 };
