@@ -15,6 +15,7 @@
 #include "engine/gui/LineEdit.h"
 #include "engine/gui/OptionButton.h"
 #include "engine/gui/PanelContainer.h"
+#include "engine/core/OsServices.h"
 #include "engine/input/InputMap.h"
 
 namespace qm::test {
@@ -310,6 +311,29 @@ TEST_F(DebugConsoleTest, WorldButtonsAndTheItemSelector) {
     EXPECT_EQ(systems->calls.back(), "item_get Hy8Ni 1");
     console->quick_button(13)->pressed.emit();
     EXPECT_EQ(systems->calls.back(), "harvest");
+}
+
+// A phone with its on-screen keyboard up.
+class KeyboardOs : public FakeOs {
+public:
+    int height = 0;
+    int get_virtual_keyboard_height() const override { return height; }
+};
+
+TEST_F(DebugConsoleTest, OnAPhoneThePanelStaysAboveTheOnScreenKeyboard) {
+    KeyboardOs phone;
+    OsServices::set(&phone);
+    utils->is_mobile = true;
+    start();
+    console->ui_show();
+    run(DebugConsole::kSlideSeconds + 0.05);
+    const double rest = console->content()->get_position().y;
+    for (const auto& [height, lift] : std::vector<std::pair<int, double>>{{200, 200.0}, {900, 300.0}, {0, 0.0}}) {
+        phone.height = height;
+        run(1.0 / 60.0);
+        EXPECT_DOUBLE_EQ(console->content()->get_position().y, rest - lift) << height;
+    }
+    OsServices::set(&os);
 }
 
 TEST_F(DebugConsoleTest, TheOutputKeepsItsNewestThousandLines) {
