@@ -14,6 +14,7 @@
 #include "UI/ScreenCover.h"
 #include "UI/Settings.h"
 #include "UI/Splash.h"
+#include "Utils/DebugConsole.h"
 #include "Utils/Dlcs.h"
 #include "Utils/Expansions.h"
 #include "Utils/GameUtils.h"
@@ -57,6 +58,11 @@ void Game::_ready() {
     const Vector2 hotspot{kCursorHotspot, kCursorHotspot};
     Input::get().set_custom_mouse_cursor(kCursorImage, CursorShape::CanDrop, hotspot);
     Input::get().set_custom_mouse_cursor(kCursorImage, CursorShape::Forbidden, hotspot);
+    // A debug build builds the developer console's new worlds.
+    if (DebugConsole* console = singleton<DebugConsole>(); console && ProjectSettings::is_debug_build()) {
+        console->generate_world.connect(
+            this, [this](int64_t seed, int width, int height) { _on_DebugConsole_generate_world(seed, width, height); });
+    }
     if (SaveState* saves = singleton<SaveState>()) {
         saves->loaded.connect(this, [this] { _on_SaveState_loaded(); });
         saves->preload_states();
@@ -164,6 +170,8 @@ void Game::_on_DebugConsole_generate_world(int64_t world_seed, int width, int he
 }
 
 std::unique_ptr<LevelGenerator> Game::make_level(bool is_temporary, Biome biome) {
+    // An open console closes before a level is built or restored under it.
+    if (DebugConsole* console = singleton<DebugConsole>(); console && console->active) console->ui_hide();
     if (LevelGenerator* old = current_level()) old->queue_free();
     current_level_.reset();
     std::unique_ptr<LevelGenerator> level = SceneRegistry::instance_as<LevelGenerator>(LevelGenerator::kSceneName);

@@ -63,10 +63,12 @@
 #include "UI/Splash.h"
 #include "UI/WebLinks.h"
 #include "UI/Tutorial.h"
+#include "Utils/DebugConsole.h"
 #include "Utils/Dlcs.h"
 #include "Utils/Expansions.h"
 #include "Utils/GameActions.h"
 #include "Utils/GameUtils.h"
+#include "Utils/Keymaps.h"
 #include "Utils/Package.h"
 #include "Utils/SFXPlayerNode.h"
 #include "Utils/SaveState.h"
@@ -191,6 +193,10 @@ void boot_game(Application& app) {
     app.tree().add_singleton(std::make_unique<Package>());
     app.tree().add_singleton(std::make_unique<PlayerHouseTransferer>());
     app.tree().add_singleton(std::make_unique<DustEmitter>());
+    // Settings and controls: the console after ItemsDb and Settings (its item names are in the
+    // player's language), the key maps once every action is declared.
+    app.tree().add_singleton(std::make_unique<DebugConsole>());
+    app.tree().add_singleton(std::make_unique<Keymaps>());
     app.tree().set_current_scene(SceneRegistry::instance(Game::kSceneName));
 }
 

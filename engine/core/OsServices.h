@@ -48,6 +48,9 @@ public:
     virtual std::string get_model_name() const;
     // The user's language and region, such as "en_US" ("en" when the system has none).
     virtual std::string get_locale() const;
+    // The height in pixels of the on-screen keyboard now shown over the window; 0 where the
+    // system has none or it is hidden (desktop systems draw none).
+    virtual int get_virtual_keyboard_height() const { return 0; }
     // Asks the game to end after the current frame.
     virtual void request_quit(int exit_code = 0);
     bool is_quit_requested() const { return quit_requested_; }

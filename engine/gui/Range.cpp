@@ -30,6 +30,14 @@ void Range::set_value(double value) {
     value_changed.emit(value_);
 }
 
+void Range::set_value_unsnapped(double value) {
+    if (!std::isfinite(value)) return;
+    value = std::clamp(value, min_, max_);
+    if (value == value_) return;
+    value_ = value;
+    value_changed.emit(value_);
+}
+
 double Range::get_ratio() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0; }
 
 void Range::set_ratio(double ratio) { set_value(min_ + std::clamp(ratio, 0.0, 1.0) * (max_ - min_)); }

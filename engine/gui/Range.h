@@ -19,6 +19,9 @@ public:
     double get_value() const { return value_; }
     // Clamped into the range and rounded to the step; emits `value_changed` when it changes.
     void set_value(double value);
+    // The value as given, held within min to max but not put on a step: a stored setting
+    // shows as it is (a step of 1 would move 77.8 to 78).
+    void set_value_unsnapped(double value);
     // Where the value stands from 0 (minimum) to 1 (maximum).
     double get_ratio() const;
     void set_ratio(double ratio);

@@ -6,7 +6,7 @@
 #include "Actor/Player.h"
 #include "Actor/PlayerEmotesController.h"
 #include "Level/Storyline.h"
-#include "Utils/ConsoleGate.h"
+#include "Utils/DebugConsole.h"
 #include "Utils/GameUtils.h"
 #include "Utils/SFXPlayerNode.h"
 #include "Utils/Singleton.h"
@@ -131,7 +131,7 @@ void EmotesMenu::tween_buttons(bool open) {
 
 void EmotesMenu::_input(InputEvent& event) {
     const PlayerEmotesController* c = controller();
-    if (!c || !c->input_controls || is_tweening() || console_open()) return;
+    if (!c || !c->input_controls || is_tweening() || DebugConsole::is_open()) return;
     const auto* player = dynamic_cast<const Player*>(c->get_parent());
     const Storyline* story = singleton<Storyline>();
     if ((player && player->sleeping) || (story && story->cutscene)) return;

@@ -5,7 +5,7 @@
 #include "Actor/EmotesMenu.h"
 #include "Actor/Player.h"
 #include "Level/Storyline.h"
-#include "Utils/ConsoleGate.h"
+#include "Utils/DebugConsole.h"
 #include "Utils/GameUtils.h"
 #include "Utils/Singleton.h"
 #include "engine/audio/AudioStreamPlayer.h"
@@ -183,7 +183,7 @@ bool PlayerEmotesController::digit_held(int digit) {
 void PlayerEmotesController::_input(InputEvent& /*event*/) {
     if (!input_controls) return;
     const Storyline* story = singleton<Storyline>();
-    if ((story && story->cutscene) || console_open()) return;
+    if ((story && story->cutscene) || DebugConsole::is_open()) return;
     read_keys();
 }
 

@@ -115,6 +115,9 @@ public:
     bool is_paused() const { return paused_; }
     // Hours per second the clock runs at now.
     double get_speed() const;
+    // Runs the clock at this many hours per second until the next pause or resume (the
+    // developer console).
+    void set_time_scale(double hours_per_second) { set_speed(hours_per_second); }
     // The forced rest on a temporary island is waiting for the home level.
     bool is_holding_for_home() const { return holding_for_home_; }
 

@@ -1,3 +1,6 @@
+#include "UI/ControlHints.h"
+#include "Utils/DebugConsole.h"
+#include "Utils/DebugConsoleCommandHandler.h"
 #include "Level/LevelGenerator.h"
 
 #include <algorithm>
@@ -67,6 +70,8 @@ namespace {
 // The diggable-ground overlay of debug runs.
 const Color kDiggableTint{1.0, 0.0, 0.0, 0.3};
 constexpr int kLoadingLayer = 100;
+// The tap hints, above the sky and the weather, below the dialogue and the notices.
+constexpr int kHudLayer = 20;
 constexpr int kDebugLabelsZ = 100;
 constexpr int kTilledTile = 0;
 constexpr int kWetTile = 0;
@@ -191,6 +196,10 @@ void LevelGenerator::build_scene() {
     // The player's status sits under the loading screen.
     level_stats_ = layer->add_child(std::make_unique<PlayerLevelStats>());
     loading_screen_ = layer->add_child(std::make_unique<Loading>());
+    // The HUD's tap hints (backpack, tool wheel, pause menu) over the island.
+    auto* hud = add_child(std::make_unique<CanvasLayer>("HUD"));
+    hud->set_layer(kHudLayer);
+    hud->add_child(std::make_unique<ControlHints>());
 
     tutorial_timer_ = add_child(std::make_unique<Timer>("TutorialTimer", kTutorialWait, true));
     rescue_timer_ = add_child(std::make_unique<Timer>("RescueServiceTimer", kRescueWait, true));
@@ -329,8 +338,10 @@ void LevelGenerator::opening_cutscene() {
 }
 
 void LevelGenerator::_on_WorldGenerator_finished() {
-    Log::print("World [" + std::to_string(world_seed) + ", " + std::to_string(width) + ", " + std::to_string(height) +
-               "] is generated");
+    const std::string generated = "World [" + std::to_string(world_seed) + ", " + std::to_string(width) + ", " +
+                                  std::to_string(height) + "] is generated";
+    Log::print(generated);
+    if (DebugConsole* console = singleton<DebugConsole>()) console->succ(DebugConsoleCommandHandler::escape(generated));
     fences_->set_collision_layer(FencesTileMap::kLayerFinished);
     if (!temporary_) {
         if (Weather* weather = singleton<Weather>()) weather->startup();

@@ -4,6 +4,7 @@
 #include "UI/ScreenCover.h"
 #include "UI/ScreenPlacement.h"
 #include "UI/Settings.h"
+#include "UI/SettingsWindow.h"
 #include "UI/UiCues.h"
 #include "UI/UiDialogueButton.h"
 #include "UI/WebLinks.h"
@@ -269,9 +270,11 @@ void MainMenu::_ready() {
     about_->pressed.connect(this, [this] { _on_AboutButton_pressed(); });
     exit_->button_down.connect(this, [] { UiCues::play("focus"); });
     exit_->pressed.connect(this, [this] { _on_ExitButton_pressed(); });
-    for (Button* b : {play_, about_, exit_}) b->focus_entered.connect(this, [] { UiCues::play("focus"); });
-    // The settings window opens from here once it is part of the game.
-    settings_->hide();
+    settings_->button_down.connect(this, [] { UiCues::play("focus"); });
+    settings_->pressed.connect(this, [] {
+        if (Settings* settings = singleton<Settings>()) settings->window()->ui_show();
+    });
+    for (Button* b : {play_, settings_, about_, exit_}) b->focus_entered.connect(this, [] { UiCues::play("focus"); });
     for (size_t i = 0; i < links_.size(); ++i) {
         const std::string address = WebLinks::address(kLinks[i].setting);
         links_[i]->set_visible(!address.empty());

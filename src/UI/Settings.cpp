@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "UI/SettingsWindow.h"
 #include "Utils/GameUtils.h"
 #include "Utils/Singleton.h"
 #include "engine/app/Application.h"
@@ -80,7 +81,17 @@ Settings::Settings() : Node(kName) {
     // The sound fades and the settings window run while the game is paused.
     set_process_mode(ProcessMode::Always);
     settings_data = default_settings(false);
+    window_ = add_child(std::make_unique<SettingsWindow>(*this));
+    restore_menu = [this] { window_->restore_controls(); };
 }
+
+Settings::~Settings() = default;
+
+bool Settings::is_window_open() const { return window_->active; }
+
+void Settings::close_window() { window_->ui_hide(); }
+
+void Settings::enable_console_button() { window_->enable_console_button(); }
 
 void Settings::_ready() { load_state(); }
 
@@ -173,13 +184,7 @@ bool Settings::save_state() {
     return true;
 }
 
-void Settings::_on_ExitButton_pressed() {
-    GameUtils* utils = singleton<GameUtils>();
-    if (!utils) return;
-    utils->show_confirm(tr(kExitConfirmKey), [this] {
-        if (SceneTree* tree = get_tree()) tree->quit();
-    });
-}
+void Settings::_on_ExitButton_pressed() { window_->_on_ExitButton_pressed(); }
 
 bool Settings::get_bool(const std::string& key) const {
     const auto it = settings_data.find(key);
@@ -192,15 +197,10 @@ double Settings::get_real(const std::string& key) const {
 }
 
 void Settings::restore_settings() {
-    if (restore_menu) {
-        restore_menu();
-    } else {
-        // Without the window the values its controls would apply are applied here. A window
-        // mode asked for on the command line wins over the stored one for this run.
-        const Application* app = Application::instance();
-        if (!app || !app->options().fullscreen) set_fullscreen(get_bool("fullscreen"));
-        set_extra_scale(get_bool("extra_scale"));
-    }
+    // The window's controls take the values; each control that changes applies its own. The
+    // picture's scale is applied whatever the box showed before.
+    if (restore_menu) restore_menu();
+    set_extra_scale(get_bool("extra_scale"));
     if (RenderServer* render = RenderServer::instance()) {
         if (render->is_vsync() != get_bool("vsync")) render->set_vsync(get_bool("vsync"));
     }

@@ -3,20 +3,22 @@
 #include <memory>
 #include <string>
 
+#include "UI/ClosableWindow.h"
 #include "engine/core/Node.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Value.h"
 
 namespace qm {
 
+class SettingsWindow;
 class Tween;
 
 // The player's preferences: kept in "settings.cfg" of the user directory (one line of JSON),
 // applied to the window, the frame-rate cap, the picture scale and the music, effects and
 // ambience buses, and announced to the parts of the game that show them. It also fades all
 // the game's sound out and in around scene changes. The settings window sits on top of this
-// store and drives it through the change operations.
-class Settings : public Node {
+// store (its child `SettingsWindow`) and drives it through the change operations.
+class Settings : public Node, public ClosableWindow {
 public:
     static constexpr const char* kName = "Settings";
     static constexpr const char* kFileName = "settings.cfg";
@@ -42,6 +44,7 @@ public:
     static constexpr double kExtraScale = 1.2;
 
     Settings();
+    ~Settings() override;
 
     void _ready() override;
 
@@ -68,6 +71,13 @@ public:
     // Set by the settings window: puts its controls to the values of settings_data.
     std::function<void()> restore_menu;
 
+    // The settings window, with the pause key.
+    SettingsWindow* window() const { return window_; }
+    bool is_window_open() const override;
+    void close_window() override;
+    // Shows the window's Console button (the console was enabled by other means).
+    void enable_console_button();
+
     // --- change operations of the settings window ---
     void set_fullscreen(bool on);
     void set_vsync(bool on);
@@ -93,7 +103,8 @@ public:
     void disable_all_sound_instant();
     void enable_all_sound_instant();
 
-    // The window's Exit: asks "SETTINGS_EXIT_CONFIRM" and quits the game on Yes.
+    // The window's Exit (also the main menu's): asks "SETTINGS_EXIT_CONFIRM" and quits the
+    // game on Yes.
     void _on_ExitButton_pressed();
 
     bool get_bool(const std::string& key) const;
@@ -121,6 +132,7 @@ private:
     bool is_mobile() const;
 
     std::shared_ptr<Tween> all_sound_tween_;
+    SettingsWindow* window_ = nullptr;
 };
 
 }  // namespace qm

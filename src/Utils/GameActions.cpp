@@ -33,12 +33,18 @@ struct Binding {
 void add_game_actions() {
     InputMap& map = InputMap::get();
     map.load_default_actions();
+    // Each row is the action's whole default binding. Linked actions (remapped together, see
+    // Keymaps) share their link's defaults: the accept keys and the bottom face button of
+    // interacting, accepting and skipping a line; the left face button of the grid's select and
+    // the tool wheel; the right face button of cancel and the improved action. On the controls
+    // screen a glyph shows an action's last key, so every listed row ends on a key the screen
+    // allows, and no two unlinked rows end on the same one.
     const std::vector<Binding> bindings = {
         // The movement keys (menus also move with them) and the pad's cross and left stick.
-        {"ui_up", {SDLK_w}, {}, {}, {}},
-        {"ui_down", {SDLK_s}, {}, {}, {}},
-        {"ui_left", {SDLK_a}, {}, {}, {}},
-        {"ui_right", {SDLK_d}, {}, {}, {}},
+        {"ui_up", {SDLK_UP, SDLK_w}, {JOY_BUTTON_DPAD_UP}, {}, {}},
+        {"ui_down", {SDLK_DOWN, SDLK_s}, {JOY_BUTTON_DPAD_DOWN}, {}, {}},
+        {"ui_left", {SDLK_LEFT, SDLK_a}, {JOY_BUTTON_DPAD_LEFT}, {}, {}},
+        {"ui_right", {SDLK_RIGHT, SDLK_d}, {JOY_BUTTON_DPAD_RIGHT}, {}, {}},
         {"ui_dup", {}, {JOY_BUTTON_DPAD_UP}, {{JOY_AXIS_LEFT_Y, -1.0}}, {}},
         {"ui_ddown", {}, {JOY_BUTTON_DPAD_DOWN}, {{JOY_AXIS_LEFT_Y, 1.0}}, {}},
         {"ui_dleft", {}, {JOY_BUTTON_DPAD_LEFT}, {{JOY_AXIS_LEFT_X, -1.0}}, {}},
@@ -48,12 +54,15 @@ void add_game_actions() {
         {"ui_aleft", {}, {}, {{JOY_AXIS_RIGHT_X, -1.0}}, {}},
         {"ui_aright", {}, {}, {{JOY_AXIS_RIGHT_X, 1.0}}, {}},
         {"ui_shift", {SDLK_LSHIFT, SDLK_RSHIFT}, {JOY_BUTTON_L2}, {}, {}},
-        {"ui_interact", {SDLK_e}, {JOY_BUTTON_BOTTOM}, {}, {}},
+        {"ui_accept", {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_e}, {JOY_BUTTON_BOTTOM}, {}, {}},
+        {"ui_interact", {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_e}, {JOY_BUTTON_BOTTOM}, {}, {}},
+        {"ui_cancel", {SDLK_ESCAPE}, {JOY_BUTTON_RIGHT}, {}, {}},
+        {"ui_select", {SDLK_SPACE}, {JOY_BUTTON_LEFT}, {}, {}},
         {"ui_click", {}, {}, {}, {MOUSE_BUTTON_LEFT}},
-        {"ui_improved_action", {SDLK_q}, {JOY_BUTTON_LEFT}, {}, {MOUSE_BUTTON_RIGHT}},
+        {"ui_improved_action", {SDLK_q}, {JOY_BUTTON_RIGHT}, {}, {MOUSE_BUTTON_RIGHT}},
         {"ui_shoulder_accept", {SDLK_f}, {JOY_BUTTON_R}, {}, {}},
         {"ui_inventory", {SDLK_i}, {JOY_BUTTON_TOP}, {}, {}},
-        {"ui_select_tool", {SDLK_t}, {JOY_BUTTON_L}, {}, {}},
+        {"ui_select_tool", {SDLK_t}, {JOY_BUTTON_LEFT}, {}, {}},
         {"ui_pg_up", {SDLK_PAGEUP, SDLK_COMMA}, {JOY_BUTTON_R2}, {}, {}},
         {"ui_pg_down", {SDLK_PAGEDOWN, SDLK_PERIOD}, {JOY_BUTTON_R3}, {}, {}},
         {"ui_inventory_drop", {SDLK_g}, {}, {}, {}},
@@ -96,8 +105,9 @@ void add_game_actions() {
         {"ui_emote_8", {SDLK_8, SDLK_KP_8}, {}, {}, {}},
     };
     for (const Binding& b : bindings) {
-        // The menu actions exist already; the player's keys join theirs.
+        // A row replaces what the menus' own actions bring.
         if (!map.has_action(b.action)) map.add_action(b.action);
+        map.action_erase_events(b.action);
         for (Keycode key : b.keys) map.action_add_event(b.action, InputEventKey(key, true));
         for (int button : b.buttons) map.action_add_event(b.action, InputEventJoypadButton(button, true));
         for (const Axis& a : b.axes) map.action_add_event(b.action, InputEventJoypadMotion(a.axis, a.direction));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Level/LevelGenerator.h"
+#include "Utils/DebugConsole.h"
 #include "Utils/Expansions.h"
 #include "Utils/GameUtils.h"
 #include "Utils/Singleton.h"
@@ -35,6 +36,12 @@
 namespace qm {
 
 namespace {
+// A change of the weather, in the log and the developer console.
+void say(const std::string& line) {
+    Log::print(line);
+    if (DebugConsole* console = singleton<DebugConsole>()) console->info(line);
+}
+
 
 // Layers over the world and its clouds (layer 2), below every window: fog, rain, darkening.
 constexpr int kFogLayer = 3;
@@ -359,7 +366,7 @@ void Weather::start_raining(int amount) {
     (heavy ? light_rain_ : heavy_rain_)->stop();
     AudioStreamPlayer* sound = heavy ? heavy_rain_ : light_rain_;
     if (!sound->is_playing()) sound->play();
-    Log::print("rain " + std::to_string(amount) + " started");
+    say("rain " + std::to_string(amount) + " started");
 }
 
 void Weather::stop_raining() {
@@ -368,7 +375,7 @@ void Weather::stop_raining() {
     rain_->set_emitting(false);
     light_rain_->stop();
     heavy_rain_->stop();
-    Log::print("rain stopped");
+    say("rain stopped");
 }
 
 // --- thunder ---
@@ -376,12 +383,12 @@ void Weather::stop_raining() {
 void Weather::start_thunderstorm() {
     thunderstorm = true;
     thunder_timer_->start(Random::global().randf_range(thunder_freq[0], thunder_freq[1]));
-    Log::print("thunderstorm started");
+    say("thunderstorm started");
 }
 
 void Weather::stop_thunderstorm() {
     thunderstorm = false;
-    Log::print("thunderstorm stopped");
+    say("thunderstorm stopped");
 }
 
 std::optional<Vector2> Weather::pick_sand_point() const {
@@ -440,7 +447,7 @@ void Weather::start_fog(const Color& modulate) {
         tween_fog_alpha(1.0, kFogFadeInSeconds);
     }
     if (!inbasement && !light_wind_->is_playing()) light_wind_->play();
-    Log::print("fog started");
+    say("fog started");
 }
 
 void Weather::stop_fog() {
@@ -450,7 +457,7 @@ void Weather::stop_fog() {
     tween_fog_alpha(0.0, kFadeSeconds);
     tween_darken(0.0, kFadeSeconds);
     light_wind_->stop();
-    Log::print("fog stopped");
+    say("fog stopped");
 }
 
 bool Weather::fog_texture_ready() const { return fog_sprite_->get_texture() != nullptr; }
@@ -460,13 +467,13 @@ bool Weather::fog_texture_ready() const { return fog_sprite_->get_texture() != n
 void Weather::start_wind(double strength) {
     wind_strength = std::clamp(std::isfinite(strength) ? strength : 0.0, 0.0, kMaxWind);
     each_swaying(get_tree(), [this](WindSwaying& sway) { sway.start_wind(wind_strength); });
-    Log::print("wind strength " + amount_text(wind_strength));
+    say("wind strength " + amount_text(wind_strength));
 }
 
 void Weather::stop_wind() {
     wind_strength = 0.0;
     each_swaying(get_tree(), [](WindSwaying& sway) { sway.stop_wind(); });
-    Log::print("wind strength 0");
+    say("wind strength 0");
 }
 
 // --- falling stars and hearts ---
@@ -474,12 +481,12 @@ void Weather::stop_wind() {
 void Weather::start_starfall() {
     starfall = true;
     starfall_timer_->start(Random::global().randf_range(starfall_freq.first, starfall_freq.second));
-    Log::print("starfall started");
+    say("starfall started");
 }
 
 void Weather::stop_starfall() {
     starfall = false;
-    Log::print("starfall stopped");
+    say("starfall stopped");
 }
 
 void Weather::_on_StarfallTimer_timeout() {

@@ -194,6 +194,29 @@ TEST_F(ScriptedPlayTest, ThePlayerWalksTheIslandAndTheViewFollows) {
     EXPECT_GT(share, 0.2) << "the view followed the player";
 }
 
+TEST_F(ScriptedPlayTest, ADebugRunKeepsWhatWasTypedInTheConsoleNewestFirst) {
+    const std::string open = dir_.file("console.png");
+    const GameRun run = play(write_script(
+        "300 press ui_console\n"
+        "+1  release ui_console\n"
+        "+30 console help\n"
+        "+1  console fly_away\n"
+        "+10 screenshot " + open + "\n"
+        "+1  console exit\n"
+        "+30 quit\n"));
+    ASSERT_EQ(run.code, 0) << run.output;
+    const std::optional<std::string> text = FileAccess::read(user_dir() + "/history.sav");
+    ASSERT_TRUE(text.has_value());
+    const std::optional<Value> history = Json::parse(*text);
+    ASSERT_TRUE(history.has_value());
+    EXPECT_EQ(history->at("history"), Value::array({"exit", "fly_away", "help"}));
+    // The console over the paused island: its dark panel across the lower half.
+    const auto picture = Texture::load(open);
+    ASSERT_NE(picture, nullptr);
+    const Color panel = picture->get_pixel(400, 600);
+    EXPECT_LT(panel.r + panel.g + panel.b, 0.6) << "the console's back";
+}
+
 TEST_F(ScriptedPlayTest, AFaultyScriptStopsTheProgramWithItsLineAndTouchesNoSlot) {
     const std::string script = write_script("10 press ui_interact\n20 release ui_interact\n30 press ui_fly\n");
     const GameRun run = play(script);

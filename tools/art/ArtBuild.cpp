@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "tools/art/AnimalPainter.h"
 #include "tools/art/FoliagePainter.h"
+#include "tools/art/ControlsPainter.h"
 #include "tools/art/GlyphPainter.h"
 #include "tools/art/HousePainter.h"
 #include "tools/art/IconPainter.h"
@@ -81,6 +82,7 @@ bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) 
     for (auto& sheet : AnimalPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : PetPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     sheets_.push_back(GlyphPainter(palette_).paint());
+    for (auto& sheet : ControlsPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : StoryPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : TitlePainter(palette_, sheets_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : FrontEndPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));

@@ -1,3 +1,4 @@
+#include "Utils/DebugConsole.h"
 #include "Level/StorylineEvent/StorylineEvent.h"
 
 #include "Actor/Player.h"
@@ -40,9 +41,11 @@ void StorylineEvent::hide_exclamation() {
     if (PlayerEmotesController* emotes = player_emotes()) emotes->ui_hide();
 }
 
-// The story's progress lines; the developer console shows them once it is there.
+// The story's progress lines, in the developer console (and the log).
 void StorylineEvent::info(const std::string& line) {
-    if (!line.empty()) Log::print(line);
+    if (line.empty()) return;
+    Log::print(line);
+    if (DebugConsole* console = singleton<DebugConsole>()) console->info(line);
 }
 
 void StorylineEvent::set_blocks(const Blocks& blocks, bool value) {

@@ -107,3 +107,20 @@ TEST(OsServices, QuittingAsksTheTreeToEnd) {
     EXPECT_TRUE(tree.is_quit_requested());
     EXPECT_EQ(tree.exit_code(), 3);
 }
+
+namespace {
+// A phone whose on-screen keyboard is up.
+class KeyboardOs : public OsServices {
+public:
+    int get_virtual_keyboard_height() const override { return 280; }
+};
+}  // namespace
+
+TEST(OsServices, TheOnScreenKeyboardHeightIsNoneOnTheDesktopAndReplaceableInTests) {
+    EXPECT_EQ(OsServices::get().get_virtual_keyboard_height(), 0);
+    KeyboardOs phone;
+    OsServices::set(&phone);
+    EXPECT_EQ(OsServices::get().get_virtual_keyboard_height(), 280);
+    OsServices::set(nullptr);
+    EXPECT_EQ(OsServices::get().get_virtual_keyboard_height(), 0);
+}

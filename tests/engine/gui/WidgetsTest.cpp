@@ -64,6 +64,22 @@ TEST_F(Widgets, RangesClampAndKeepToTheirStep) {
     }
 }
 
+TEST_F(Widgets, AStoredValueCanBeShownOffTheSteps) {
+    auto* slider = ui(std::make_unique<HSlider>(), Rect2(10, 10, 100, 12));
+    slider->set_max(100);
+    int changes = 0;
+    slider->value_changed.connect([&](double) { ++changes; });
+    slider->set_value_unsnapped(77.78);
+    EXPECT_DOUBLE_EQ(slider->get_value(), 77.78);
+    slider->set_value_unsnapped(77.78);
+    slider->set_value_unsnapped(NAN);
+    EXPECT_EQ(changes, 1) << "the same value and a non-number change nothing";
+    slider->set_value_unsnapped(250);
+    EXPECT_EQ(slider->get_value(), 100) << "still held in range";
+    slider->set_value(77.78);
+    EXPECT_EQ(slider->get_value(), 78) << "the player's moves keep to the step";
+}
+
 TEST_F(Widgets, TheOptionListOpensChoosesAndCloses) {
     auto* option = ui(std::make_unique<OptionButton>(), Rect2(10, 10, 100, 30));
     for (const char* item : {"Low", "Medium", "High"}) option->add_item(item);

@@ -1,5 +1,5 @@
 #include "Actor/PlayerInteractionArea.h"
-#include "Actor/EmotesController.h"
+#include "Actor/PlayerEmotesController.h"
 #include "Actor/Stats.h"
 #include "Level/StoryDayProgress.h"
 #include "Level/Storyline.h"
@@ -267,20 +267,20 @@ TEST_F(MailBoxControllerTest, TheFlagRemindsThePlayerInItsAreaUnlessACutsceneRun
     seconds(MailBoxController::kMessageSeconds + 0.05);
     mailbox->get_notification_area()->body_entered.emit(player);
     EXPECT_EQ(mailbox->player_to_notify.get(), player);
-    EmotesController* emotes = player->get_emotes();
-    emotes->hide_emote();
+    PlayerEmotesController* emotes = player->get_emotes();
+    emotes->ui_hide();
     story->cutscene = true;
     seconds(MailBoxController::kNotificationSeconds + 0.05);
-    EXPECT_FALSE(emotes->is_showing());
+    EXPECT_FALSE(emotes->active);
     story->cutscene = false;
     seconds(MailBoxController::kNotificationSeconds + 0.05);
-    EXPECT_TRUE(emotes->is_showing());
-    EXPECT_EQ(emotes->get_emote(), EmotesController::EXCLAMATION);
+    EXPECT_TRUE(emotes->active);
+    EXPECT_EQ(emotes->get_emote(), PlayerEmotesController::EXCLAMATION);
     // Away from the mailbox, nobody is reminded.
-    emotes->hide_emote();
+    emotes->ui_hide();
     mailbox->get_notification_area()->body_exited.emit(player);
     seconds(MailBoxController::kNotificationSeconds + 0.05);
-    EXPECT_FALSE(emotes->is_showing());
+    EXPECT_FALSE(emotes->active);
     EXPECT_FALSE(mailbox->get_notification_timer()->is_stopped());
 }
 
