@@ -44,6 +44,11 @@
 #include "Objects/TreeController.h"
 #include "Objects/WaterObject.h"
 #include "Objects/WellController.h"
+// Construction
+#include "Objects/Bridge.h"
+#include "Objects/PlaceableManagerInstancer.h"
+#include "Objects/SignController.h"
+#include "Objects/ParkClockController.h"
 #include "TimedEvents.h"
 #include "UI/AchievementsBar.h"
 #include "UI/ConfirmationPopupMenu.h"
@@ -156,6 +161,12 @@ void register_game_scenes() {
     LanguagePicker::register_scene();
     MainMenu::register_scene();
     OpeningCutscene::register_scene();
+    // Construction: the bridge and the decorations with behaviour of their own.
+    Bridge::register_scene();
+    SignController::register_scenes();
+    ParkClockController::register_scene();
+    // Last: a plain scene for every catalogue scene nothing else registered.
+    PlaceableManagerInstancer::register_plain_scenes();
 }
 
 void boot_game(Application& app) {
