@@ -82,13 +82,16 @@ PlaceableManager::PlaceableManager() : YSort(kNodeName) {
     fences_ = add_child(std::make_unique<FencesTileMap>());
     fences_->set_tileset(LevelTileSets::fences());
     fences_->set_collision_layer(FencesTileMap::kLayerFinished);
-    // Paths lie under everything that stands, on the paths layer only.
+    // Paths lie on the ground under everything that stands, on the paths layer only: their
+    // holder sorts first (far up), and the maps sit back where the cells are.
+    auto* paths = add_child(std::make_unique<Node2D>("Paths"));
+    paths->set_position({0.0, -kPathsSortOffset});
     for (auto [map, name, set] : {std::tuple{&wooden_path_, "WoodenPathTileMap", kWoodenPathTileSet},
                                   std::tuple{&stone_path_, "StonePathTileMap", kStonePathTileSet}}) {
-        *map = add_child(std::make_unique<TileMap>(name));
+        *map = paths->add_child(std::make_unique<TileMap>(name));
+        (*map)->set_position({0.0, kPathsSortOffset});
         (*map)->set_tileset(LevelTileSets::path(set));
         (*map)->set_collision_layer(1u << GameUtils::PATHS_BIT);
-        (*map)->set_z_index(-1);
     }
     objects_ = add_child(std::make_unique<Node2D>("Objects"));
     bridges_ = add_child(std::make_unique<Node2D>("Bridges"));

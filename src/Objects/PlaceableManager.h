@@ -60,6 +60,8 @@ public:
     // The path maps' tile sets.
     static constexpr const char* kWoodenPathTileSet = "assets/tileset_wooden_path";
     static constexpr const char* kStonePathTileSet = "assets/tileset_stone_path";
+    // How far up the paths' holder stands so the sorted layer draws it before all else.
+    static constexpr double kPathsSortOffset = 1.0e6;
 
     PlaceableManager();
     ~PlaceableManager() override;

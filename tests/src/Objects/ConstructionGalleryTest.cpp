@@ -111,7 +111,7 @@ TEST_F(ConstructionGalleryTest, EveryCatalogueSceneStands) {
     EXPECT_EQ(i, 92);
     player->set_global_position(centre({17, 11}));
     run(0.5);
-    look_at({0.0, 0.0});
+    look_at({0.0, 24.0});
     picture.draw(*tree, "construction_catalogue.png");
     EXPECT_GT(picture.not_ground(0, 0, 1280, 720), 50000);
 }
