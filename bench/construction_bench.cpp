@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/SceneTree.h"
+#include "engine/core/Timer.h"
 #include "engine/tilemap/TileMap.h"
 
 namespace {
@@ -88,16 +89,19 @@ void BM_LandTileOnTheShore(benchmark::State& state) {
     PlaceableManager* m = island.manager;
     Inventory* backpack = island.player->get_inventory();
     island.player->set_global_position({island.half * 16.0 - 8.0, 8.0});
+    // Enough tiles that the preview never ends for want of one.
+    backpack->add_item(ItemIds::land_tile_id, 1000);
     m->set_preview_item(island.row(ItemIds::land_tile_id));
     const Vector2i shore{island.half, 0};
+    int placed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        backpack->add_item(ItemIds::land_tile_id, 1);
         m->update_preview_cell(shore);
         m->place_cooldown()->stop();
         state.ResumeTiming();
         m->place();
         state.PauseTiming();
+        if (island.level->land_map()->get_cell(shore) == LandTileMap::kLand) ++placed;
         // The sea comes back for the next round.
         island.level->land_map()->set_cell(shore, TileMap::INVALID_CELL);
         island.level->water_map()->set_cell(shore, 0);
@@ -106,8 +110,10 @@ void BM_LandTileOnTheShore(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["cells"] = static_cast<double>(island.level->land_map()->get_used_cell_count());
+    state.counters["placed"] = placed;
 }
-BENCHMARK(BM_LandTileOnTheShore)->Arg(30)->Arg(200)->Unit(benchmark::kMillisecond);
+// Each round puts the sea back and finds the isles again, untimed: a fixed number of rounds.
+BENCHMARK(BM_LandTileOnTheShore)->Arg(30)->Arg(200)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewAmongPlacedObjects(benchmark::State& state) {
     Island island(60);
@@ -115,8 +121,8 @@ void BM_PreviewAmongPlacedObjects(benchmark::State& state) {
     const PlaceableManagerInstancer catalogue;
     // 2,000 chairs and desks on every other cell of the island's middle.
     int placed = 0;
-    for (int y = -25; y < 25 && placed < kObjects; ++y) {
-        for (int x = -25; x < 25 && placed < kObjects; x += 1) {
+    for (int y = -32; y < 32 && placed < kObjects; ++y) {
+        for (int x = -32; x < 32 && placed < kObjects; ++x) {
             if ((x + y) % 2 != 0) continue;
             auto object = catalogue.create_instance(placed % 2 ? ItemIds::wooden_chair_id : ItemIds::wooden_desk_id);
             static_cast<Node2D*>(object.get())->set_position({x * 16.0 + 8.0, y * 16.0 + 8.0});

@@ -49,6 +49,7 @@
 #include "Objects/PlaceableManagerInstancer.h"
 #include "Objects/SignController.h"
 #include "Objects/ParkClockController.h"
+#include "Objects/ColorfulWheelController.h"
 #include "TimedEvents.h"
 #include "UI/AchievementsBar.h"
 #include "UI/ConfirmationPopupMenu.h"
@@ -165,6 +166,7 @@ void register_game_scenes() {
     Bridge::register_scene();
     SignController::register_scenes();
     ParkClockController::register_scene();
+    ColorfulWheelController::register_scene();
     // Last: a plain scene for every catalogue scene nothing else registered.
     PlaceableManagerInstancer::register_plain_scenes();
 }
