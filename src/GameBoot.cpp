@@ -42,6 +42,12 @@
 #include "Objects/TreeController.h"
 #include "Objects/WaterObject.h"
 #include "Objects/WellController.h"
+// Construction
+#include "Objects/Bridge.h"
+#include "Objects/PlaceableManagerInstancer.h"
+#include "Objects/SignController.h"
+#include "Objects/ParkClockController.h"
+#include "Objects/ColorfulWheelController.h"
 #include "TimedEvents.h"
 // Production and storage.
 #include "Objects/ProductionScenes.h"
@@ -158,6 +164,13 @@ void register_game_scenes() {
     OpeningCutscene::register_scene();
     // Production and storage: machines, producers, chest, mailbox, display case, gift box.
     ProductionScenes::register_scenes();
+    // Construction: the bridge and the decorations with behaviour of their own.
+    Bridge::register_scene();
+    SignController::register_scenes();
+    ParkClockController::register_scene();
+    ColorfulWheelController::register_scene();
+    // Last: a plain scene for every catalogue scene nothing else registered.
+    PlaceableManagerInstancer::register_plain_scenes();
 }
 
 void boot_game(Application& app) {

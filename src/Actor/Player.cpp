@@ -137,7 +137,8 @@ Player::Player() : KinematicBody("Player") {
     add_to_group(kGroup);
     add_to_group(SaveState::kPersistGroup);
     set_collision_layer(PlayerLayers::kBodyBit);
-    set_collision_mask(1u << GameUtils::WORLD_BIT);
+    // The bridges' side walls hold the player on a bridge while the water lets it over.
+    set_collision_mask((1u << GameUtils::WORLD_BIT) | (1u << GameUtils::BRIDGES_BIT));
 
     shape_ = add_child(std::make_unique<CollisionShape>("CollisionShape", Shape2D::rectangle(kFeetExtents)));
     shape_->set_position(kFeetOffset);

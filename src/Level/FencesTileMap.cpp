@@ -20,7 +20,6 @@ FencesTileMap::FencesTileMap(std::string name) : TileMap(std::move(name)) {
     crush_->set_spread(180.0);
     crush_->set_initial_velocity(40.0);
     crush_->set_gravity({0.0, 98.0});
-    crush_->set_color(Color(0xa1 / 255.0, 0x6a / 255.0, 0x4a / 255.0));
     cut_sound_ = add_child(std::make_unique<AudioStreamPlayer>("AxeHitFenceSound"));
     cut_sound_->set_bus("SFX");
 }
@@ -36,6 +35,7 @@ void FencesTileMap::_on_Player_swing_axe(const Vector2& pos) {
     cut_sound_->play();
     set_cell(cell, INVALID_CELL);
     update_bitmask_area(cell);
+    crush_->set_color(kCrushColor);
     crush_->set_position(Vector2(cell.x, cell.y) * GameUtils::TILE_SIZE + GameUtils::HALF_TILE);
     crush_->restart();
     crush_->set_emitting(true);

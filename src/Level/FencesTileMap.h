@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector2i.h"
 #include "engine/tilemap/TileMap.h"
@@ -24,6 +25,7 @@ public:
     // The burst of splinters where a fence is cut.
     static constexpr int kCrushAmount = 12;
     static constexpr double kCrushLifetime = 0.5;
+    static constexpr Color kCrushColor{0xa1 / 255.0, 0x6a / 255.0, 0x4a / 255.0};
 
     explicit FencesTileMap(std::string name = "FencesTileMap");
 

@@ -40,6 +40,7 @@
 #include "Level/WorldGenerator.h"
 #include "Objects/Boat.h"
 #include "Objects/BoatController.h"
+#include "Objects/PlaceableManager.h"
 #include "UI/Loading.h"
 #include "UI/PlayerLevelStats.h"
 #include "UI/ScreenFader.h"
@@ -156,10 +157,10 @@ void LevelGenerator::build_scene() {
 
     // The fish swim under everything that stands or walks.
     fish_manager_ = add_child(std::make_unique<FishManager>());
-    ysort_ = add_child(std::make_unique<YSort>("YSort"));
-    fences_ = ysort_->add_child(std::make_unique<FencesTileMap>());
-    fences_->set_tileset(LevelTileSets::fences());
-    fences_->set_collision_layer(FencesTileMap::kLayerFinished);
+    // The sorted layer is the placement manager, whose fences map is the island's one.
+    placeable_manager_ = add_child(std::make_unique<PlaceableManager>());
+    ysort_ = placeable_manager_;
+    fences_ = placeable_manager_->fences_map();
     house_ = ysort_->add_child(std::make_unique<PlayerHouse>());
     player_ = ysort_->add_child(std::make_unique<Player>());
     plants_manager_ = ysort_->add_child(std::make_unique<PlantsManager>());
@@ -228,10 +229,11 @@ void LevelGenerator::_ready() {
     end_loading.connect(music_, [this] { music_->play_from_start(); });
     end_loading.connect(fish_manager_, [this] { fish_manager_->_on_LevelGenerator_end_loading(); });
     if (Player* p = player()) {
-        p->swing_axe.connect(fences_, [this](Vector2 cell) { fences_->_on_Player_swing_axe(cell); });
         // The farm ground answers a stroke before the sand, so one stroke changes a cell once.
         p->hoe_ground.connect(plants_manager_, [this](Vector2 cell) { plants_manager_->_on_Player_hoe_ground(cell); });
         p->hoe_ground.connect(sand_, [this](Vector2 cell) { sand_->_on_Player_hoe_ground(cell); });
+        // Constructions are taken back after the ground had its say, so a removal never also tills.
+        p->hoe_ground.connect(placeable_manager_, [this](Vector2 cell) { placeable_manager_->_on_Player_hoe_ground(cell); });
         p->water_ground.connect(sand_watered_, [this](Vector2 cell) { sand_watered_->_on_Player_water_ground(cell); });
         p->item_use.connect(plants_manager_, [this](const Value& item, Vector2 at) {
             plants_manager_->_on_Player_item_use(item, at);

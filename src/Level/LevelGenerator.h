@@ -34,6 +34,7 @@ class LevelMusicPlayer;
 class LevelCycleHelper;
 class Loading;
 class Player;
+class PlaceableManager;
 class PlantsManager;
 class PlayerHouse;
 class TileMap;
@@ -148,6 +149,7 @@ public:
     FencesTileMap* fences_map() const { return fences_; }
     TileMap* diggable_overlay() const { return diggable_overlay_; }
     YSort* ysort() const { return ysort_; }
+    PlaceableManager* placeable_manager() const { return placeable_manager_; }
     Node2D* object_container() const { return objects_; }
     Node2D* debug_labels() const { return debug_labels_; }
     Node2D* isle_labels() const { return isle_labels_; }
@@ -189,6 +191,7 @@ private:
     PlantsManager* plants_manager_ = nullptr;
     TileMap* diggable_overlay_ = nullptr;
     YSort* ysort_ = nullptr;
+    PlaceableManager* placeable_manager_ = nullptr;
     FencesTileMap* fences_ = nullptr;
     Node2D* objects_ = nullptr;
     Node2D* weather_effects_ = nullptr;

@@ -70,6 +70,12 @@ std::shared_ptr<TileSet> LevelTileSets::sand() { return TileSet::get_data("asset
 
 std::shared_ptr<TileSet> LevelTileSets::sand_watered() { return TileSet::get_data("assets/tileset_sand_watered"); }
 
+std::shared_ptr<TileSet> LevelTileSets::path(const char* name) {
+    constexpr int kPathTile = 0;
+    std::shared_ptr<TileSet> made = edited_copy(name, [](TileSet& s) { s.set_collision(kPathTile, {kFullCell}); });
+    return made ? made : invisible_solid(kPathTile, kFullCell);
+}
+
 std::shared_ptr<TileSet> LevelTileSets::fences() {
     static const std::shared_ptr<TileSet> set = [] {
         std::shared_ptr<TileSet> made =

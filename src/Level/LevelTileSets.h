@@ -21,6 +21,8 @@ public:
     static std::shared_ptr<TileSet> sand();
     static std::shared_ptr<TileSet> sand_watered();
     static std::shared_ptr<TileSet> fences();
+    // A placed path's tile set (tile 0, automatic borders), solid on its own layer.
+    static std::shared_ptr<TileSet> path(const char* name);
     // Only the diggable sand tile, shown (the debug overlay of diggable ground).
     static std::shared_ptr<TileSet> sand_diggable_overlay();
 };

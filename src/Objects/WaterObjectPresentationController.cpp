@@ -15,7 +15,7 @@ namespace qm {
 WaterObjectPresentationController::WaterObjectPresentationController() : Node2D("WaterObjectPresentationController") {
     sprite_ = add_child(std::make_unique<Sprite>("Sprite"));
     sprite_->set_texture(TextureCache::instance().get(kSheet));
-    sprite_->set_hframes(kVariants);
+    sprite_->set_hframes(kSheetFrames);
     spawn_timer_ = add_child(std::make_unique<Timer>("SpawnTimer", kMaxSpawnWait, true));
     animation_ = add_child(std::make_unique<AnimationPlayer>("AnimationPlayer"));
     Animation& bob = animation_->add_animation("float", kFloatSeconds, true);
@@ -31,7 +31,7 @@ void WaterObjectPresentationController::_ready() {
     const Value meta = root ? root->get_meta(kVarianceMeta) : Value();
     const int64_t read = record::to_whole(meta).value_or(0);
     variance_ = static_cast<int>(std::clamp<int64_t>(read, 0, kVariants - 1));
-    sprite_->set_frame(variance_);
+    sprite_->set_frame(get_frame());
     spawn_timer_->timeout.connect(this, [this] { _on_SpawnTimer_timeout(); });
     // A look-only draw, kept off the global generator so an island's generation draws the
     // same numbers however many floating things it makes.
@@ -39,7 +39,7 @@ void WaterObjectPresentationController::_ready() {
     spawn_timer_->start(std::max(kMinSpawnWait, out_of_step.randf_range(0.0, kMaxSpawnWait)));
 }
 
-bool WaterObjectPresentationController::is_floating() const { return variance_ >= kFirstFloating; }
+bool WaterObjectPresentationController::is_floating() const { return get_frame() >= kFirstFloatingFrame; }
 
 void WaterObjectPresentationController::_on_SpawnTimer_timeout() {
     if (is_floating()) animation_->play("float");

@@ -186,7 +186,8 @@ TEST_F(ShippedArt, EverySheetHasItsDocumentedSize) {
         {"trees/trunk.png", 192, 256},
         {"bushes/bush_strawberries.png", 96, 224},
         {"objects/stones.png", 288, 32},
-        {"objects/water_objects.png", 160, 16},
+        {"objects/water_objects.png", 192, 16},
+        {"objects/signs.png", 608, 32},
         {"player/body.png", 192, 2304},
         {"player/overhead.png", 192, 2304},
         {"cosmetics/hats/wizard_hat.png", 64, 16},
@@ -349,7 +350,11 @@ TEST_F(ShippedArt, AnimatedSheetsHaveNoBlankFrames) {
         const bool all = s.path.rfind("trees/", 0) == 0 || s.path.rfind("bushes/", 0) == 0 ||
                          s.path.rfind("cosmetics/hats/", 0) == 0 || s.path.rfind("objects/", 0) == 0;
         if (!all) continue;
-        for (int n = 0; n < s.columns * s.rows; ++n) EXPECT_FALSE(blank(s, n)) << s.path << " frame " << n;
+        for (int n = 0; n < s.columns * s.rows; ++n) {
+            // The water objects' sheet leaves frames 4 and 5 out of its table of looks.
+            if (s.path == "objects/water_objects.png" && (n == 4 || n == 5)) continue;
+            EXPECT_FALSE(blank(s, n)) << s.path << " frame " << n;
+        }
     }
     EXPECT_EQ(build_->find("trees/leaves_plain.png")->columns * build_->find("trees/leaves_plain.png")->rows, 16);
     EXPECT_EQ(build_->find("bushes/bush_plain.png")->columns * build_->find("bushes/bush_plain.png")->rows, 21);

@@ -22,6 +22,7 @@
 #include "tools/art/ProductionPainter.h"
 #include "tools/art/DialoguePainter.h"
 #include "tools/art/StoryPainter.h"
+#include "tools/art/SignPainter.h"
 #include "tools/art/StructurePainter.h"
 #include "tools/art/FrontEndPainter.h"
 #include "tools/art/TitlePainter.h"
@@ -75,6 +76,7 @@ bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) 
     for (auto& sheet : ProceduralArt(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : FoliagePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : StructurePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
+    sheets_.push_back(SignPainter(palette_).paint());
     for (auto& sheet : PlayerPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : HousePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : UiPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));

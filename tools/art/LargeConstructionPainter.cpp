@@ -115,8 +115,9 @@ bool LargeConstructionPainter::paint(const std::string& id, Painter& p, int w, i
         p.rect(4, 28, 8, 4, p("stone_dark"));
         p.ball(8, 7, 6, 6, p("shade"));
         p.ball(8, 7, 4.5, 4.5, p("cream"));
-        p.line(8, 7, 8, 4, p("outline"));
-        p.line(8, 7, 10, 8, p("outline"));
+        // The hands are the placed clock's own; the face keeps its hour marks.
+        for (int i = 0; i < 4; ++i) p.pixel(8 + (i == 1) * 3 - (i == 3) * 3, 7 + (i == 2) * 3 - (i == 0) * 3, p("outline"));
+        p.pixel(8, 7, p("outline"));
     } else if (id == "9ZNCD") {  // signpost, 16 x 32
         p.rect(7, 4, 2, 27, p("wood"));
         p.polygon({{1, 6}, {12, 6}, {15, 9}, {12, 12}, {1, 12}}, p("wood_light"));

@@ -142,6 +142,28 @@ std::vector<Sheet> ProceduralArt::paint_ground() const {
         out.push_back(tile_sheet("tileset_sand_watered.png", wet.paint_blob(0),
                                  TileSetDescriptor::blob47("tileset_sand_watered.png", 0)));
     }
+    // The placed paths: planks with dark seams, and flagstones.
+    {
+        TerrainPainter::Style planks = soil_style(false);
+        planks.rim = "bark";
+        planks.top = "wood";
+        planks.top_light = "wood_light";
+        planks.furrows = 4;
+        planks.furrow = "bark";
+        planks.ridge = "wood_light";
+        planks.speckle_seed = 11;
+        out.push_back(tile_sheet("tileset_wooden_path.png", TerrainPainter(palette_, planks).paint_blob(0),
+                                 TileSetDescriptor::blob47("tileset_wooden_path.png", 0)));
+        TerrainPainter::Style flags = soil_style(false);
+        flags.rim = "stone_dark";
+        flags.top = "stone";
+        flags.top_light = "stone_light";
+        flags.furrows = 0;
+        flags.pebbles = true;
+        flags.speckle_seed = 13;
+        out.push_back(tile_sheet("tileset_stone_path.png", TerrainPainter(palette_, flags).paint_blob(0),
+                                 TileSetDescriptor::blob47("tileset_stone_path.png", 0)));
+    }
     return out;
 }
 

@@ -9,6 +9,9 @@ namespace qm::art {
 namespace {
 
 constexpr int WATER_OBJECT_LOOKS = 10;
+// The sheet's frames: look v at WATER_OBJECT_FRAMES[v]; frames 4 and 5 stay empty.
+constexpr int WATER_OBJECT_SHEET_FRAMES = 12;
+constexpr int WATER_OBJECT_FRAMES[WATER_OBJECT_LOOKS] = {0, 1, 2, 3, 6, 7, 8, 9, 10, 11};
 constexpr int FIXTURE = 32;
 enum Fixture {
     CHEST, CHEST_OPEN, MAILBOX, MAILBOX_FULL, BED, DRESSER, TABLE, ORDER_DESK, CRAFTING_BENCH, ARCADE, CARPET, CARPET_ROLLED,
@@ -141,8 +144,8 @@ Sheet StructurePainter::paint_boat() const {
 }
 
 Sheet StructurePainter::paint_water_objects() const {
-    // Ten floating looks ("variance" 0..9), 16 x 16, anchor (8, 8).
-    Sheet s = Sheet::blank("objects/water_objects.png", 16, 16, WATER_OBJECT_LOOKS, 1, Sheet::Kind::Soft);
+    // Ten floating looks ("variance" 0..9) on twelve frames, 16 x 16, anchor (8, 8).
+    Sheet s = Sheet::blank("objects/water_objects.png", 16, 16, WATER_OBJECT_SHEET_FRAMES, 1, Sheet::Kind::Soft);
     s.anchored(8, 8);
     for (int n = 0; n < WATER_OBJECT_LOOKS; ++n) {
         Image frame(16, 16);
@@ -208,8 +211,8 @@ Sheet StructurePainter::paint_water_objects() const {
         Painter r(ring, palette_);
         r.ellipse(8, 10, 7, 3.5, p("foam_teal").with_alpha(120));
         r.ellipse(8, 10, 5.5, 2.5, {});
-        s.paste(n, ring);
-        s.paste(n, frame);
+        s.paste(WATER_OBJECT_FRAMES[n], ring);
+        s.paste(WATER_OBJECT_FRAMES[n], frame);
     }
     return s;
 }

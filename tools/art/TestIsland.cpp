@@ -180,7 +180,7 @@ Image TestIsland::paint() const {
                 case 'c': add("objects/cactus.png", n % 2, px, py); break;
                 case 'W': add("objects/well.png", 0, px, py + 1); break;
                 case 'L': add("objects/boat.png", 0, px, py); break;
-                case 'o': add("objects/water_objects.png", n % 10, px, py); break;
+                case 'o': add("objects/water_objects.png", (n % 6) + (n % 6 >= 4 ? 2 : 0), px, py); break;
                 case 'P':
                     add("player/body.png", 0, px, py);
                     add("player/overhead.png", 0, px, py);

@@ -12,6 +12,7 @@
 #include "engine/core/Value.h"
 #include "engine/core/ValueText.h"
 #include "engine/text/PoCatalog.h"
+#include "src/Objects/ConstructionCatalogue.h"
 #include "src/Utils/SheetLayout.h"
 
 namespace qm {
@@ -321,6 +322,12 @@ private:
             fault(DATABASE_FILE, t, key, "a construction without a picture: no \"construction_frame\" and no preview region");
         if (!construction && (framed || region))
             fault(DATABASE_FILE, t, key, "has a picture on the construction sheet but is no construction");
+        // A construction is placed as a tile or becomes its catalogue scene; anything else
+        // would be spent on placing and give nothing.
+        const auto& tiles = ConstructionCatalogue::TILE_IDS;
+        const auto* row = ConstructionCatalogue::row(key);
+        if (construction && std::find(tiles.begin(), tiles.end(), key) == tiles.end() && (!row || row->scene.empty()))
+            fault(DATABASE_FILE, t, key, "a construction that is no tile and has no scene in the construction catalogue");
         if (!framed || !is_whole(record["construction_frame"])) return;
         const int frame = whole(record, "construction_frame");
         const auto& tree = SheetLayout::TREE_SAPLING_FRAMES;

@@ -32,8 +32,9 @@ TEST_F(WaterObjectTest, TheVarianceChoosesTheLookAndTheFloatingOnesBob) {
         int frame;
         bool bobs;
     } cases[] = {
-        {Value(), 0, false}, {0, 0, false}, {4, 4, false}, {5, 5, false}, {6, 6, true},
-        {9, 9, true},        {15, 9, true}, {-3, 0, false}, {"7", 0, false}, {7.0, 7, true},
+        // The sheet skips frames 4 and 5; variance 6 to 9 (frames 8 to 11) bob.
+        {Value(), 0, false}, {0, 0, false},  {3, 3, false},  {4, 6, false},   {5, 7, false},  {6, 8, true},
+        {9, 11, true},       {15, 11, true}, {-3, 0, false}, {"7", 0, false}, {7.0, 9, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.variance.dump());
