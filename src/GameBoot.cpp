@@ -24,6 +24,9 @@
 #include "Level/Storyline.h"
 #include "Objects/ItemsContainerBox.h"
 #include "Objects/LightSource.h"
+#include "Level/Houses/HouseStyle.h"
+#include "Objects/HouseLightTableController.h"
+#include "Objects/LanternController.h"
 #include "Objects/ChestController.h"
 #include "engine/core/Paths.h"
 #include "Objects/PickableTool.h"
@@ -100,6 +103,8 @@ void declare_project_settings() {
     ProjectSettings::declare("custom/debug/story_event", "");
     ProjectSettings::declare("custom/debug/timeline", "");
     ProjectSettings::declare("custom/arcade/max_enemies", 300.0);
+    // Debug builds: the next this many levels each set sail a second after they load.
+    ProjectSettings::declare("custom/debug/travel", 0.0);
     WebLinks::declare_settings();
 }
 
@@ -156,6 +161,10 @@ void register_game_scenes() {
     LanguagePicker::register_scene();
     MainMenu::register_scene();
     OpeningCutscene::register_scene();
+    // The house: its styles, the table lamp and the outdoor lamps.
+    HouseStyle::register_scenes();
+    HouseLightTableController::register_scene();
+    LanternController::register_scenes();
 }
 
 void boot_game(Application& app) {
