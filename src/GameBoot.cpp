@@ -21,6 +21,7 @@
 #include "Actor/Cricket.h"
 #include "Actor/Fish.h"
 #include "Level/PlayerHouseTransferer.h"
+#include "Utils/SceneSwitcher.h"
 #include "Level/Storyline.h"
 #include "Objects/ItemsContainerBox.h"
 #include "Objects/LightSource.h"
@@ -199,6 +200,7 @@ void boot_game(Application& app) {
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
     app.tree().add_singleton(std::make_unique<Package>());
     app.tree().add_singleton(std::make_unique<PlayerHouseTransferer>());
+    app.tree().add_singleton(std::make_unique<SceneSwitcher>());
     app.tree().add_singleton(std::make_unique<DustEmitter>());
     app.tree().set_current_scene(SceneRegistry::instance(Game::kSceneName));
 }

@@ -203,18 +203,24 @@ void IslandTraveler::_on_travel_home(LevelGenerator* trip) {
 }
 
 void IslandTraveler::arrive_home(bool asleep) {
+    // The trip's level may still be leaving: look only inside the new home level.
+    Game* g = game();
+    LevelGenerator* home = g ? g->current_level() : nullptr;
     SceneTree* tree = get_tree();
-    if (!tree) return;
-    auto* player = dynamic_cast<Player*>(tree->get_first_node_in_group(Player::kGroup));
-    if (!player) return;
+    Player* player = home ? home->player() : nullptr;
+    if (!player || !tree) return;
+    auto first_at_home = [home, tree](const char* group) -> Node2D* {
+        for (Node* node : tree->get_nodes_in_group(group)) {
+            if (home->is_ancestor_of(node)) return dynamic_cast<Node2D*>(node);
+        }
+        return nullptr;
+    };
     if (asleep) {
         player->fall_asleep();
-        if (auto* bed = dynamic_cast<Node2D*>(tree->get_first_node_in_group("Bed"))) {
-            player->set_global_position(bed->get_global_position() + kAboveBed);
-        }
+        if (Node2D* bed = first_at_home("Bed")) player->set_global_position(bed->get_global_position() + kAboveBed);
         return;
     }
-    if (auto* boat = dynamic_cast<Boat*>(tree->get_first_node_in_group(Boat::kGroup))) boat->controller()->place_body_ontop(player);
+    if (auto* boat = dynamic_cast<Boat*>(first_at_home(Boat::kGroup))) boat->controller()->place_body_ontop(player);
 }
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #include "Level/Houses/HouseFixtures.h"
 
+#include "Objects/ArcadeMachineController.h"
 #include "Objects/BasementEntranceController.h"
 #include "Objects/Bed.h"
 #include "Objects/Door.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr double kTile = 16.0;
 // Fixture frames are 32 x 32 with the anchor at (16, 24).
 constexpr Vector2 kFixtureOffset{0.0, -8.0};
-
-std::unique_ptr<Node2D> with_fixture_sprite(std::unique_ptr<Node2D> node, int frame) {
-    node->add_child(HouseFixtures::fixture_sprite(frame));
-    return node;
-}
 
 std::unique_ptr<Node> plank_path() {
     auto root = std::make_unique<GenericObject>("PlankPath");
@@ -65,12 +61,7 @@ std::unique_ptr<Node> HouseFixtures::make(const std::string& name) {
         }
     }
     if (name == "BasementEntrance") return BasementEntranceController::make_entrance();
-    if (name == "ArcadeMachine") {
-        // Hidden until the cabinet's season opens.
-        auto cabinet = with_fixture_sprite(std::make_unique<Node2D>(name), kArcadeFrame);
-        cabinet->hide();
-        return cabinet;
-    }
+    if (name == "ArcadeMachine") return ArcadeMachineController::make_cabinet();
     return std::make_unique<Node2D>(name);
 }
 

@@ -16,7 +16,6 @@ public:
     static constexpr const char* kSheet = "assets/objects/fixtures.png";
     static constexpr int kSheetColumns = 6;
     static constexpr int kSheetRows = 2;
-    static constexpr int kArcadeFrame = 9;
     static constexpr const char* kChestScene = "src/Objects/Chest";
     static constexpr const char* kMailBoxScene = "src/Objects/MailBox";
     // The plank path's picture: the path tile of the house sheet.

@@ -4,6 +4,12 @@
 #include <set>
 
 #include "../ServicesFixture.h"
+#include "Actor/Player.h"
+#include "Actor/Stats.h"
+#include "Game.h"
+#include "GameBoot.h"
+#include "Level/WorldGenerator.h"
+#include "Utils/ItemIds.h"
 #include "Level/IslandTraveler.h"
 #include "Level/LevelsCollection.h"
 #include "LevelFixture.h"
@@ -112,6 +118,89 @@ TEST_F(IslandTravelerTest, TheReturnPatchesThePlayerBackpackStoryAndClockIntoThe
     // Missing on the trip: home's own record stays.
     const Value lone = IslandTraveler::patch_snapshot(home, Value::array(), 1, 8.0);
     EXPECT_EQ(lone[2]["mark"].get<int64_t>(), 3);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The whole game: a home island made from the default world, a trip out and the way home.
+class IslandTravelerTripTest : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        SceneRegistry::clear();
+        register_game_scenes();
+        story = add_scene<Storyline>(Storyline::kSceneName);
+        ProjectSettings::set_debug_build(true);
+        ProjectSettings::set("custom/debug/skip_menus", true);
+        game_scene = static_cast<Game*>(tree->set_current_scene(std::make_unique<Game>()));
+        run(WorldGenerator::kMinimalSeconds + 0.5, kFrame);
+    }
+    LevelGenerator* level() const { return game_scene->current_level(); }
+    // Sets the level off and runs until the next one has loaded.
+    void sail() {
+        level()->travel_to_new_island.emit();
+        run(0.2, kFrame);
+        for (double t = 0.0; t < kGenerationLimit && (!level() || level()->is_loading()); t += kFrame) tree->step(kFrame);
+        run(0.2, kFrame);
+    }
+    size_t trees() const {
+        size_t n = 0;
+        for (Node* node : tree->get_nodes_in_group("Tree")) n += node->is_queued_for_deletion() ? 0 : 1;
+        return n;
+    }
+
+    Storyline* story = nullptr;
+    Game* game_scene = nullptr;
+};
+
+TEST_F(IslandTravelerTripTest, ARoundTripKeepsWhatTheTripGaveAndTheHomeIslandAsItWas) {
+    ASSERT_NE(level(), nullptr);
+    ASSERT_EQ(save_count, 1);
+    // A tree cut at home before leaving.
+    const size_t home_trees = trees();
+    ASSERT_GT(home_trees, 0u);
+    Node* cut = tree->get_first_node_in_group("Tree");
+    cut->get_parent()->remove_child(cut).reset();
+    level()->player()->get_stats()->set_coins(100);
+
+    sail();
+    ASSERT_TRUE(level()->is_temporary());
+    EXPECT_TRUE(story->traveler);
+    EXPECT_EQ(story->travels_done(), 1);
+    EXPECT_DOUBLE_EQ(level()->player()->get_stats()->get_coins(), 100) << "the player came aboard as they left";
+    // What the trip gives.
+    level()->player()->get_inventory()->add_item(ItemIds::travel_supplies_id, 3);
+    level()->player()->get_stats()->set_coins(40);
+    story->set_fish_caught(7);
+
+    sail();
+    ASSERT_FALSE(level()->is_temporary());
+    EXPECT_EQ(level()->get_path(), "/root/Game/LevelGenerator");
+    Player* player = level()->player();
+    EXPECT_GE(player->get_inventory()->get_item_count(ItemIds::travel_supplies_id), 3);
+    EXPECT_DOUBLE_EQ(player->get_stats()->get_coins(), 40);
+    EXPECT_EQ(story->fish_caught(), 7);
+    EXPECT_EQ(story->travels_done(), 1);
+    EXPECT_EQ(trees(), home_trees - 1) << "the tree cut at home is still gone";
+    EXPECT_TRUE(player->on_boat) << "home aboard the boat";
+    EXPECT_EQ(save_count, 1) << "a trip writes no slot";
+}
+
+TEST_F(IslandTravelerTripTest, SentHomeAsleepThePlayerLiesByTheBed) {
+    sail();
+    ASSERT_TRUE(level()->is_temporary());
+    level()->player()->fall_asleep();
+    sail();
+    ASSERT_FALSE(level()->is_temporary());
+    Player* player = level()->player();
+    EXPECT_TRUE(player->sleeping);
+    auto* bed = dynamic_cast<Node2D*>(tree->get_first_node_in_group("Bed"));
+    ASSERT_NE(bed, nullptr);
+    EXPECT_EQ(player->get_global_position(), bed->get_global_position() + IslandTraveler::kAboveBed);
 }
 
 }  // namespace
