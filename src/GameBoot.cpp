@@ -26,6 +26,7 @@
 #include "Objects/ItemsContainerBox.h"
 #include "Objects/LightSource.h"
 #include "Level/Houses/HouseStyle.h"
+#include "Objects/ArcadeMachineController.h"
 #include "Objects/HouseLightTableController.h"
 #include "Objects/LanternController.h"
 #include "Objects/ChestController.h"
@@ -166,6 +167,7 @@ void register_game_scenes() {
     HouseStyle::register_scenes();
     HouseLightTableController::register_scene();
     LanternController::register_scenes();
+    ArcadeMachineController::register_scene();
 }
 
 void boot_game(Application& app) {

@@ -6,13 +6,13 @@
 #include "Objects/GenericObject.h"
 #include "UI/ScreenFader.h"
 #include "Utils/Expansions.h"
-#include "Utils/SaveState.h"
 #include "Utils/SceneSwitcher.h"
 #include "Utils/Singleton.h"
 #include "engine/core/CanvasProperties.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Timer.h"
 #include "engine/core/Tween.h"
+#include "engine/render/Sprite.h"
 
 namespace qm {
 
@@ -24,14 +24,16 @@ ArcadeMachineController::ArcadeMachineController() : Node2D(kNodeName) {
 
 std::unique_ptr<GenericObject> ArcadeMachineController::make_cabinet() {
     auto root = std::make_unique<GenericObject>("ArcadeMachine");
-    // A fixture of the house: its state rides in the house's own records.
-    root->remove_from_group(SaveState::kPersistGroup);
+    // Saved for its mark's state; the house places it, so a record never makes one.
+    root->set_scene_file(kSceneName);
     root->restore_position = false;
     root->set_sprite(root->add_child(HouseFixtures::fixture_sprite(kCabinetFrame)));
     root->add_child(std::make_unique<ArcadeMachineController>());
     root->enable_hidden();
     return root;
 }
+
+void ArcadeMachineController::register_scene() { SceneRegistry::add(kSceneName, [] { return make_cabinet(); }, false); }
 
 GenericObject* ArcadeMachineController::root() const { return dynamic_cast<GenericObject*>(get_parent()); }
 

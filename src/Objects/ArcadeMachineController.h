@@ -17,6 +17,7 @@ class Tween;
 class ArcadeMachineController : public Node2D {
 public:
     static constexpr const char* kNodeName = "ArcadeMachineController";
+    static constexpr const char* kSceneName = "src/Objects/ArcadeMachine";
     static constexpr const char* kShownMeta = "notification_shown";
     static constexpr int kDaysBefore = 3;
     static constexpr double kNotifySeconds = 1.0;
@@ -28,6 +29,7 @@ public:
 
     // The fixture: a hidden world object with the cabinet's picture and this controller.
     static std::unique_ptr<GenericObject> make_cabinet();
+    static void register_scene();
 
     void _ready() override;
 

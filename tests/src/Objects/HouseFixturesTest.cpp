@@ -2,6 +2,8 @@
 
 #include "../Level/HouseFixture.h"
 #include "../Utils/CueRecorder.h"
+#include "Effects/ExclamationEmote.h"
+#include "Objects/ArcadeMachineController.h"
 #include "Objects/Bed.h"
 #include "Objects/Door.h"
 #include "Objects/HouseLightTableController.h"
@@ -9,6 +11,8 @@
 #include "Objects/LanternController.h"
 #include "Objects/LightSource.h"
 #include "UI/DialogueBox.h"
+#include "Utils/Expansions.h"
+#include "Utils/SceneSwitcher.h"
 #include "engine/core/Timer.h"
 #include "engine/physics/KinematicBody.h"
 #include "engine/render/Sprite.h"
@@ -245,6 +249,71 @@ TEST_F(LanternControllerTest, ADestroyedLampGoesDark) {
     static_cast<GenericObject*>(lantern->get_parent())->force_destruct();
     EXPECT_FALSE(lantern->get_core()->is_visible());
     EXPECT_FALSE(lantern->get_light()->is_enabled());
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+class ArcadeMachineControllerTest : public HouseFixture {
+protected:
+    void SetUp() override {
+        HouseFixture::SetUp();
+        ExclamationEmote::register_scene();
+        Expansions::register_scene();
+        switcher = add(std::make_unique<SceneSwitcher>());
+    }
+    // The seasons as they stand when the game starts.
+    void start_seasons(bool christmas) {
+        ProjectSettings::set("custom/expansions/christmas", christmas);
+        seasons = add_scene<Expansions>(Expansions::kSceneName);
+    }
+    GenericObject* cabinet() const { return house->get_node_as<GenericObject>("ArcadeMachine"); }
+    ArcadeMachineController* controller() const {
+        return cabinet()->get_node_as<ArcadeMachineController>(ArcadeMachineController::kNodeName);
+    }
+    Expansions* seasons = nullptr;
+    SceneSwitcher* switcher = nullptr;
+};
+
+TEST_F(ArcadeMachineControllerTest, InTheChristmasWindowItComesOnTheFourthMorningWithAMarkUntilPlayed) {
+    start_seasons(true);
+    ASSERT_TRUE(seasons->christmas());
+    clock->days_passed = 3;
+    clock->day_cycle_morning.emit();
+    EXPECT_TRUE(cabinet()->hidden) << "day 3: not yet";
+    clock->days_passed = 4;
+    clock->day_cycle_morning.emit();
+    EXPECT_FALSE(cabinet()->hidden);
+    EXPECT_TRUE(cabinet()->interactable);
+    EXPECT_LT(controller()->get_scale().x, 1.0) << "it pops in";
+    seconds(ArcadeMachineController::kNotifySeconds + 0.3);
+    EXPECT_DOUBLE_EQ(controller()->get_scale().x, 1.0);
+    ASSERT_NE(controller()->get_exclamation(), nullptr);
+    EXPECT_EQ(controller()->get_exclamation()->get_z_index(), ArcadeMachineController::kMarkZ);
+
+    // A screen transition playing: no game.
+    fader->fade_out();
+    controller()->_on_ArcadeMachine_interact();
+    EXPECT_EQ(switcher->save_the_farm_calls, 0);
+    seconds(fader->duration_fade_out + 0.2);
+    fader->fade_in();
+    seconds(fader->duration_fade_out + 0.2);
+    controller()->_on_ArcadeMachine_interact();
+    EXPECT_EQ(switcher->save_the_farm_calls, 1);
+    EXPECT_TRUE(cabinet()->get_meta(ArcadeMachineController::kShownMeta).get<bool>());
+}
+
+TEST_F(ArcadeMachineControllerTest, OutsideTheWindowALoadHidesItAgain) {
+    start_seasons(false);
+    cabinet()->disable_hidden();
+    cabinet()->set_meta(ArcadeMachineController::kShownMeta, true);
+    controller()->_on_ArcadeMachine_loaded();
+    EXPECT_TRUE(cabinet()->hidden);
+    EXPECT_FALSE(cabinet()->interactable);
+    EXPECT_FALSE(cabinet()->get_meta(ArcadeMachineController::kShownMeta).get<bool>());
 }
 
 }  // namespace
