@@ -72,7 +72,9 @@ Basement::Basement() : Node2D("Basement") {
             } else if (y == kRoomHeight - 1 && x != kStairsColumn) {
                 walls->set_cell(x, y, WALL);
             } else if (side) {
+                // The side walls are thin: the flagstones show beside them.
                 walls->set_cell(x, y, x == 0 ? SIDE_LEFT : SIDE_RIGHT);
+                floor->set_cell(x, y, FLOOR);
             } else {
                 floor->set_cell(x, y, (x * 7 + y * 3) % 11 == 0 ? FLOOR_CRACK : FLOOR);
             }

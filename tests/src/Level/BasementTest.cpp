@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../UI/ScreenPicture.h"
 #include "HouseFixture.h"
 #include "Level/Basement.h"
 #include "Objects/BasementEntranceController.h"
@@ -117,6 +118,19 @@ TEST_F(BasementTest, TheRescueAndTheForcedRestTakeAPlayerBelowStraightOut) {
     basement->leave_at_once();
     EXPECT_FALSE(clock->inbasement);
 
+}
+
+TEST_F(BasementTest, TheRoomBelowIsDrawnWhereThePlayerArrives) {
+    basement->enter_basement();
+    trip();
+    player->get_camera()->make_current();
+    player->get_camera()->set_zoom({0.3, 0.3});
+    frames(10);
+    ScreenPicture screen;
+    ASSERT_TRUE(screen.valid());
+    screen.draw(*tree, "basement.png");
+    EXPECT_TRUE(basement->get_node_as<Node2D>("Floor")->is_visible()) << "on screen, the room draws itself";
+    EXPECT_GT(screen.not_ground(0, 0, 1280, 720), 1280 * 720 / 3);
 }
 
 TEST_F(BasementTest, ThunderBelowStrikesNearTheRoom) {
