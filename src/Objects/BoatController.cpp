@@ -142,11 +142,12 @@ void BoatController::place_body_ontop(CollisionObject* body) {
 }
 
 void BoatController::_on_BoatArea_body_entered(Node* body) {
-    if (auto* object = dynamic_cast<CollisionObject*>(body)) board(object);
+    // Only the player comes aboard by walking onto the deck; the pet following stays ashore.
+    if (auto* player = dynamic_cast<Player*>(body)) board(player);
 }
 
 void BoatController::_on_BoatArea_body_exited(Node* body) {
-    auto* object = dynamic_cast<CollisionObject*>(body);
+    auto* object = dynamic_cast<Player*>(body);
     if (!object) return;
     if (body_ontop_.get() == object) body_ontop_ = nullptr;
     if (auto* player = dynamic_cast<Player*>(object)) player->on_boat = false;

@@ -16,6 +16,7 @@
 #include "Utils/SaveState.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Timer.h"
+#include "engine/physics/Area.h"
 #include "engine/physics/KinematicBody.h"
 
 namespace qm::test {
@@ -194,6 +195,19 @@ TEST_F(BoatControllerTest, LeavingEarlyTheCooldownCutscenesAndTheStoryAskNothing
     EXPECT_TRUE(controller->travel_timer()->is_stopped());
     run(0.1);
     EXPECT_EQ(talk(), "travel_disabled_message");
+}
+
+TEST_F(BoatControllerTest, OnlyThePlayerComesAboardByTheDeck) {
+    Walker* pet = home->add_child(std::make_unique<Walker>());
+    controller->boat_area()->body_entered.emit(pet);
+    EXPECT_EQ(controller->body_ontop(), nullptr);
+    controller->boat_area()->body_entered.emit(player);
+    EXPECT_EQ(controller->body_ontop(), player);
+    EXPECT_TRUE(player->on_boat);
+    controller->boat_area()->body_exited.emit(pet);
+    EXPECT_EQ(controller->body_ontop(), player) << "the pet walking off takes nobody ashore";
+    controller->boat_area()->body_exited.emit(player);
+    EXPECT_FALSE(player->on_boat);
 }
 
 TEST_F(BoatControllerTest, AQuestionAskedBehindACallReadsItsOwnAnswer) {
