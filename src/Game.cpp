@@ -1,6 +1,8 @@
 #include "Game.h"
 
 #include "Actor/Cutscenes/OpeningCutscene.h"
+#include "Level/IslandTraveler.h"
+#include "Level/LevelsCollection.h"
 #include "Level/Storyline.h"
 #include "GlobalModifiers.h"
 #include "Level/DayCycle.h"
@@ -48,6 +50,8 @@ T* add_scene(Node* parent, const char* name) {
 Game::Game() : Node("Game") {
     add_to_group(kGroup);
     starting_setup_ = add_child(std::make_unique<StartingSetup>());
+    traveler_ = add_child(std::make_unique<IslandTraveler>());
+    add_child(std::make_unique<LevelsCollection>());
 }
 
 Game::~Game() = default;
@@ -207,7 +211,7 @@ void Game::load_level(int64_t world_seed, const std::string& world_label, int wi
     OpeningCutscene* opening = nullptr;
     if (!is_temporary && !skip_menus()) opening = add_scene<OpeningCutscene>(this, OpeningCutscene::kSceneName);
     if (!opening) {
-        enter_level(std::move(level), is_temporary);
+        traveler_->connect_level(enter_level(std::move(level), is_temporary));
         start_level(world_seed, world_label, width, height);
         return;
     }
@@ -216,7 +220,7 @@ void Game::load_level(int64_t world_seed, const std::string& world_label, int wi
     opening->ends.connect(this, [this, world_seed, world_label, width, height] {
         if (Settings* settings = singleton<Settings>()) settings->disable_all_sound();
         if (!pending_level_) return;
-        enter_level(std::move(pending_level_), false);
+        traveler_->connect_level(enter_level(std::move(pending_level_), false));
         start_level(world_seed, world_label, width, height);
     }, CONNECT_ONE_SHOT);
 }
@@ -226,6 +230,7 @@ void Game::restore_level(const Value* snapshot) {
     std::unique_ptr<LevelGenerator> made = make_level(false, Biome::GRASS);
     if (!made) return;
     LevelGenerator* level = enter_level(std::move(made), false);
+    traveler_->connect_level(level);
     if (!snapshot) starting_setup_->restore_level(level);
     if (SaveState* saves = singleton<SaveState>()) saves->restore_level(level, snapshot);
     if (!snapshot) starting_setup_->restore_level_loaded(level);

@@ -11,6 +11,7 @@
 namespace qm {
 
 class CanvasLayer;
+class IslandTraveler;
 class LevelGenerator;
 class MainMenu;
 class StartingSetup;
@@ -49,6 +50,7 @@ public:
     void clear_current_level() { current_level_.reset(); }
     CanvasLayer* menus_layer() const { return menus_layer_; }
     StartingSetup* starting_setup() const { return starting_setup_; }
+    IslandTraveler* traveler() const { return traveler_; }
     // Whether the opening plays now, the new level waiting for it.
     bool is_opening_playing() const { return pending_level_ != nullptr; }
 
@@ -72,6 +74,7 @@ private:
 
     CanvasLayer* menus_layer_ = nullptr;
     StartingSetup* starting_setup_ = nullptr;
+    IslandTraveler* traveler_ = nullptr;
     WeakRef<LevelGenerator> current_level_;
     // A new home level held back while the opening plays.
     std::unique_ptr<LevelGenerator> pending_level_;

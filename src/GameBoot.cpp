@@ -21,8 +21,13 @@
 #include "Actor/Cricket.h"
 #include "Actor/Fish.h"
 #include "Level/PlayerHouseTransferer.h"
+#include "Utils/SceneSwitcher.h"
 #include "Level/Storyline.h"
 #include "Objects/LightSource.h"
+#include "Level/Houses/HouseStyle.h"
+#include "Objects/ArcadeMachineController.h"
+#include "Objects/HouseLightTableController.h"
+#include "Objects/LanternController.h"
 #include "engine/core/Paths.h"
 #include "Objects/PickableTool.h"
 #include "Level/PlantsManager.h"
@@ -108,6 +113,8 @@ void declare_project_settings() {
     ProjectSettings::declare("custom/debug/story_event", "");
     ProjectSettings::declare("custom/debug/timeline", "");
     ProjectSettings::declare("custom/arcade/max_enemies", 300.0);
+    // Debug builds: the next this many levels each set sail a second after they load.
+    ProjectSettings::declare("custom/debug/travel", 0.0);
     WebLinks::declare_settings();
 }
 
@@ -164,6 +171,11 @@ void register_game_scenes() {
     OpeningCutscene::register_scene();
     // Production and storage: machines, producers, chest, mailbox, display case, gift box.
     ProductionScenes::register_scenes();
+    // The house: its styles, the table lamp and the outdoor lamps.
+    HouseStyle::register_scenes();
+    HouseLightTableController::register_scene();
+    LanternController::register_scenes();
+    ArcadeMachineController::register_scene();
     // Construction: the bridge and the decorations with behaviour of their own.
     Bridge::register_scene();
     SignController::register_scenes();
@@ -205,6 +217,7 @@ void boot_game(Application& app) {
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
     app.tree().add_singleton(std::make_unique<Package>());
     app.tree().add_singleton(std::make_unique<PlayerHouseTransferer>());
+    app.tree().add_singleton(std::make_unique<SceneSwitcher>());
     app.tree().add_singleton(std::make_unique<DustEmitter>());
     // Settings and controls: the console after ItemsDb and Settings (its item names are in the
     // player's language), the key maps once every action is declared.

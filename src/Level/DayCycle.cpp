@@ -10,6 +10,7 @@
 #include "Actor/Player.h"
 #include "GameWorldState.h"
 #include "GlobalModifiers.h"
+#include "Level/Basement.h"
 #include "Level/DailyParticipants.h"
 #include "Level/LevelGenerator.h"
 #include "Level/LevelInfo.h"
@@ -403,14 +404,9 @@ void DayCycle::_on_DayCycle_ensure_rest() {
 }
 
 void DayCycle::leave_basement() {
-    SceneTree* tree = get_tree();
-    if (Weather* weather = singleton<Weather>()) weather->exit_basement();
-    exit_basement();
-    for (Node* n : tree->get_nodes_in_group("Clouds")) {
-        if (auto* cloud = dynamic_cast<CanvasItem*>(n)) cloud->set_visible(true);
-    }
-    for (Node* n : tree->get_nodes_in_group(kEnvironmentSoundGroup)) {
-        if (auto* sound = dynamic_cast<AudioStreamPlayer*>(n)) sound->set_bus(kAmbienceBus);
+    // The room takes the player out at once, with its own way back to the outdoor look.
+    if (auto* basement = dynamic_cast<Basement*>(get_tree()->get_first_node_in_group(Basement::kGroup))) {
+        basement->leave_at_once();
     }
 }
 

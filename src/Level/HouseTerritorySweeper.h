@@ -11,8 +11,9 @@ namespace qm {
 class HouseTerritorySweeper {
 public:
     virtual ~HouseTerritorySweeper() = default;
-    // Takes away what stands on the cells (constructions, paths, and fences the player placed,
-    // which leave the builder's own list) and gives back their item ids, in the order removed.
+    // Takes away the constructions and paths on the cells and gives back their item ids, in the
+    // order removed, with those of the fences the player placed there: these leave the builder's
+    // own list, and the house clears the fences map itself.
     virtual std::vector<std::string> sweep_house_territory(const std::vector<Vector2i>& cells) = 0;
 };
 

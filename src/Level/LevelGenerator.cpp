@@ -28,6 +28,7 @@
 #include "Level/LevelCycleHelper.h"
 #include "Level/LevelTileSets.h"
 #include "Level/PlantsManager.h"
+#include "Level/Basement.h"
 #include "Level/PlayerHouse.h"
 #include "Level/PlayerHouseTransferer.h"
 #include "Level/TreesGenerator.h"
@@ -142,6 +143,7 @@ void LevelGenerator::build_scene() {
     water_behind_ = add_child(std::make_unique<TileMap>("WaterBehindTileMap"));
     water_behind_->set_tileset(LevelTileSets::water_behind());
     water_behind_->set_collision_layer(0);
+    water_behind_->add_to_group(kOceanBehindGroup);
     land_ = add_child(std::make_unique<LandTileMap>());
     land_->set_collision_layer(0);
     land_debris_ = add_child(std::make_unique<TileMap>("LandDebrisTileMap"));
@@ -161,10 +163,12 @@ void LevelGenerator::build_scene() {
     placeable_manager_ = add_child(std::make_unique<PlaceableManager>());
     ysort_ = placeable_manager_;
     fences_ = placeable_manager_->fences_map();
-    house_ = ysort_->add_child(std::make_unique<PlayerHouse>());
+    house_ = ysort_->add_child(PlayerHouse::make_default());
     player_ = ysort_->add_child(std::make_unique<Player>());
     plants_manager_ = ysort_->add_child(std::make_unique<PlantsManager>());
     plants_manager_->set_sand_tilemap(sand_);
+    // The room under the house stands beyond the largest island the game makes.
+    ysort_->add_child(std::make_unique<Basement>())->set_position(kBasementPosition);
     objects_ = ysort_->add_child(std::make_unique<Node2D>("LevelItemsContainer"));
     objects_->add_to_group(kObjectsGroup);
     weather_effects_ = ysort_->add_child(std::make_unique<Node2D>("WeatherEffects"));
@@ -396,6 +400,10 @@ void LevelGenerator::_on_RescueServiceTimer_timeout() {
     Stats* stats = p->get_stats();
     stats->set_coins(stats->get_coins() - GameUtils::RESCUE_COST);
     SceneTree* tree = get_tree();
+    // A player below comes out of the basement first.
+    if (auto* basement = dynamic_cast<Basement*>(tree ? tree->get_first_node_in_group(Basement::kGroup) : nullptr)) {
+        basement->leave_at_once();
+    }
     if (temporary_) {
         if (auto* boat = dynamic_cast<Node2D*>(tree ? tree->get_first_node_in_group("Boat") : nullptr)) {
             p->set_global_position(boat->get_global_position() + Vector2{static_cast<double>(GameUtils::TILE_SIZE), 0.0});

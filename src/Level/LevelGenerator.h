@@ -57,6 +57,7 @@ public:
     static constexpr const char* kNodeName = "LevelGenerator";
     // Map groups.
     static constexpr const char* kOceanGroup = "OceanSurface";
+    static constexpr const char* kOceanBehindGroup = "OceanBehindSurface";
     static constexpr const char* kSandGroup = "SandSurface";
     static constexpr const char* kWateredGroup = "WaterSurface";
     static constexpr const char* kObjectsGroup = "LevelItemsContainer";
@@ -68,6 +69,10 @@ public:
     static constexpr int kWorldLimitsMargin = 18;
     // The largest island the record accepts, and the farthest cell a position in it may name.
     static constexpr int kMaxSize = 1000;
+    // The basement room lies beyond every island: past half the largest size's cells and a
+    // margin, below the middle.
+    static constexpr int kBasementMarginCells = 100;
+    static constexpr Vector2 kBasementPosition{0.0, (kMaxSize / 2 + kBasementMarginCells) * 16.0};
     static constexpr int kMaxCellCoordinate = 1 << 20;
     // Timers of the level (seconds).
     static constexpr double kTutorialWait = 2.0;

@@ -2,13 +2,20 @@
 
 #include "Actor/Player.h"
 #include "Actor/PlayerLayers.h"
+#include "GlobalModifiers.h"
+#include "Level/DayCycle.h"
 #include "Level/LandTileMap.h"
 #include "Level/LevelGenerator.h"
+#include "Level/Storyline.h"
 #include "Objects/GenericObject.h"
+#include "UI/ToolMenu.h"
 #include "Utils/GameUtils.h"
+#include "Utils/Singleton.h"
 #include "Utils/WaterWalkGrants.h"
 #include "engine/core/AnimationPlayer.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneTree.h"
+#include "engine/core/Timer.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/render/Sprite.h"
@@ -42,6 +49,15 @@ BoatController::BoatController() : Node2D("BoatController") {
     boat_area_->add_child(
         std::make_unique<CollisionShape>("CollisionShape", Shape2D::rectangle({kDeckHalfWidth, kDeckHalfHeight})));
 
+    travel_area_ = add_child(std::make_unique<Area>("TravelArea"));
+    travel_area_->set_position({kTravelX, kTravelY});
+    travel_area_->set_collision_layer(0);
+    travel_area_->set_collision_mask(PlayerLayers::kBodyBit);
+    travel_area_->add_child(std::make_unique<CollisionShape>("CollisionShape", Shape2D::circle(kTravelRadius)));
+    interaction_cooldown_ = add_child(std::make_unique<Timer>("InteractionCooldown", kInteractionCooldownSeconds, true));
+    travel_timer_ = add_child(std::make_unique<Timer>("TravelTimer", kTravelSeconds, true));
+    confirmation_timer_ = add_child(std::make_unique<Timer>("ConfirmationTimer", kConfirmationSeconds, true));
+
     animation_ = add_child(std::make_unique<AnimationPlayer>("AnimationPlayer"));
     auto frame_track = [this](Animation& clip) {
         return clip.add_value_track<int>(sprite_, "frame", [this](const int& f) { sprite_->set_frame(f); },
@@ -68,6 +84,10 @@ void BoatController::_ready() {
     if (auto* root = dynamic_cast<GenericObject*>(get_parent())) root->set_sprite(sprite_);
     boat_area_->body_entered.connect(this, [this](Node* body) { _on_BoatArea_body_entered(body); });
     boat_area_->body_exited.connect(this, [this](Node* body) { _on_BoatArea_body_exited(body); });
+    travel_area_->body_entered.connect(this, [this](Node* body) { _on_TravelArea_body_entered(body); });
+    travel_area_->body_exited.connect(this, [this](Node* body) { _on_TravelArea_body_exited(body); });
+    travel_timer_->timeout.connect(this, [this] { _on_TravelTimer_timeout(); });
+    confirmation_timer_->timeout.connect(this, [this] { _on_ConfirmationTimer_timeout(); });
     play_float();
 }
 
@@ -122,17 +142,105 @@ void BoatController::place_body_ontop(CollisionObject* body) {
 }
 
 void BoatController::_on_BoatArea_body_entered(Node* body) {
-    if (auto* object = dynamic_cast<CollisionObject*>(body)) board(object);
+    // Only the player comes aboard by walking onto the deck; the pet following stays ashore.
+    if (auto* player = dynamic_cast<Player*>(body)) board(player);
 }
 
 void BoatController::_on_BoatArea_body_exited(Node* body) {
-    auto* object = dynamic_cast<CollisionObject*>(body);
+    auto* object = dynamic_cast<Player*>(body);
     if (!object) return;
     if (body_ontop_.get() == object) body_ontop_ = nullptr;
     if (auto* player = dynamic_cast<Player*>(object)) player->on_boat = false;
     const auto before = on_deck_.size();
     std::erase_if(on_deck_, [object](const WeakRef<CollisionObject>& aboard) { return aboard.get() == object; });
     if (on_deck_.size() != before) WaterWalkGrants::release(object);
+}
+
+// --- the trip request ---
+
+namespace {
+bool free_trip_left() {
+    const GlobalModifiers* mods = singleton<GlobalModifiers>();
+    return mods && mods->free_travels_used < mods->free_travels_amount;
+}
+}  // namespace
+
+void BoatController::_on_TravelArea_body_entered(Node* body) {
+    // The pet following the player asks nothing.
+    if (!dynamic_cast<Player*>(body)) return;
+    Storyline* story = singleton<Storyline>();
+    if (!interaction_cooldown_->is_stopped() || (story && story->cutscene)) return;
+    interaction_cooldown_->start();
+    if (story && story->travel_disabled) {
+        story->start_timeline("travel_disabled_message");
+        return;
+    }
+    travel_timer_->start();
+}
+
+void BoatController::_on_TravelArea_body_exited(Node* body) {
+    if (dynamic_cast<Player*>(body)) travel_timer_->stop();
+}
+
+void BoatController::_on_TravelTimer_timeout() {
+    SceneTree* tree = get_tree();
+    auto* player = dynamic_cast<Player*>(tree ? tree->get_first_node_in_group(Player::kGroup) : nullptr);
+    if (!player) return;
+    auto* level = dynamic_cast<LevelGenerator*>(tree->get_first_node_in_group(LevelGenerator::kGroup));
+    Storyline* story = singleton<Storyline>();
+    if (!story) return;
+    if (!level || !player->get_tool_menu()->get_disabled().empty()) {
+        story->start_timeline("boat_travel_no_tools");
+        return;
+    }
+    if (level->is_temporary()) {
+        ask("boat_comeback_confirmation");
+        return;
+    }
+    const DayCycle* clock = singleton<DayCycle>();
+    if (!ProjectSettings::is_debug_build() && clock && clock->get_day_position() > kLatestDepartureHour) {
+        story->start_timeline("boat_travel_too_late");
+        return;
+    }
+    if (!free_trip_left() && !player->has_travel_supplies()) {
+        story->start_timeline("boat_travel_no_supplies");
+        return;
+    }
+    ask("boat_travel_confirmation");
+}
+
+void BoatController::ask(const char* timeline) {
+    Storyline* story = singleton<Storyline>();
+    if (!story) return;
+    // An answer left from an older question never counts for this one.
+    story->set_dialog_variable("confirmation", "");
+    const WeakRef<BoatController> self(this);
+    story->start_timeline(timeline, [self] {
+        if (BoatController* boat = self.get()) boat->_on_question_answered();
+    });
+}
+
+void BoatController::_on_question_answered() {
+    const Storyline* story = singleton<Storyline>();
+    if (story && story->get_dialog_variable("confirmation") == "yes") confirmation_timer_->start();
+}
+
+void BoatController::_on_ConfirmationTimer_timeout() {
+    SceneTree* tree = get_tree();
+    auto* level = dynamic_cast<LevelGenerator*>(tree ? tree->get_first_node_in_group(LevelGenerator::kGroup) : nullptr);
+    auto* player = dynamic_cast<Player*>(tree ? tree->get_first_node_in_group(Player::kGroup) : nullptr);
+    if (!level || !player) return;
+    if (!level->is_temporary()) {
+        GlobalModifiers* mods = singleton<GlobalModifiers>();
+        if (free_trip_left()) {
+            ++mods->free_travels_used;
+        } else if (!player->use_travel_supply()) {
+            // The supplies left the backpack while the question was open.
+            if (Storyline* story = singleton<Storyline>()) story->start_timeline("boat_travel_no_supplies");
+            return;
+        }
+    }
+    level->travel_to_new_island.emit();
 }
 
 void BoatController::play_float() { play_bob("float"); }

@@ -10,10 +10,12 @@ class AnimationPlayer;
 class CollisionObject;
 class Node2D;
 class Sprite;
+class Timer;
 
 // Keeps the water under the boat open, bobs it (and whoever stands on it) with its "float"
 // clip, and carries the player: a body aboard leaves the island's solid ground and water
-// behind and is held on the deck by the hull's rails, until it steps ashore.
+// behind and is held on the deck by the hull's rails, until it steps ashore. A player who
+// stays at the bow is asked whether to sail; a yes pays the trip and tells the level to go.
 class BoatController : public Node2D {
 public:
     static constexpr const char* kSheet = "assets/objects/boat.png";
@@ -38,6 +40,16 @@ public:
     static constexpr double kRailRight = 40.0;
     static constexpr double kRailStern = 24.0;
     static constexpr double kRailTop = 8.0;
+    // The bow where the player asks to sail (from the landing cell's centre), outside the
+    // spot a body is put aboard; how long to stay there, and the waits around the question.
+    static constexpr double kTravelX = 36.0;
+    static constexpr double kTravelY = 16.0;
+    static constexpr double kTravelRadius = 6.0;
+    static constexpr double kTravelSeconds = 1.0;
+    static constexpr double kInteractionCooldownSeconds = 2.0;
+    static constexpr double kConfirmationSeconds = 0.5;
+    // The latest hour a trip from home may start (outside debug builds).
+    static constexpr double kLatestDepartureHour = 20.0;
 
     BoatController();
     ~BoatController() override;
@@ -56,11 +68,21 @@ public:
     void _wave_up();
     void _wave_down();
 
+    // The trip request: staying at the bow, the question, the answer, the payment.
+    void _on_TravelArea_body_entered(Node* body);
+    void _on_TravelArea_body_exited(Node* body);
+    void _on_TravelTimer_timeout();
+    void _on_ConfirmationTimer_timeout();
+
     CollisionObject* body_ontop() const { return body_ontop_.get(); }
     Sprite* sprite() const { return sprite_; }
     AnimationPlayer* animation_player() const { return animation_; }
     Area* boat_area() const { return boat_area_; }
     Node2D* spawn_position() const { return spawn_; }
+    Area* travel_area() const { return travel_area_; }
+    Timer* travel_timer() const { return travel_timer_; }
+    Timer* confirmation_timer() const { return confirmation_timer_; }
+    Timer* interaction_cooldown() const { return interaction_cooldown_; }
 
 private:
     void board(CollisionObject* body);
@@ -68,11 +90,18 @@ private:
     void play_bob(const char* clip);
     void _on_BoatArea_body_entered(Node* body);
     void _on_BoatArea_body_exited(Node* body);
+    // Starts the question; its own end reads the answer.
+    void ask(const char* timeline);
+    void _on_question_answered();
 
     Sprite* sprite_ = nullptr;
     AnimationPlayer* animation_ = nullptr;
     Node2D* spawn_ = nullptr;
     Area* boat_area_ = nullptr;
+    Area* travel_area_ = nullptr;
+    Timer* interaction_cooldown_ = nullptr;
+    Timer* travel_timer_ = nullptr;
+    Timer* confirmation_timer_ = nullptr;
     WeakRef<CollisionObject> body_ontop_;
     // The bodies this deck lets walk over water (one grant each).
     std::vector<WeakRef<CollisionObject>> on_deck_;

@@ -682,6 +682,11 @@ std::vector<std::string> PlaceableManager::sweep_house_territory(const std::vect
             remove_path_tile(*map, cell);
             ids.emplace_back(id);
         }
+        // A fence the player built goes back in the box; the house clears the fences map itself.
+        if (is_placed_fence(cell) && fences_->get_cell(cell) == FencesTileMap::kFence) {
+            std::erase(placed_fences_, cell);
+            ids.emplace_back(ItemIds::fence_id);
+        }
     }
     for (Node* child : objects_->get_children()) {
         auto* object = dynamic_cast<GenericObject*>(child);

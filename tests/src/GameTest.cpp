@@ -103,7 +103,7 @@ TEST_F(GameTest, ANewLevelReplacesTheOldOneAndATemporaryOneMayTakeAnotherName) {
     EXPECT_EQ(trip->biome, Biome::STONE);
     EXPECT_NE(trip->get_name(), "LevelGenerator");  // the home level is still leaving
     tree->step(kFrame);
-    EXPECT_EQ(game_scene->get_child_count(), 3u);  // the starting setup, the menus layer and the trip
+    EXPECT_EQ(game_scene->get_child_count(), 5u);  // the setup, the traveler and its presets, the menus, the trip
     run(WorldGenerator::kMinimalSeconds + 0.5, kFrame);
     EXPECT_EQ(save_count, 1);
 }
@@ -132,7 +132,7 @@ TEST_F(GameTest, ANewWorldFromTheConsoleTakesTheHomePathAtOnceAndKeepsTheDays) {
     ASSERT_NE(again->current_level(), nullptr);
     EXPECT_EQ(again->current_level()->world_seed, 709169795);
     EXPECT_EQ(again->current_level()->width, 30);
-    EXPECT_EQ(again->get_child_count(), 3u);  // the starting setup, the menus layer and the level
+    EXPECT_EQ(again->get_child_count(), 5u);  // the setup, the traveler and its presets, the menus, the level
 }
 
 TEST_F(GameTest, ADamagedSlotIsToldAndLeftAsItIsWithNoNewWorld) {

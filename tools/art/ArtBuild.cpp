@@ -12,6 +12,7 @@
 #include "tools/art/ControlsPainter.h"
 #include "tools/art/GlyphPainter.h"
 #include "tools/art/HousePainter.h"
+#include "tools/art/LightsPainter.h"
 #include "tools/art/IconPainter.h"
 #include "tools/art/PetPainter.h"
 #include "tools/art/PictureFile.h"
@@ -79,6 +80,7 @@ bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) 
     sheets_.push_back(SignPainter(palette_).paint());
     for (auto& sheet : PlayerPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : HousePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
+    for (auto& sheet : LightsPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : UiPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : DialoguePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : AnimalPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));

@@ -27,8 +27,22 @@ std::vector<Sheet> HousePainter::paint_all() const {
                         "wood_light", "wood", false, ""};
     const Style vorelle{"cream", "cream", "stone_light", "bark", false, "water", "water_shallow", "foam_teal", "cream",
                         "sand", "sand_light", true, "blue"};
+    // The ordered styles: a weathered seaside cabin, a garden house with a green roof, a long
+    // house of dark boards, a stone manor and a grand villa with an orange tiled roof.
+    const Style cabin{"wood_light", "sand_light", "wood", "bark", true, "water_deep", "water", "water_shallow",
+                      "sand_light", "wood_light", "wood", false, "cream"};
+    const Style garden{"cream", "cream", "sand", "wood", false, "leaf_dark", "leaf", "grass", "grass_light",
+                       "wood_light", "wood", false, "leaf"};
+    const Style long_house{"bark", "wood", "bark_dark", "", true, "stone_dark", "stone", "stone_light", "stone",
+                           "wood", "bark", false, ""};
+    const Style manor{"stone", "stone_light", "stone_dark", "bark", false, "violet", "blue", "blue_light", "stone_light",
+                      "stone_light", "stone", true, "red"};
+    const Style villa{"sand_light", "cream", "sand", "wood", false, "red_dark", "orange", "apricot", "yellow_pale",
+                      "cream", "sand", true, "blue"};
     return {paint_style("houses/house_default.png", cottage), paint_style("houses/house_vorelle.png", vorelle),
-            paint_basement()};
+            paint_style("houses/house_seaside_cabin.png", cabin), paint_style("houses/house_garden_house.png", garden),
+            paint_style("houses/house_long_house.png", long_house), paint_style("houses/house_stone_manor.png", manor),
+            paint_style("houses/house_grand_villa.png", villa), paint_basement()};
 }
 
 Sheet HousePainter::paint_style(const char* path, const Style& st) const {

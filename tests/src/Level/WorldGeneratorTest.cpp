@@ -109,14 +109,14 @@ struct GoldenWorld {
 
 // The default world, the 30 x 30 world, and presets with odd sizes. The same seed and size
 // must give these islands on every machine and in every version (the sand as the foliage and
-// the landing leave it).
+// the landing leave it, around a house whose walls the probes meet).
 constexpr GoldenWorld kGolden[] = {
-    {1039447118, 20, 20, 0x3538d87274f82838},
-    {709169795, 30, 30, 0x1e5ae9e8fc5a87d9},
-    {884829047, 21, 23, 0x35490677db268868},
-    {1656904410, 15, 28, 0x04e8b8eb3c869ff3},
-    {722059300, 17, 29, 0x130f6c3872d9778b},
-    {4202535822, 29, 22, 0xd8932922e8ac69bd},
+    {1039447118, 20, 20, 0x8b48ced8d45a9839},
+    {709169795, 30, 30, 0xfc558d74d2946359},
+    {884829047, 21, 23, 0xa137f78877ed0686},
+    {1656904410, 15, 28, 0xf42efaa7ba9f90a8},
+    {722059300, 17, 29, 0xda16ebc74110f90d},
+    {4202535822, 29, 22, 0x3a86f5799f21bde2},
 };
 
 TEST_F(WorldGeneratorTest, GoldenIslandsAreTheSameEveryTimeAndInAnotherProcess) {

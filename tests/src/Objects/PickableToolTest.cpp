@@ -201,7 +201,7 @@ TEST_F(PickableToolTest, ACollectedToolLeavesTheSavesAndAnOldCollectedRecordStay
 }
 
 TEST_F(PickableToolTest, TheHouseHidesTheFiveToolsOffItsFootprint) {
-    PlayerHouse* house = level->add_child(std::make_unique<PlayerHouse>());
+    PlayerHouse* house = level->add_child(PlayerHouse::make_default());
     std::vector<int> ids;
     for (Node* child : house->get_hidden_tools()->get_children()) {
         auto* t = dynamic_cast<PickableTool*>(child);
@@ -218,7 +218,7 @@ TEST_F(PickableToolTest, TheHouseHidesTheFiveToolsOffItsFootprint) {
 }
 
 TEST_F(PickableToolTest, ARevealedToolShowsBesideTheHouseAndTheOthersStayHidden) {
-    PlayerHouse* house = level->add_child(std::make_unique<PlayerHouse>());
+    PlayerHouse* house = level->add_child(PlayerHouse::make_default());
     house->set_position({0.0, -32.0});
     Camera2D* camera = player->get_camera();
     camera->make_current();

@@ -248,16 +248,19 @@ TEST_F(PlaceableManagerTest, WaterTurnedToLandAndBack) {
     EXPECT_EQ(level->land_map()->get_isles_count(), 2);
 }
 
-TEST_F(PlaceableManagerTest, TheHouseSweepTakesPathsAndObjectsButLeavesFences) {
+TEST_F(PlaceableManagerTest, TheHouseSweepTakesPathsObjectsAndTheFencesThePlayerBuilt) {
     ASSERT_TRUE(build(wood_path_id, {0, 0}));
     ASSERT_TRUE(build(wooden_chair_id, {0, 0}));
     ASSERT_TRUE(build(fence_id, {1, 0}));
     ASSERT_TRUE(build(wooden_desk_id, {3, 3}));
-    const std::vector<std::string> swept = manager->sweep_house_territory({{0, 0}, {1, 0}});
-    EXPECT_EQ(swept, (std::vector<std::string>{wood_path_id, wooden_chair_id}));
+    level->fences_map()->set_cell({2, 0}, FencesTileMap::kFence);  // a generated one
+    const std::vector<std::string> swept = manager->sweep_house_territory({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(swept, (std::vector<std::string>{wood_path_id, fence_id, wooden_chair_id}));
     run(0.5);
     EXPECT_TRUE(pickups().empty());
+    // The fence leaves the builder's list (the house clears the map): no longer saved as placed.
     EXPECT_EQ(level->fences_map()->get_cell({1, 0}), FencesTileMap::kFence);
+    EXPECT_TRUE(manager->persist_save()["fences_tile_map"].empty());
     EXPECT_NE(object_at({3, 3}), nullptr);
     EXPECT_EQ(sand({0, 0}), TileMap::INVALID_CELL);
     // A construction already going is not swept twice.

@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/core/Node.h"
+
+namespace qm {
+
+class GenericObject;
+class Node2D;
+class Sprite;
+
+// The carpet over the basement's trapdoor in the house: interacting rolls it back and takes the
+// player down, once the story has opened the basement (or the story is off) and while it does
+// not hold it shut. The way up ends at its PlayerSpawnPosition and lays the carpet flat again.
+class BasementEntranceController : public Node {
+public:
+    static constexpr const char* kGroup = "BasementEntrance";
+    static constexpr const char* kNodeName = "BasementEntranceController";
+    static constexpr int kFlatFrame = 10;
+    static constexpr int kRolledFrame = 11;
+    // The player comes up beside the trapdoor, on the room's floor.
+    static constexpr double kSpawnOffsetX = -16.0;
+
+    BasementEntranceController();
+
+    // The fixture: a world object with the carpet's picture and this controller.
+    static std::unique_ptr<GenericObject> make_entrance();
+
+    void _ready() override;
+
+    void _on_BasementEntrance_interact();
+    void roll_back();
+
+    Node2D* get_spawn_position() const { return spawn_; }
+    bool is_rolled() const;
+
+private:
+    GenericObject* root() const;
+    Sprite* carpet() const;
+
+    Node2D* spawn_ = nullptr;
+};
+
+}  // namespace qm
