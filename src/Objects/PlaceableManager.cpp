@@ -76,6 +76,7 @@ bool record_flag(const Value& row, const char* key) {
 }  // namespace
 
 PlaceableManager::PlaceableManager() : YSort(kNodeName) {
+    set_scene_file(kSceneName);
     add_to_group(kGroup);
     add_to_group(SaveState::kPersistGroup);
 

@@ -39,6 +39,8 @@ class PlaceableManager : public YSort, public Persistent, public HouseTerritoryS
 public:
     static constexpr const char* kGroup = "PlaceableManager";
     static constexpr const char* kNodeName = "YSort";
+    // The level builds it; a save finds it by its path and loads it in place.
+    static constexpr const char* kSceneName = "src/Objects/PlaceableManager";
     static constexpr const char* kBuildingAreaGroup = "BridgeBuildingArea";
     static constexpr const char* kSheet = "assets/constructions.png";
     // With the mouse, the farthest the pointer may be from the player for a placement (pixels).

@@ -2,6 +2,8 @@
 
 #include "Data/ItemsDb.h"
 #include "Objects/GenericObject.h"
+#include "Objects/PlaceableManagerInstancer.h"
+#include "Objects/PlainConstructionController.h"
 #include "Objects/ProductionSheet.h"
 #include "Utils/GameUtils.h"
 #include "Utils/SheetLayout.h"
@@ -14,35 +16,17 @@
 
 namespace qm::production_scene {
 
-namespace {
-
-int construction_frame(const std::string& item_id) {
-    const ItemsDb* db = singleton<ItemsDb>();
-    const Value* record = db ? db->by_id(item_id) : nullptr;
-    if (!record || !record->is_object() || !record->contains("construction_frame")) return 0;
-    const Value& frame = (*record)["construction_frame"];
-    return frame.is_number() ? static_cast<int>(frame.get<double>()) : 0;
-}
-
-}  // namespace
-
 std::unique_ptr<GenericObject> make_root(const std::string& name, const std::string& group, const std::string& item_id) {
     auto root = std::make_unique<GenericObject>(name);
     root->add_to_group(group);
     root->interactable = true;
     auto* sprite = root->add_child(std::make_unique<Sprite>("Sprite"));
     sprite->set_texture(TextureCache::instance().get(kConstructionSheet));
-    const double tile = SheetLayout::FRAME_SIZE;
-    if (const SheetLayout::Region* region = SheetLayout::construction_region(item_id)) {
-        sprite->set_region_enabled(true);
-        sprite->set_region_rect(Rect2(region->x, region->y, region->width, region->height));
-        // The picture stands on the object's cell and grows to the right and upwards.
-        sprite->set_offset({(region->width - tile) / 2.0, (tile - region->height) / 2.0});
-    } else {
-        sprite->set_hframes(SheetLayout::CONSTRUCTIONS.columns);
-        sprite->set_vframes(SheetLayout::CONSTRUCTIONS.rows);
-        sprite->set_frame(construction_frame(item_id));
-    }
+    // The same picture, at the same place, as the construction preview showed; the same cells.
+    PlainConstructionController::show_construction(*sprite, item_id);
+    const PlaceableManagerInstancer catalogue;
+    sprite->set_offset(catalogue.construction_offset(item_id) + catalogue.obj_offset(item_id));
+    root->extended = PlaceableManagerInstancer::extended_cells(item_id);
     root->set_sprite(sprite);
     return root;
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "Utils/SaveState.h"
+
 #include "ConstructionFixture.h"
 #include "Utils/GameActions.h"
 #include "Objects/WaterObject.h"
@@ -274,6 +276,9 @@ TEST_F(PlaceableManagerTest, TheRecordKeepsPathsPlacedFencesAndBareCells) {
     ASSERT_TRUE(build(stone_path_id, {0, 1}));
     ASSERT_TRUE(build(fence_id, {1, 1}));
     const Value record = manager->persist_save();
+    // The game's save takes it with the level's other records.
+    const Value snapshot = tree->get_singleton_as<SaveState>(SaveState::kName)->get_nodes_snapshot();
+    EXPECT_TRUE(std::any_of(snapshot.begin(), snapshot.end(), [&](const Value& r) { return r == record; }));
     EXPECT_EQ(record["undiggable_cells"], Json::parse(R"j(["(2, 0)"])j").value());
     EXPECT_EQ(record["fences_tile_map"], Json::parse(R"j([["(1, 1)", 0]])j").value());
 
