@@ -96,7 +96,8 @@ TEST_F(PlayerHouseTransfererTest, ALargerPlanTurnsItsWaterToLandAndClearsItsGrou
     const Vector2i tree_cell = occupied[5];
     const Vector2i front = house->get_cell() + Vector2i{2, 0};  // the ground row: around, not occupied
     ASSERT_TRUE(has(ground, front) && !has(occupied, front));
-    GenericObject* planted = tree_on(tree_cell);
+    // Held weakly: a cleared tree is freed by the frames the sweep runs.
+    const WeakRef<GenericObject> planted(tree_on(tree_cell));
     GenericObject* front_tree = tree_on(front);
     // A fence the player built on the plan and a generated one in front of it.
     const Vector2i built_fence = occupied[7];
@@ -113,7 +114,7 @@ TEST_F(PlayerHouseTransfererTest, ALargerPlanTurnsItsWaterToLandAndClearsItsGrou
     EXPECT_EQ(behind->get_cell(sea), 0);
     EXPECT_NE(land->get_islev(sea), -1) << "the isles know the new land";
     EXPECT_EQ(isles, 1);
-    EXPECT_TRUE(planted->is_queued_for_deletion()) << "the building's ground is cleared";
+    EXPECT_TRUE(!planted || planted->is_queued_for_deletion()) << "the building's ground is cleared";
     EXPECT_FALSE(front_tree->is_queued_for_deletion()) << "the ground around keeps its plants";
     EXPECT_EQ(fences->get_cell(built_fence), -1);
     EXPECT_EQ(fences->get_cell(front), -1);
@@ -182,7 +183,7 @@ TEST_F(PlayerHouseTransfererTest, TheBoatAndTheWellStepOffTheNewGround) {
         boat->set_global_position({from.x * 16.0 + 8.0, from.y * 16.0 + 8.0});
         registry->add_object(from, boat);
         const Vector2i to = house->get_cell() + c.expected_from_house;
-        GenericObject* boulder = tree_on(to + Vector2i{1, 1});
+        const WeakRef<GenericObject> boulder(tree_on(to + Vector2i{1, 1}));
         boulder->destructable = false;
         bool announced = false;
         boulder->destroyed.connect([&announced] { announced = true; });
@@ -190,14 +191,14 @@ TEST_F(PlayerHouseTransfererTest, TheBoatAndTheWellStepOffTheNewGround) {
         sweep_to("M38OG");
         EXPECT_EQ(GameWorldState::world_to_map(boat->get_global_position()), to);
         const bool moved = to != from;
-        EXPECT_EQ(boulder->is_queued_for_deletion(), moved) << "what lies under the moved boat goes, destructable or not";
+        EXPECT_EQ(!boulder || boulder->is_queued_for_deletion(), moved) << "what lies under the moved boat goes, destructable or not";
         EXPECT_EQ(announced, moved);
         if (moved) {
             EXPECT_EQ(registry->get_object(to), boat);
             for (int dx = 0; dx < 3; ++dx) EXPECT_EQ(ocean->get_cell(to + Vector2i{dx, 1}), 0) << "open water below the boat";
         }
         boat->free();
-        if (!boulder->is_queued_for_deletion()) boulder->free();
+        if (boulder && !boulder->is_queued_for_deletion()) boulder->free();
         frame();
     }
 
