@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../Level/StoryFixture.h"
 #include "ScreenPicture.h"
@@ -11,6 +12,7 @@
 #include "engine/input/InputEventKey.h"
 #include "UI/CutsceneSkipButton.h"
 #include "UI/InputControlUniversal.h"
+#include "UI/LangSelect.h"
 #include "UI/Settings.h"
 #include "UI/SettingsWindow.h"
 #include "UI/Tutorial.h"
@@ -151,6 +153,59 @@ TEST_F(ControlsGalleryTest, TheSettingsWindowsTabsAndTheConsoleAfterHelp) {
     picture.draw(*tree, "console_help.png");
     EXPECT_TRUE(console->active);
     expect_on_screen(console->content(), picture);
+}
+
+// Every language's settings rows and controls rows fit the widths the English ones do: a long
+// translation would widen its row and push the window past its size or off the screen.
+// Pictures: settings_interface_<locale>.png and controls_remap_<locale>.png.
+TEST_F(ControlsGalleryTest, EveryLanguageFitsTheSettingsTabsAndTheControlsScreen) {
+    ScreenPicture picture;
+    ASSERT_TRUE(picture.valid());
+    SettingsWindow* window = settings->window();
+    settings->set_vjoy(true);
+    use_look("keyboard");
+    const auto sizes = [&](const std::string& locale) {
+        std::vector<Vector2> out;
+        window->ui_show();
+        run(0.4);
+        for (int tab = 0; tab < 4; ++tab) {
+            window->tabs()->set_current_tab(tab);
+            run(0.1);
+            out.push_back(window->panel()->get_size());
+            picture.draw(*tree, tab == 1 ? "settings_interface_" + locale + ".png" : std::string());
+            expect_on_screen(window->panel(), picture);
+        }
+        window->ui_hide();
+        run(0.4);
+        tutorial->ui_show(Tutorial::kControlsPanel);
+        run(0.4);
+        Controls* controls = tutorial->controls();
+        for (const char* mode : {"view", "remap"}) {
+            if ((controls->mode == Controls::REMAP) != (std::string(mode) == "remap")) controls->_on_RemapButton_pressed();
+            run(0.1);
+            out.push_back(tutorial->window()->get_size());
+            // The two columns side by side keep their width too (the pad column stands alone,
+            // centred, so only the window bounds it).
+            for (const char* name : {"ViewColumns", "KeyboardColumns"}) {
+                const auto* block = controls->get_node_as<Control>(name);
+                EXPECT_NE(block, nullptr) << name;
+                if (block) out.push_back(block->get_size());
+            }
+        }
+        picture.draw(*tree, "controls_remap_" + locale + ".png");
+        expect_on_screen(tutorial->window(), picture);
+        tutorial->ui_hide();
+        run(0.4);
+        return out;
+    };
+    const std::vector<Vector2> english = sizes("en");
+    for (const char* locale : LangSelect::kOptions) {
+        SCOPED_TRACE(locale);
+        TranslationServer::set_locale(locale);
+        const std::vector<Vector2> seen = sizes(locale);
+        ASSERT_EQ(seen.size(), english.size());
+        for (size_t i = 0; i < english.size(); ++i) EXPECT_LE(seen[i].x, english[i].x + 0.5) << "screen " << i;
+    }
 }
 
 }  // namespace
