@@ -1,6 +1,9 @@
 #include "Level/LandTileMap.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <vector>
 
 namespace qm {
 
@@ -25,26 +28,51 @@ void LandTileMap::detect_isles() {
     bottom_edge_set_.clear();
     isles_count_ = 0;
 
+    const std::vector<Vector2i> used = get_used_cells();
+    if (used.empty()) {
+        isles_detected.emit();
+        return;
+    }
+    // The flood works on a grid over the used cells: one look at the map per cell, not one per
+    // neighbour, and no hashing while it spreads (a 200 x 200 island has 40,000 cells).
+    Vector2i low = used.front();
+    Vector2i high = used.front();
+    for (const Vector2i& c : used) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    }
+    const int width = high.x - low.x + 1;
+    const int height = high.y - low.y + 1;
+    auto index_of = [&](const Vector2i& c) { return static_cast<size_t>(c.y - low.y) * static_cast<size_t>(width) + static_cast<size_t>(c.x - low.x); };
+    auto inside = [&](const Vector2i& c) { return c.x >= low.x && c.x <= high.x && c.y >= low.y && c.y <= high.y; };
+    enum : uint8_t { kUnseen, kQueued, kDone };
+    std::vector<uint8_t> land(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    std::vector<uint8_t> state(land.size(), kUnseen);
+    for (const Vector2i& c : used) land[index_of(c)] = is_land(c) ? 1 : 0;
+    isles_map_.reserve(used.size());
+
     std::deque<Vector2i> work;
-    std::unordered_set<Vector2i, Vector2iHash> in_work;
-    for (const Vector2i& start : get_used_cells()) {
-        if (!is_land(start) || isles_map_.count(start) != 0) continue;
+    for (const Vector2i& start : used) {
+        if (!land[index_of(start)] || state[index_of(start)] == kDone) continue;
         ++isles_count_;
         work.push_back(start);
-        in_work.insert(start);
+        state[index_of(start)] = kQueued;
         while (!work.empty()) {
             const Vector2i cell = work.front();
             work.pop_front();
-            in_work.erase(cell);
+            state[index_of(cell)] = kDone;
             isles_map_[cell] = isles_count_;
             int bottom_sum = 0;
             int land_sides = 0;
             for (int i = 0; i < 4; ++i) {
                 const Vector2i next = cell + kSides[i];
-                if (!is_land(next)) continue;
+                if (!inside(next) || !land[index_of(next)]) continue;
                 bottom_sum += kBottomWeights[i];
                 ++land_sides;
-                if (isles_map_.count(next) == 0 && in_work.insert(next).second) work.push_back(next);
+                if (uint8_t& seen = state[index_of(next)]; seen == kUnseen) {
+                    seen = kQueued;
+                    work.push_back(next);
+                }
             }
             if (bottom_sum >= kBottomEdgeMin && bottom_sum <= kBottomEdgeMax && bottom_edge_set_.insert(cell).second) {
                 bottom_edge_cells_.push_back(cell);
