@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the plain build, then the sanitizer build, each with
 # warnings as errors. Then compiles the Release build a packager makes, with GCC and with
-# Clang (compiled only: their tests would repeat the plain build's).
+# Clang: the game alone, since the tests would only repeat the plain build's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -14,16 +14,15 @@ for variant in plain sanitize release-gcc release-clang; do
   case $variant in
     plain) flags+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
     sanitize) flags+=(-DCMAKE_BUILD_TYPE=Debug -DQUILLMOOR_SANITIZE=ON -DQUILLMOOR_BENCH=OFF) ;;
-    # The plain build already compiles the tests and benchmarks with GCC.
     release-gcc) flags+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCH=OFF) ;;
-    release-clang) flags+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+    release-clang) flags+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCH=OFF) ;;
   esac
-  echo "== $variant build =="
+  echo "== $variant build ($((SECONDS / 60)) min $((SECONDS % 60)) s in) =="
   cmake -S . -B "$dir" "${flags[@]}" > /dev/null
   cmake --build "$dir" -j"$jobs" || { echo "$variant build failed"; status=1; continue; }
   case $variant in
     plain | sanitize)
-      echo "== $variant tests =="
+      echo "== $variant tests ($((SECONDS / 60)) min $((SECONDS % 60)) s in) =="
       (cd "$dir" && ctest -j"$jobs" --output-on-failure --timeout 300) || status=1
       ;;
   esac
