@@ -8,7 +8,10 @@ void CanvasItem::set_visible(bool visible) {
     visibility_changed.emit();
 }
 
-CanvasItem* CanvasItem::get_parent_item() const { return dynamic_cast<CanvasItem*>(get_parent()); }
+CanvasItem* CanvasItem::get_parent_item() const {
+    const Node* parent = get_parent();
+    return parent ? parent->as_canvas_item() : nullptr;
+}
 
 bool CanvasItem::is_visible_in_tree() const {
     for (const CanvasItem* c = this; c; c = c->get_parent_item()) {

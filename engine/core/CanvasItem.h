@@ -14,7 +14,7 @@ class Canvas;
 // modulation are inherited down the tree; `self_modulate` tints this item alone.
 class CanvasItem : public Node {
 public:
-    explicit CanvasItem(std::string name = "CanvasItem") : Node(std::move(name)) {}
+    explicit CanvasItem(std::string name = "CanvasItem") : Node(std::move(name)) { canvas_item_ = this; }
 
     bool is_visible() const { return visible_; }
     void set_visible(bool visible);

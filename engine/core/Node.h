@@ -14,6 +14,7 @@ namespace qm {
 
 class SceneTree;
 class InputEvent;
+class CanvasItem;
 
 // How a node behaves while the tree is paused.
 enum class ProcessMode {
@@ -51,6 +52,9 @@ public:
 
     // --- children ---
     Node* get_parent() const { return parent_; }
+    // This node as a canvas item, or none: the canvas walks up its ancestors every frame, and a
+    // cast there cost more than the drawing.
+    CanvasItem* as_canvas_item() const { return canvas_item_; }
     template <typename T>
     T* add_child(std::unique_ptr<T> child) {
         T* raw = child.get();
@@ -134,6 +138,7 @@ public:
 
 private:
     friend class SceneTree;
+    friend class CanvasItem;
 
     std::string unique_child_name(const std::string& wanted) const;
     void propagate_enter_tree(SceneTree* tree);
@@ -145,6 +150,7 @@ private:
 
     std::string name_;
     Node* parent_ = nullptr;
+    CanvasItem* canvas_item_ = nullptr;
     SceneTree* tree_ = nullptr;
     ChildList children_;
     std::unordered_map<std::string, Node*> child_names_;
