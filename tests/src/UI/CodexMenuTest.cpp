@@ -258,6 +258,21 @@ TEST_F(CodexMenuTest, TheMenuTapHintLeavesADialogueAlone) {
     EXPECT_EQ(utils->get_menu_active(), "Dialog");
 }
 
+TEST_F(CodexMenuTest, AFocusedTabBobsAndTheRelayHandsFocusToTheActiveTab) {
+    open_book();
+    tabs()->set_active_tab(3);
+    BaseButton* relay = codex->book()->relay_button();
+    tabs()->tab_button(1)->grab_focus();
+    EXPECT_EQ(tabs()->active_button, tabs()->tab_button(1));
+    EXPECT_FALSE(tabs()->bounce_timer()->is_stopped());
+    EXPECT_EQ(relay->get_focus_mode(), FocusMode::None) << "not focusable while a tab has the focus";
+    Gui::get().release_focus();
+    EXPECT_TRUE(tabs()->bounce_timer()->is_stopped());
+    EXPECT_EQ(relay->get_focus_mode(), FocusMode::All);
+    relay->grab_focus();
+    EXPECT_TRUE(tabs()->tab_button(3)->has_focus()) << "on to the active tab";
+}
+
 TEST_F(CodexMenuTest, UpOrDownWithNothingFocusedReachesTheCloseButton) {
     open_book();
     Gui::get().release_focus();
