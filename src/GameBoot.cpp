@@ -74,6 +74,7 @@
 #include "UI/Splash.h"
 #include "UI/WebLinks.h"
 #include "UI/Tutorial.h"
+#include "UI/CodexMenu.h"
 #include "Utils/DebugConsole.h"
 #include "Utils/Dlcs.h"
 #include "Utils/Expansions.h"
@@ -223,6 +224,8 @@ void boot_game(Application& app) {
     // player's language), the key maps once every action is declared.
     app.tree().add_singleton(std::make_unique<DebugConsole>());
     app.tree().add_singleton(std::make_unique<Keymaps>());
+    // Tutorials and the codex: the book, the pause menu of a running game.
+    app.tree().add_singleton(std::make_unique<CodexMenu>());
     app.tree().set_current_scene(SceneRegistry::instance(Game::kSceneName));
 }
 

@@ -92,7 +92,7 @@ void PlayerStaminaController::show_share(double p) {
     fade_to(1.0);
     show_timer_->start();
     if (p > kEnergyTutorialLow && p < kEnergyTutorialHigh) {
-        if (Tutorial* tutorial = singleton<Tutorial>()) tutorial->ui_show("ENERGY");
+        if (Tutorial* tutorial = singleton<Tutorial>()) tutorial->ui_show(Tutorial::ENERGY);
     }
 }
 

@@ -362,7 +362,7 @@ void DayCycle::_on_DayCycle_late() { day_cycle_late.emit(); }
 void DayCycle::_on_DayCycle_midnight() {
     const auto* player = dynamic_cast<Player*>(get_tree()->get_first_node_in_group("Player"));
     if (player && player->sleeping) return;
-    if (Tutorial* tutorial = singleton<Tutorial>()) tutorial->ui_show("SLEEPING");
+    if (Tutorial* tutorial = singleton<Tutorial>()) tutorial->ui_show(Tutorial::SLEEPING);
 }
 
 void DayCycle::_on_DayCycle_maybe_starfall() {

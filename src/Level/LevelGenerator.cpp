@@ -1,3 +1,4 @@
+#include "UI/CodexButton.h"
 #include "UI/ControlHints.h"
 #include "Utils/DebugConsole.h"
 #include "Utils/DebugConsoleCommandHandler.h"
@@ -43,6 +44,7 @@
 #include "Objects/BoatController.h"
 #include "Objects/PlaceableManager.h"
 #include "UI/Loading.h"
+#include "UI/Tutorial.h"
 #include "UI/PlayerLevelStats.h"
 #include "UI/ScreenFader.h"
 #include "UI/Settings.h"
@@ -205,6 +207,7 @@ void LevelGenerator::build_scene() {
     auto* hud = add_child(std::make_unique<CanvasLayer>("HUD"));
     hud->set_layer(kHudLayer);
     hud->add_child(std::make_unique<ControlHints>());
+    hud->add_child(std::make_unique<CodexButton>());
 
     tutorial_timer_ = add_child(std::make_unique<Timer>("TutorialTimer", kTutorialWait, true));
     rescue_timer_ = add_child(std::make_unique<Timer>("RescueServiceTimer", kRescueWait, true));
@@ -377,13 +380,14 @@ void LevelGenerator::save_new_island() {
 }
 
 void LevelGenerator::_on_TutorialTimer_timeout() {
-    // The welcome panel comes with the tutorial.
-    if (!ProjectSettings::is_debug_build() || !ProjectSettings::get_bool("custom/debug/skip_menus")) return;
     Storyline* story = singleton<Storyline>();
-    const std::string event = ProjectSettings::get_string("custom/debug/story_event");
-    if (story && !event.empty()) story->timeline()->debug_event(std::atoi(event.c_str()));
-    const std::string timeline = ProjectSettings::get_string("custom/debug/timeline");
-    if (story && !timeline.empty()) story->start_timeline(timeline);
+    if (story && ProjectSettings::is_debug_build()) {
+        const std::string event = ProjectSettings::get_string("custom/debug/story_event");
+        if (!event.empty()) story->timeline()->debug_event(std::atoi(event.c_str()));
+        const std::string timeline = ProjectSettings::get_string("custom/debug/timeline");
+        if (ProjectSettings::get_bool("custom/debug/skip_menus") && !timeline.empty()) story->start_timeline(timeline);
+    }
+    if (Tutorial* tutorial = singleton<Tutorial>()) tutorial->ui_show(Tutorial::WELCOME);
 }
 
 // --- rescue and watering ---

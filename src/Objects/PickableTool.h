@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "UI/Tutorial.h"
 #include "Utils/Persistent.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/Signal.h"
@@ -32,8 +33,8 @@ public:
     static constexpr std::array<const char*, kToolCount> kImages{
         "assets/tools/Hoe.png", "assets/tools/Axe.png", "assets/tools/Watering Can.png", "assets/tools/Pickaxe.png",
         "assets/tools/Fishing_Rod.png"};
-    static constexpr std::array<const char*, kToolCount> kTutorialPanels{"HOE", "AXE", "WATERING_CAN", "PICKAXE",
-                                                                         "FISHING"};
+    static constexpr std::array<Tutorial::Types, kToolCount> kTutorialPanels{
+        Tutorial::HOE, Tutorial::AXE, Tutorial::WATERING_CAN, Tutorial::PICKAXE, Tutorial::FISHING};
     static constexpr const char* kDropSound = "assets/sounds/world/tool_drop.wav";
 
     // The areas: the drop area notices the player's body passing, the pickup area its

@@ -13,7 +13,6 @@
 #include "UI/Settings.h"
 #include "UI/UiCheckButton.h"
 #include "UI/UiCues.h"
-#include "UI/Tutorial.h"
 #include "UI/UiDialogueButton.h"
 #include "Utils/DebugConsole.h"
 #include "Utils/GameUtils.h"
@@ -164,10 +163,6 @@ void SettingsWindow::build_scene() {
               [&s](bool on) { s.set_tutorials_disabled(on); });
     add_slider(*pages[GAMEPLAY], "camera_zoom", "SETTINGS_CAMERA_ZOOM", 0.0, kZoomSliderMax, 1.0,
                [&s](double v) { s.set_camera_zoom_slider(v); });
-    auto controls = std::make_unique<UiDialogueButton>("ControlsButton");
-    controls->set_text("CONTROLS_REMAP");
-    controls_ = controls.get();
-    controls_row_ = add_row(*pages[GAMEPLAY], "SETTINGS_CONTROLS", std::move(controls));
 
     add_slider(*pages[SOUND], "music_vol", "SETTINGS_MUSIC", 0.0, 1.0, kVolumeStep, [&s](double v) { s.set_music_volume(v); });
     add_slider(*pages[SOUND], "sfx_vol", "SETTINGS_SFX", 0.0, 1.0, kVolumeStep, [&s](double v) { s.set_sfx_volume(v); });
@@ -205,8 +200,6 @@ void SettingsWindow::_ready() {
     rescue_->pressed.connect(this, [this] { _on_RescueButton_pressed(); });
     exit_->pressed.connect(this, [this] { _on_ExitButton_pressed(); });
     console_->pressed.connect(this, [this] { _on_ConsoleButton_pressed(); });
-    controls_->pressed.connect(this, [this] { _on_ControlsButton_pressed(); });
-    controls_->button_down.connect(this, [] { UiCues::play("click"); });
     for (Button* button : {restart_, rescue_, exit_, console_}) button->button_down.connect(this, [] { UiCues::play("click"); });
     tabs_->tab_changed.connect(this, [this](int tab) {
         if (!is_visible()) return;
@@ -257,8 +250,6 @@ void SettingsWindow::apply_visibility_rules() {
     rescue_->set_visible(level);
     exit_->set_visible(exit_enabled_by_minigame_ || !utils || utils->can_exit_game);
     console_->set_visible(ProjectSettings::is_debug_build() || console_enabled_);
-    // The controls screen is not offered on phones and tablets.
-    controls_row_->set_visible(!utils || !utils->is_mobile);
     update_vjoy_rows(settings_.get_bool("vjoy"));
 }
 
@@ -452,12 +443,6 @@ void SettingsWindow::_on_ConsoleButton_pressed() {
         // Typing in the console must not reach the pause key.
         if (GameUtils* utils = singleton<GameUtils>()) utils->pause_disabled = console->active;
     }
-}
-
-void SettingsWindow::_on_ControlsButton_pressed() {
-    // The window hands over to the CONTROLS panel, which resumes the game when it closes.
-    ui_hide(false);
-    if (Tutorial* tutorial = singleton<Tutorial>()) tutorial->ui_show(Tutorial::kControlsPanel);
 }
 
 void SettingsWindow::enable_exit_button() {

@@ -81,8 +81,6 @@ public:
     void _on_RescueButton_pressed();
     void _on_RestartButton_pressed();
     void _on_ConsoleButton_pressed();
-    // Opens the controls screen (the CONTROLS panel) in the window's place.
-    void _on_ControlsButton_pressed();
 
     void enable_exit_button();
     void disable_exit_button();
@@ -114,7 +112,6 @@ public:
     Button* rescue_button() const { return rescue_; }
     Button* exit_button() const { return exit_; }
     Button* console_button() const { return console_; }
-    Button* controls_button() const { return controls_; }
     LangSelect* lang_select() const { return lang_; }
     LineEdit* fps_field() const { return fps_; }
     // The check box or slider of a setting ("vsync", "music_vol", "tutorials", ...).
@@ -160,8 +157,6 @@ private:
     Button* rescue_ = nullptr;
     Button* exit_ = nullptr;
     Button* console_ = nullptr;
-    Button* controls_ = nullptr;
-    Control* controls_row_ = nullptr;
     LangSelect* lang_ = nullptr;
     LineEdit* fps_ = nullptr;
     Control* fps_row_ = nullptr;

@@ -123,11 +123,11 @@ void ToolMenu::_ready() {
     button_nodes_[0]->set_pressed(true, false);
     button_nodes_[0]->set_self_modulate(kPressedTint);
     tutorial_timer_->timeout.connect(this, [this] {
-        if (Tutorial* tutorial = singleton<Tutorial>()) tutorial->ui_show("PLANTING");
+        if (Tutorial* tutorial = singleton<Tutorial>()) tutorial->ui_show(Tutorial::PLANTING);
         tutorial_timer2_->start();
     });
     tutorial_timer2_->timeout.connect(this, [] {
-        if (Tutorial* tutorial = singleton<Tutorial>()) tutorial->ui_show("DRESSER");
+        if (Tutorial* tutorial = singleton<Tutorial>()) tutorial->ui_show(Tutorial::DRESSER);
     });
     const Storyline* story = singleton<Storyline>();
     if (story && !story->disabled) {

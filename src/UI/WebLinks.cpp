@@ -21,6 +21,9 @@
 #ifndef QUILLMOOR_LINK_TERMS
 #define QUILLMOOR_LINK_TERMS ""
 #endif
+#ifndef QUILLMOOR_LINK_FEEDBACK
+#define QUILLMOOR_LINK_FEEDBACK ""
+#endif
 #ifndef QUILLMOOR_LINK_PRIVACY
 #define QUILLMOOR_LINK_PRIVACY ""
 #endif
@@ -34,6 +37,7 @@ void WebLinks::declare_settings() {
     ProjectSettings::declare(kGames, QUILLMOOR_LINK_GAMES);
     ProjectSettings::declare(kTerms, QUILLMOOR_LINK_TERMS);
     ProjectSettings::declare(kPrivacy, QUILLMOOR_LINK_PRIVACY);
+    ProjectSettings::declare(kFeedback, QUILLMOOR_LINK_FEEDBACK);
 }
 
 bool WebLinks::is_web_address(const std::string& url) {

@@ -13,8 +13,10 @@ public:
     static constexpr const char* kGames = "custom/links/games";
     static constexpr const char* kTerms = "custom/links/terms";
     static constexpr const char* kPrivacy = "custom/links/privacy";
+    // The codex's feedback page.
+    static constexpr const char* kFeedback = "custom/links/feedback";
 
-    // Declares the six settings with the build's addresses.
+    // Declares the seven settings with the build's addresses.
     static void declare_settings();
     // The address a setting holds, "" when it holds none or one that is not http(s).
     static std::string address(const char* setting);

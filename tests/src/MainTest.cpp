@@ -6,6 +6,9 @@
 
 #include <fcntl.h>
 
+#include <cmath>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -98,10 +101,16 @@ protected:
         std::ofstream(path) << text;
         return path;
     }
-    // The program with the menus skipped (a debug run) in a user folder of its own.
-    GameRun play(const std::string& script) {
+    // The program with the menus skipped (a debug run) in a user folder of its own. Unless a
+    // test asks for them, tutorials are off in its settings, so no panel covers the island.
+    GameRun play(const std::string& script, bool tutorials = false) {
+        if (!tutorials) write_settings("{\"tutorials\":false}");
         return run_game(user_dir(), dir_.file("output.txt"),
                         {"--debug", "--setting", "custom/debug/skip_menus=true", "--play", script});
+    }
+    void write_settings(const std::string& line) {
+        std::filesystem::create_directories(user_dir());
+        std::ofstream(user_dir() + "/settings.cfg") << line;
     }
     std::string user_dir() const { return dir_.file("user"); }
 
@@ -167,6 +176,35 @@ TEST_F(ScriptedPlayTest, AScriptReachesTheIslandSavesItAndTakesItsPicture) {
         EXPECT_EQ(record.value("path", ""), "/root/Game/LevelGenerator");
     }
     EXPECT_EQ(levels, 1);
+}
+
+// Share of a picture's pixels near the tutorial panel's paper (the skin's light sand).
+double paper_share(const Texture& picture, int x0, int y0, int w, int h) {
+    long paper = 0;
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) {
+            const Color c = picture.get_pixel(x, y);
+            paper += std::abs(c.r - 0xf5 / 255.0) + std::abs(c.g - 0xe3 / 255.0) + std::abs(c.b - 0xb5 / 255.0) < 0.08;
+        }
+    }
+    return static_cast<double>(paper) / (static_cast<double>(w) * h);
+}
+
+TEST_F(ScriptedPlayTest, ANewIslandWelcomesThePlayerUnlessTutorialsAreOff) {
+    const std::string script_text = "400 screenshot " + dir_.file("welcome.png") + "\n+1  quit\n";
+    const GameRun shown = play(write_script(script_text), true);
+    ASSERT_EQ(shown.code, 0) << shown.output;
+    const auto with_panel = Texture::load(dir_.file("welcome.png"));
+    ASSERT_NE(with_panel, nullptr);
+    EXPECT_GT(paper_share(*with_panel, 440, 160, 400, 400), 0.5) << "the welcome panel stands in the middle";
+
+    std::filesystem::remove_all(user_dir());
+    const GameRun quiet = play(write_script(script_text));
+    ASSERT_EQ(quiet.code, 0) << quiet.output;
+    const auto without = Texture::load(dir_.file("welcome.png"));
+    ASSERT_NE(without, nullptr);
+    EXPECT_LT(paper_share(*without, 440, 160, 400, 400), 0.2) << "with tutorials off the island shows";
+    EXPECT_GT(look_of(*without).green, 0.3);
 }
 
 TEST_F(ScriptedPlayTest, ThePlayerWalksTheIslandAndTheViewFollows) {

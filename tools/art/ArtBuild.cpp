@@ -23,6 +23,7 @@
 #include "tools/art/ProductionPainter.h"
 #include "tools/art/DialoguePainter.h"
 #include "tools/art/StoryPainter.h"
+#include "tools/art/CodexPainter.h"
 #include "tools/art/SignPainter.h"
 #include "tools/art/StructurePainter.h"
 #include "tools/art/FrontEndPainter.h"
@@ -89,6 +90,7 @@ bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) 
     for (auto& sheet : ControlsPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : StoryPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : TitlePainter(palette_, sheets_).paint_all()) sheets_.push_back(std::move(sheet));
+    for (auto& sheet : CodexPainter(palette_, sheets_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : FrontEndPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : ProductionPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     const fs::path data = data_dir.empty() ? fs::path(source_dir).parent_path().parent_path() / "data" : fs::path(data_dir);

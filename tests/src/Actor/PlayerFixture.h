@@ -23,6 +23,7 @@
 #include "UI/Settings.h"
 #include "UI/ToolMenu.h"
 #include "UI/Tutorial.h"
+#include "UI/TutorialMenu.h"
 #include "Utils/GameActions.h"
 #include "Utils/GameUtils.h"
 #include "Utils/ItemIds.h"
@@ -138,6 +139,14 @@ protected:
         frame();
     }
     void choose(int tool) { tools->switch_active_tool(tool); }
+    // The type of the tutorial panel on screen, -1 for none.
+    int tutorial_shown() const { return tutorial->tutorial_menu() ? static_cast<int>(tutorial->tutorial_menu()->type) : -1; }
+    // The player reads the open panel and closes it; the game goes on once it has faded.
+    void close_tutorial() {
+        seconds(Tutorial::kMinimalShowSeconds + 0.05);
+        tutorial->ui_hide();
+        seconds(Tutorial::kFadeSeconds + 0.05);
+    }
 
     GameUtils* utils = nullptr;
     GameWorldState* registry = nullptr;

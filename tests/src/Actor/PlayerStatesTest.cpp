@@ -169,11 +169,13 @@ TEST_F(PlayerStatesTest, TheRingFadesInOnAChangeAndAsksForTheEnergyTutorialOnlyN
     stats->set_stamina(31.0);
     seconds(0.3);
     EXPECT_EQ(ring->get_modulate().a, 1.0);
-    EXPECT_TRUE(tutorial->get_requested().empty());
+    EXPECT_EQ(tutorial_shown(), -1);
     stats->set_stamina(28.0);
-    EXPECT_EQ(tutorial->get_requested(), std::vector<std::string>{"ENERGY"});
+    EXPECT_EQ(tutorial_shown(), Tutorial::ENERGY);
+    close_tutorial();
     stats->set_stamina(25.0);
-    EXPECT_EQ(tutorial->get_requested().size(), 1u);
+    stats->set_stamina(28.0);
+    EXPECT_EQ(tutorial_shown(), -1) << "seen once in this save";
     seconds(PlayerStaminaController::kShowSeconds + 0.3);
     EXPECT_EQ(ring->get_modulate().a, 0.0) << "fades out after a while";
 }

@@ -89,9 +89,9 @@ TEST_F(PickableToolTest, AfterEnableDropPassingRevealsItOnceAndCollectingUnlocks
     seconds(0.1);
     EXPECT_EQ(collected, std::vector<int>{ToolMenu::AXE});
     EXPECT_EQ(locked(), (std::vector<int>{ToolMenu::HOE, ToolMenu::WATERING_CAN, ToolMenu::PICKAXE, ToolMenu::FISHING_ROD}));
-    ASSERT_FALSE(tutorial->get_requested().empty());
-    EXPECT_EQ(tutorial->get_requested().back(), "AXE");
+    EXPECT_EQ(tutorial_shown(), Tutorial::AXE);
     EXPECT_EQ(cues.plays_of("ui/loot.wav"), 1);
+    close_tutorial();
     seconds(0.4);
     EXPECT_EQ(alive.get(), nullptr) << "freed after its shrink";
 }
@@ -100,17 +100,17 @@ TEST_F(PickableToolTest, EachToolHasItsImageAndItsTutorialPanel) {
     struct Case {
         int tool;
         const char* image;
-        const char* panel;
+        Tutorial::Types panel;
     };
     const Case cases[] = {
-        {ToolMenu::HOE, "tools/Hoe.png", "HOE"},
-        {ToolMenu::AXE, "tools/Axe.png", "AXE"},
-        {ToolMenu::WATERING_CAN, "tools/Watering Can.png", "WATERING_CAN"},
-        {ToolMenu::PICKAXE, "tools/Pickaxe.png", "PICKAXE"},
-        {ToolMenu::FISHING_ROD, "tools/Fishing_Rod.png", "FISHING"},
+        {ToolMenu::HOE, "tools/Hoe.png", Tutorial::HOE},
+        {ToolMenu::AXE, "tools/Axe.png", Tutorial::AXE},
+        {ToolMenu::WATERING_CAN, "tools/Watering Can.png", Tutorial::WATERING_CAN},
+        {ToolMenu::PICKAXE, "tools/Pickaxe.png", Tutorial::PICKAXE},
+        {ToolMenu::FISHING_ROD, "tools/Fishing_Rod.png", Tutorial::FISHING},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.panel);
+        SCOPED_TRACE(c.image);
         PickableTool* t = place(c.tool);
         frame();
         ASSERT_NE(t->get_sprite()->get_texture(), nullptr);
@@ -119,7 +119,8 @@ TEST_F(PickableToolTest, EachToolHasItsImageAndItsTutorialPanel) {
         walk_to(kSpot);
         seconds(PickableTool::kDropSeconds + 0.3);
         EXPECT_FALSE(tools->is_locked(c.tool));
-        EXPECT_EQ(tutorial->get_requested().back(), c.panel);
+        EXPECT_EQ(tutorial_shown(), c.panel);
+        close_tutorial();
         walk_to(kAway);
     }
     EXPECT_TRUE(locked().empty());

@@ -16,6 +16,7 @@
 #include "UI/Settings.h"
 #include "UI/SettingsWindow.h"
 #include "UI/Tutorial.h"
+#include "UI/TutorialMenu.h"
 #include "Utils/DebugConsole.h"
 #include "Utils/Keymaps.h"
 #include "engine/gui/PanelContainer.h"
@@ -85,9 +86,9 @@ protected:
 TEST_F(ControlsGalleryTest, TheControlsScreenInFourLooksAndBothModes) {
     ScreenPicture picture;
     ASSERT_TRUE(picture.valid());
-    tutorial->ui_show(Tutorial::kControlsPanel);
+    tutorial->ui_show(Tutorial::CONTROLS, true);
     run(0.4);
-    Controls* controls = tutorial->controls();
+    Controls* controls = dynamic_cast<Controls*>(tutorial->tutorial_menu()->content());
     ASSERT_NE(controls, nullptr);
     for (const char* look : {"keyboard", "xbox", "playstation", "switch"}) {
         SCOPED_TRACE(look);
@@ -97,7 +98,7 @@ TEST_F(ControlsGalleryTest, TheControlsScreenInFourLooksAndBothModes) {
             if ((controls->mode == Controls::REMAP) != (std::string(mode) == "remap")) controls->_on_RemapButton_pressed();
             run(0.05);
             picture.draw(*tree, std::string("controls_") + look + "_" + mode + ".png");
-            expect_on_screen(tutorial->window(), picture);
+            expect_on_screen(tutorial->tutorial_menu(), picture);
         }
     }
     use_look("keyboard");
@@ -177,13 +178,13 @@ TEST_F(ControlsGalleryTest, EveryLanguageFitsTheSettingsTabsAndTheControlsScreen
         }
         window->ui_hide();
         run(0.4);
-        tutorial->ui_show(Tutorial::kControlsPanel);
+        tutorial->ui_show(Tutorial::CONTROLS, true);
         run(0.4);
-        Controls* controls = tutorial->controls();
+        Controls* controls = dynamic_cast<Controls*>(tutorial->tutorial_menu()->content());
         for (const char* mode : {"view", "remap"}) {
             if ((controls->mode == Controls::REMAP) != (std::string(mode) == "remap")) controls->_on_RemapButton_pressed();
             run(0.1);
-            out.push_back(tutorial->window()->get_size());
+            out.push_back(tutorial->tutorial_menu()->get_size());
             // The two columns side by side keep their width too (the pad column stands alone,
             // centred, so only the window bounds it).
             for (const char* name : {"ViewColumns", "KeyboardColumns"}) {
@@ -193,7 +194,7 @@ TEST_F(ControlsGalleryTest, EveryLanguageFitsTheSettingsTabsAndTheControlsScreen
             }
         }
         picture.draw(*tree, "controls_remap_" + locale + ".png");
-        expect_on_screen(tutorial->window(), picture);
+        expect_on_screen(tutorial->tutorial_menu(), picture);
         tutorial->ui_hide();
         run(0.4);
         return out;

@@ -11,6 +11,7 @@
 #include "UI/InputGlyphSet.h"
 #include "engine/gui/TextureButton.h"
 #include "UI/Tutorial.h"
+#include "UI/TutorialMenu.h"
 #include "Utils/GameActions.h"
 #include "Utils/GameUtils.h"
 #include "Utils/Keymaps.h"
@@ -199,17 +200,15 @@ TEST_F(ControlsTest, EveryRemapRowStartsOnAnAllowedKeyOfItsOwnUnlessLinked) {
     EXPECT_EQ(allowed, 69);
 }
 
-class TutorialTest : public ControlsTest {};
+class ControlsPanelTest : public ControlsTest {};
 
-TEST_F(TutorialTest, TheControlsPanelPausesHoldsTheGateAndIgnoresCancelWhileRemapping) {
+TEST_F(ControlsPanelTest, TheControlsPanelPausesHoldsTheGateAndIgnoresCancelWhileRemapping) {
     auto* tutorial = add(std::make_unique<Tutorial>());
-    tutorial->ui_show("ENERGY");
-    EXPECT_FALSE(tutorial->active);
-    tutorial->ui_show("CONTROLS");
+    tutorial->ui_show(Tutorial::CONTROLS, true);
     ASSERT_TRUE(tutorial->active);
     EXPECT_EQ(utils->get_menu_active(), "Tutorial");
     EXPECT_TRUE(tree->is_paused());
-    Controls* controls = tutorial->controls();
+    Controls* controls = dynamic_cast<Controls*>(tutorial->tutorial_menu()->content());
     ASSERT_NE(controls, nullptr);
     EXPECT_TRUE(controls->button_row()->is_visible());
     run(0.4);
@@ -225,7 +224,8 @@ TEST_F(TutorialTest, TheControlsPanelPausesHoldsTheGateAndIgnoresCancelWhileRema
     EXPECT_TRUE(tree->is_paused()) << "paused until the closing fade ends";
     run(0.4);
     EXPECT_FALSE(tree->is_paused());
-    EXPECT_EQ(tutorial->window(), nullptr);
+    EXPECT_EQ(tutorial->tutorial_menu(), nullptr);
+    EXPECT_EQ(tutorial->closing_count(), 0);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "UI/PopupAnswers.h"
 #include "UI/PopupControl.h"
 #include "UI/Settings.h"
-#include "UI/Tutorial.h"
 #include "Utils/Singleton.h"
 #include "engine/core/FileAccess.h"
 #include "engine/core/Json.h"
@@ -314,22 +313,6 @@ TEST_F(SettingsWindowTest, TheFrameRateFieldTakesNoCapOrThirtyToAThousand) {
              {"1000", 1000}, {"1001", 1000}, {"99999999999999999999", 1000}, {"fast", 77}, {"", 77}, {"60.5", 77}}) {
         EXPECT_EQ(SettingsWindow::fps_from_entry(entry, 77), fps) << entry;
     }
-}
-
-TEST_F(SettingsWindowTest, TheControlsButtonHandsOverToTheControlsPanel) {
-    start();
-    auto* tutorial = add(std::make_unique<Tutorial>());
-    window->ui_show();
-    run(SettingsWindow::kCooldownSeconds + 0.05);
-    window->controls_button()->pressed.emit();
-    EXPECT_TRUE(tutorial->active);
-    run(0.4);
-    EXPECT_FALSE(window->is_visible());
-    EXPECT_TRUE(tree->is_paused()) << "the panel holds the pause";
-    EXPECT_EQ(hidden, 1) << "the settings were written first";
-    tutorial->ui_hide();
-    run(0.4);
-    EXPECT_FALSE(tree->is_paused());
 }
 
 TEST_F(SettingsWindowTest, PageKeysWrapAndCancelCloses) {

@@ -101,12 +101,16 @@ TEST_F(ToolMenuTest, UnlockingTheLastToolShowsPlantingThenDresser) {
     tools->set_disabled({ToolMenu::HOE, ToolMenu::AXE});
     tools->erase_disabled(ToolMenu::HOE);
     seconds(ToolMenu::kTutorialSeconds + 0.1);
-    EXPECT_TRUE(tutorial->get_requested().empty());
+    EXPECT_EQ(tutorial_shown(), -1);
     tools->erase_disabled(ToolMenu::AXE);
     seconds(ToolMenu::kTutorialSeconds + 0.1);
-    EXPECT_EQ(tutorial->get_requested(), std::vector<std::string>{"PLANTING"});
+    EXPECT_EQ(tutorial_shown(), Tutorial::PLANTING);
+    // The wheel's second timer waits with the paused game while the panel is read.
     seconds(ToolMenu::kTutorialSeconds2);
-    EXPECT_EQ(tutorial->get_requested(), (std::vector<std::string>{"PLANTING", "DRESSER"}));
+    EXPECT_EQ(tutorial_shown(), Tutorial::PLANTING);
+    close_tutorial();
+    seconds(ToolMenu::kTutorialSeconds2);
+    EXPECT_EQ(tutorial_shown(), Tutorial::DRESSER);
 }
 
 TEST_F(ToolMenuTest, WaterStaysWithinTheCan) {

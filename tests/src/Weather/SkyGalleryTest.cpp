@@ -19,6 +19,7 @@
 #include "GameBoot.h"
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
+#include "UI/Settings.h"
 #include "Utils/Singleton.h"
 #include "Weather/Weather.h"
 #include "engine/app/Application.h"
@@ -89,6 +90,10 @@ protected:
         ProjectSettings::set("custom/debug/story_disabled", true);
         auto app = std::make_unique<Application>(options);
         boot_game(*app);
+        // The sky is the subject: no welcome panel pausing the island.
+        if (auto* settings = dynamic_cast<Settings*>(app->tree().get_singleton(Settings::kName))) {
+            settings->settings_data["tutorials"] = false;
+        }
         app->tree().add_singleton(std::make_unique<SkyGalleryKeys>());
         return app;
     }
