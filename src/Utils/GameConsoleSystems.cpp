@@ -9,6 +9,7 @@
 #include "Objects/GenericObject.h"
 #include "Objects/Plant.h"
 #include "Utils/SaveState.h"
+#include "Utils/SceneSwitcher.h"
 #include "Utils/Singleton.h"
 #include "engine/core/SceneTree.h"
 
@@ -133,6 +134,10 @@ void GameConsoleSystems::redraw_starfall() {
     clock->_on_DayCycle_end_starfall();
     clock->_on_DayCycle_maybe_starfall();
 }
+
+bool GameConsoleSystems::has_minigame() const { return singleton<SceneSwitcher>() != nullptr; }
+
+void GameConsoleSystems::launch_minigame() { singleton<SceneSwitcher>()->save_the_farm(); }
 
 bool GameConsoleSystems::is_home_island_ready() const {
     SceneTree* t = tree();
