@@ -12,6 +12,7 @@
 #include "Actor/Stats.h"
 #include "Data/ItemsDb.h"
 #include "Game.h"
+#include "Level/Basement.h"
 #include "Level/WorldGenerator.h"
 #include "Minigames/RodEzeRoruz/RodEzeRoruzEgg.h"
 #include "Minigames/RodEzeRoruz/RodEzeRoruzGame.h"
@@ -155,6 +156,40 @@ TEST_F(EggTripTest, TheBasketOpensTheEggGameAndTheIslandComesBackAsLeftWithTheSc
     EXPECT_EQ(keeper->chapters, 2) << "the singletons as the island was left";
     EXPECT_FALSE(clock->is_paused());
     EXPECT_EQ(read_bytes(SaveState::slot_path(0)), slot_before);
+}
+
+TEST_F(EggTripTest, ATripFromTheBasementComesBackBelowWithTheIndoorLook) {
+    auto* basement = dynamic_cast<Basement*>(tree->get_first_node_in_group(Basement::kGroup));
+    ASSERT_NE(basement, nullptr);
+    basement->enter_basement();
+    play(Basement::kFadeSeconds + Basement::kTransitionSeconds + Basement::kFadeSeconds + 0.2);
+    ASSERT_TRUE(basement->inside);
+    ASSERT_TRUE(clock->inbasement);
+    const Vector2 below = player()->get_global_position();
+
+    switcher->paw_and_watch();
+    play(kTransition);
+    ASSERT_NE(minigame(), nullptr);
+    switcher->restore_level();
+    for (int i = 0; i < 60 * 5 && switcher->has_snapshot(); ++i) frame();
+    play(SaveState::kLoadingMinimumSeconds + 0.5);
+
+    auto* rebuilt = dynamic_cast<Basement*>(tree->get_first_node_in_group(Basement::kGroup));
+    ASSERT_NE(rebuilt, nullptr);
+    ASSERT_NE(rebuilt, basement);
+    EXPECT_TRUE(rebuilt->inside) << "the room knows the player is below, so the way up and the rescue work";
+    EXPECT_TRUE(clock->inbasement);
+    EXPECT_EQ(player()->get_global_position(), below);
+    ASSERT_FALSE(tree->get_nodes_in_group("Clouds").empty());
+    for (Node* cloud : tree->get_nodes_in_group("Clouds")) {
+        const auto* item = dynamic_cast<CanvasItem*>(cloud);
+        EXPECT_TRUE(item && !item->is_visible()) << "no sky below";
+    }
+    // And the way up brings the outdoor look back.
+    rebuilt->exit_basement();
+    play(Basement::kFadeSeconds + Basement::kTransitionSeconds + Basement::kFadeSeconds + 0.2);
+    EXPECT_FALSE(rebuilt->inside);
+    EXPECT_FALSE(clock->inbasement);
 }
 
 }  // namespace
