@@ -11,6 +11,7 @@
 #include "Utils/SaveState.h"
 #include "Utils/SceneSwitcher.h"
 #include "Utils/Singleton.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/SceneTree.h"
 
 namespace qm {
@@ -135,7 +136,10 @@ void GameConsoleSystems::redraw_starfall() {
     clock->_on_DayCycle_maybe_starfall();
 }
 
-bool GameConsoleSystems::has_minigame() const { return singleton<SceneSwitcher>() != nullptr; }
+// The arena game, when this build has it.
+bool GameConsoleSystems::has_minigame() const {
+    return singleton<SceneSwitcher>() && SceneRegistry::has(SceneSwitcher::kVuzuZodIrevScene);
+}
 
 void GameConsoleSystems::launch_minigame() { singleton<SceneSwitcher>()->save_the_farm(); }
 
