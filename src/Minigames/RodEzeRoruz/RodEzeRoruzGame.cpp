@@ -14,6 +14,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Timer.h"
 #include "engine/core/Tween.h"
+#include "engine/gui/ColorRect.h"
 #include "engine/gui/LabelControl.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
@@ -44,6 +45,10 @@ constexpr stage::Point kScoreAt{186.0, 10.0};
 constexpr Vector2 kLabelSize{400.0, 48.0};
 constexpr Vector2 kGameOverSize{1000.0, 96.0};
 constexpr double kGameOverY = 70.0;
+// A band of the frame's plum, half see-through, under the game-over texts.
+constexpr Color kBannerColor{0x2b / 255.0, 0x21 / 255.0, 0x39 / 255.0, 0.6};
+constexpr double kBannerTop = 54.0;
+constexpr double kBannerHeight = 48.0;
 
 // The surprise eggs after a game: weight per hundred points, nothing weighing kNothingWeight.
 constexpr double kNothingWeight = 1000.0;
@@ -174,6 +179,11 @@ void RodEzeRoruzGame::build() {
     lives_label_->set_translate(false);
     score_label_ = label("ScoreLabel", at(kScoreAt.x, kScoreAt.y), kLabelSize, kLabelFontSize, HorizontalAlignment::Right);
     score_label_->set_translate(false);
+    banner_ = add_child(std::make_unique<ColorRect>("GameOverBanner"));
+    banner_->set_color(kBannerColor);
+    banner_->set_mouse_filter(MouseFilter::Ignore);
+    banner_->set_position(at(stage::kFrameWidth, kBannerTop));
+    banner_->set_size(at(stage::kWidth - 2.0 * stage::kFrameWidth, kBannerHeight));
     game_over_label_ = label("GameOverLabel", at(stage::kWidth / 2.0, kGameOverY) - kGameOverSize / 2.0, kGameOverSize,
                              kGameOverFontSize, HorizontalAlignment::Center);
     game_over_label_->set_text(kGameOverKey);
@@ -235,6 +245,7 @@ void RodEzeRoruzGame::_ready() {
     broken_left_->hide();
     broken_right_->hide();
     game_over_label_->hide();
+    banner_->hide();
     x_str = {1.0, 0.0};
     y_str = {0.0, 1.0};
     poses_->play("bottom_right");
@@ -366,6 +377,7 @@ void RodEzeRoruzGame::end_game() {
     play_sound(game_over_sound_);
     next_egg_timer_->stop();
     game_over_label_->show();
+    banner_->show();
     assigned_rewards = rewards_for(score, *dice_);
     if (SceneSwitcher* switcher = singleton<SceneSwitcher>()) switcher->rewards = assigned_rewards;
     game_overed.emit();

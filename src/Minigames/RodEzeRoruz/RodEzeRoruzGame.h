@@ -15,6 +15,7 @@ namespace qm {
 class AnimationPlayer;
 class Area;
 class AudioStreamPlayer;
+class ColorRect;
 class LabelControl;
 class RodEzeRoruzEgg;
 class Sprite;
@@ -151,6 +152,7 @@ private:
     LabelControl* lives_label_ = nullptr;
     LabelControl* score_label_ = nullptr;
     LabelControl* game_over_label_ = nullptr;
+    ColorRect* banner_ = nullptr;
     AnimationPlayer* poses_ = nullptr;
     AudioStreamPlayer* miss_sound_ = nullptr;
     AudioStreamPlayer* catch_sound_ = nullptr;

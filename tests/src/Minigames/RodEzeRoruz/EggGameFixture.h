@@ -15,6 +15,8 @@
 #include "Minigames/RodEzeRoruz/RodEzeRoruzMinigame.h"
 #include "UI/ConfirmationPopupMenu.h"
 #include "UI/PopupControl.h"
+#include "UI/Settings.h"
+#include "UI/SettingsWindow.h"
 #include "Utils/GameActions.h"
 #include "Utils/GameUtils.h"
 #include "Utils/SceneSwitcher.h"
@@ -61,6 +63,7 @@ protected:
         RodEzeRoruzMinigame::register_scene();
         ConfirmationPopupMenu::register_scene();
         utils = add(std::make_unique<GameUtils>());
+        settings = add(std::make_unique<Settings>());
         auto systems = std::make_unique<RecordingTripSystems>();
         trip = systems.get();
         trip->scenes = {SceneSwitcher::kRodEzeRoruzScene};
@@ -105,6 +108,7 @@ protected:
     }
 
     GameUtils* utils = nullptr;
+    Settings* settings = nullptr;
     SceneSwitcher* switcher = nullptr;
     RecordingTripSystems* trip = nullptr;
     Node* main = nullptr;

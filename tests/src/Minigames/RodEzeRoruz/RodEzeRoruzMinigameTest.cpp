@@ -81,6 +81,7 @@ TEST_F(RodEzeRoruzMinigameTest, ThePauseKeyAsksBeforeTheEndAndNoKeepsTheGameGoin
     action("ui_pause", true);
     action("ui_pause", false);
     ASSERT_NE(question(), nullptr);
+    EXPECT_FALSE(settings->window()->is_visible());
     EXPECT_TRUE(tree->is_paused()) << "the question holds the game";
     answer(false);
     EXPECT_FALSE(returning());
@@ -91,7 +92,8 @@ TEST_F(RodEzeRoruzMinigameTest, ThePauseKeyAsksBeforeTheEndAndNoKeepsTheGameGoin
     EXPECT_TRUE(utils->pause_disabled);
     action("ui_pause", true);
     action("ui_pause", false);
-    EXPECT_NE(question(), nullptr) << "asked again, never the settings";
+    EXPECT_NE(question(), nullptr) << "asked again";
+    EXPECT_FALSE(settings->window()->is_visible()) << "never the settings";
 }
 
 TEST_F(RodEzeRoruzMinigameTest, YesLeavesAtOnceWithoutRewardsBeforeTheEnd) {
