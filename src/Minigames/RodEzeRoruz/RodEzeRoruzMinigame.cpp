@@ -7,6 +7,7 @@
 #include "Utils/GameUtils.h"
 #include "Utils/SceneSwitcher.h"
 #include "Utils/Singleton.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Timer.h"
 #include "engine/gui/ColorRect.h"
@@ -175,8 +176,14 @@ void RodEzeRoruzMinigame::exit_mode() {
 
 void RodEzeRoruzMinigame::leave() {
     if (!input_on_) return;
+    SceneSwitcher* switcher = singleton<SceneSwitcher>();
+    // Started without an island behind it (a developer's road): there is nowhere to go back to.
+    if (!switcher || !switcher->has_snapshot()) {
+        Log::print("egg game: there is no island to go back to");
+        return;
+    }
     input_on_ = false;
-    if (SceneSwitcher* switcher = singleton<SceneSwitcher>()) switcher->restore_level();
+    switcher->restore_level();
 }
 
 void RodEzeRoruzMinigame::play_by_itself(double seconds) {
