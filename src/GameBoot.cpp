@@ -84,6 +84,11 @@
 #include "Utils/Package.h"
 #include "Utils/SFXPlayerNode.h"
 #include "Utils/SaveState.h"
+// The egg game and the trip to the minigames.
+#include "Minigames/RodEzeRoruz/RodEzeRoruzDebugRun.h"
+#include "Minigames/RodEzeRoruz/RodEzeRoruzEgg.h"
+#include "Minigames/RodEzeRoruz/RodEzeRoruzGame.h"
+#include "Minigames/RodEzeRoruz/RodEzeRoruzMinigame.h"
 #include "Weather/Lightning.h"
 #include "Weather/StarDrop.h"
 #include "Weather/WaterSplash.h"
@@ -116,6 +121,8 @@ void declare_project_settings() {
     ProjectSettings::declare("custom/arcade/max_enemies", 300.0);
     // Debug builds: the next this many levels each set sail a second after they load.
     ProjectSettings::declare("custom/debug/travel", 0.0);
+    // Debug builds: a round of the egg game that plays by itself for this many seconds (0: off).
+    ProjectSettings::declare(RodEzeRoruzDebugRun::kSetting, 0.0);
     WebLinks::declare_settings();
 }
 
@@ -182,6 +189,10 @@ void register_game_scenes() {
     SignController::register_scenes();
     ParkClockController::register_scene();
     ColorfulWheelController::register_scene();
+    // The egg game.
+    RodEzeRoruzMinigame::register_scene();
+    RodEzeRoruzGame::register_scene();
+    RodEzeRoruzEgg::register_scenes();
     // Last: a plain scene for every catalogue scene nothing else registered.
     PlaceableManagerInstancer::register_plain_scenes();
 }
@@ -218,7 +229,8 @@ void boot_game(Application& app) {
     app.tree().add_singleton(SceneRegistry::instance(GlobalModifiers::kSceneName));
     app.tree().add_singleton(std::make_unique<Package>());
     app.tree().add_singleton(std::make_unique<PlayerHouseTransferer>());
-    app.tree().add_singleton(std::make_unique<SceneSwitcher>());
+    auto* switcher = app.tree().add_singleton_as(std::make_unique<SceneSwitcher>());
+    if (std::unique_ptr<RodEzeRoruzDebugRun> eggs = RodEzeRoruzDebugRun::from_settings()) switcher->add_child(std::move(eggs));
     app.tree().add_singleton(std::make_unique<DustEmitter>());
     // Settings and controls: the console after ItemsDb and Settings (its item names are in the
     // player's language), the key maps once every action is declared.

@@ -3,7 +3,11 @@
 #include "Actor/Player.h"
 #include "Actor/PlayerLayers.h"
 #include "UI/Inventory.h"
+#include "UI/ScreenFader.h"
 #include "UI/ToolMenu.h"
+#include "Utils/ItemIds.h"
+#include "Utils/SceneSwitcher.h"
+#include "Utils/Singleton.h"
 #include "engine/core/Timer.h"
 #include "engine/physics/CollisionShape.h"
 
@@ -91,6 +95,12 @@ void PlayerInteractionArea::_on_Inventory_cell_click(const Value& item) {
     if (Inventory* linked = connected_.get()) {
         if (Inventory* backpack = inventory_.get()) backpack->transfer_item(item.value("id", ""), linked);
         return;
+    }
+    // The basket of eggs opens the egg game and stays in the backpack.
+    if (item.value("id", "") == ItemIds::eggs_minigame) {
+        const ScreenFader* fader = singleton<ScreenFader>();
+        SceneSwitcher* switcher = singleton<SceneSwitcher>();
+        if (switcher && !switcher->minigame && !(fader && fader->is_playing())) switcher->paw_and_watch();
     }
     use_item.emit(item);
 }

@@ -200,6 +200,17 @@ void Basement::_on_TransitionTimer_timeout() {
         switch_outside();
         return;
     }
+    switch_inside();
+}
+
+void Basement::arrive_inside() {
+    inside = true;
+    exiting = false;
+    switch_inside();
+}
+
+void Basement::switch_inside() {
+    Player* player = the_player();
     if (Weather* weather = singleton<Weather>()) weather->enter_basement();
     if (DayCycle* clock = singleton<DayCycle>()) clock->enter_basement();
     SceneTree* tree = get_tree();

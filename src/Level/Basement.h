@@ -44,6 +44,9 @@ public:
     // The rescue and the forced rest take a player who is below straight out, before they
     // move them: the outdoor look comes back at once, without a fade.
     void leave_at_once();
+    // A player who left for a minigame from below comes back below: the rebuilt room takes the
+    // indoor look again, as at an arrival.
+    void arrive_inside();
     Vector2 pick_lightning_position() override;
     void check_zuro_presence();
     void check_machine_state();
@@ -64,6 +67,7 @@ private:
     // screen faded; `arrive` runs behind the black screen.
     void start_trip(std::function<void()> arrive);
     void switch_outside();
+    void switch_inside();
     void set_drawn(bool on);
 
     Node2D* spawn_ = nullptr;

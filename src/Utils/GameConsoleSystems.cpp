@@ -9,7 +9,9 @@
 #include "Objects/GenericObject.h"
 #include "Objects/Plant.h"
 #include "Utils/SaveState.h"
+#include "Utils/SceneSwitcher.h"
 #include "Utils/Singleton.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/SceneTree.h"
 
 namespace qm {
@@ -133,6 +135,13 @@ void GameConsoleSystems::redraw_starfall() {
     clock->_on_DayCycle_end_starfall();
     clock->_on_DayCycle_maybe_starfall();
 }
+
+// The arena game, when this build has it.
+bool GameConsoleSystems::has_minigame() const {
+    return singleton<SceneSwitcher>() && SceneRegistry::has(SceneSwitcher::kVuzuZodIrevScene);
+}
+
+void GameConsoleSystems::launch_minigame() { singleton<SceneSwitcher>()->save_the_farm(); }
 
 bool GameConsoleSystems::is_home_island_ready() const {
     SceneTree* t = tree();

@@ -37,8 +37,8 @@ public:
     void run_day_end_and_wake_up() override;
     void redraw_starfall() override;
 
-    bool has_minigame() const override { return false; }
-    void launch_minigame() override {}
+    bool has_minigame() const override;
+    void launch_minigame() override;
     bool is_home_island_ready() const override;
     bool save_game() override;
     void set_game_paused(bool paused) override;

@@ -331,6 +331,12 @@ bool SaveState::save_state() {
         saved.emit();
         return true;
     }
+    // Without a level (on the way to a minigame and back) a save would lose the island.
+    SceneTree* tree = working_tree();
+    if (!tree || !tree->get_first_node_in_group(kLevelGroup)) {
+        Log::print("save: there is no island to save right now; the slot is left as it is");
+        return false;
+    }
     if (slot < 0 || slot >= kSlotCount) {
         Log::error("save: there is no slot " + std::to_string(slot));
         show_notice(kSaveFailedKey);

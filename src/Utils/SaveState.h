@@ -41,6 +41,8 @@ public:
     // The records the slot summaries read, by their registered scene names.
     static constexpr const char* kPlayerScene = "src/Actor/Player";
     static constexpr const char* kLevelScene = "src/Level/LevelGenerator";
+    // The level's group; with no node in it there is nothing to save.
+    static constexpr const char* kLevelGroup = "LevelGenerator";
     // A damaged file moved aside keeps its name with this added (and a number when taken).
     static constexpr const char* kDamagedSuffix = ".damaged";
     // Notices of the saves besides "UI_SAVING".
@@ -86,7 +88,8 @@ public:
     static std::string flags_path();
 
     // Writes the current slot and emits `saved`; a failed write, or a slot the last load found
-    // damaged, shows a notice instead and answers false.
+    // damaged, shows a notice instead and answers false. With no level it writes nothing and
+    // answers false.
     bool save_state();
     // Reads the current slot into `save_data`; always ends with `loaded`.
     void load_state();

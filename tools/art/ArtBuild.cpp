@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "tools/art/AnimalPainter.h"
 #include "tools/art/FoliagePainter.h"
+#include "tools/art/EggGamePainter.h"
 #include "tools/art/ControlsPainter.h"
 #include "tools/art/GlyphPainter.h"
 #include "tools/art/HousePainter.h"
@@ -93,6 +94,7 @@ bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) 
     for (auto& sheet : CodexPainter(palette_, sheets_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : FrontEndPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : ProductionPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
+    for (auto& sheet : EggGamePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     const fs::path data = data_dir.empty() ? fs::path(source_dir).parent_path().parent_path() / "data" : fs::path(data_dir);
     const fs::path database = data / "Quillmoor DB.json";
     std::string error;

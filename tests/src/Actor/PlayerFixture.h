@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "../AppFrame.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,18 +81,8 @@ protected:
         ServicesFixture::TearDown();
     }
 
-    // One frame as the application runs it: events in, a physics step, the process update.
-    void frame() {
-        Input& in = Input::get();
-        in.begin_frame();
-        in.flush_events(tree.get());
-        in.begin_physics_step();
-        PhysicsWorld::of(*tree).step(kFrame);
-        tree->physics_frame(kFrame);
-        in.begin_process();
-        tree->process_frame(kFrame);
-        tree->end_frame();
-    }
+    // One frame as the application runs it.
+    void frame() { app_frame(*tree, kFrame); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }

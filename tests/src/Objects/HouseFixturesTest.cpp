@@ -13,6 +13,7 @@
 #include "UI/DialogueBox.h"
 #include "Utils/Expansions.h"
 #include "Utils/SceneSwitcher.h"
+#include "../Utils/RecordingTripSystems.h"
 #include "engine/core/Timer.h"
 #include "engine/physics/KinematicBody.h"
 #include "engine/render/Sprite.h"
@@ -263,7 +264,10 @@ protected:
         HouseFixture::SetUp();
         ExclamationEmote::register_scene();
         Expansions::register_scene();
-        switcher = add(std::make_unique<SceneSwitcher>());
+        auto systems = std::make_unique<RecordingTripSystems>();
+        systems->scenes = {SceneSwitcher::kVuzuZodIrevScene};
+        trip = systems.get();
+        switcher = add(std::make_unique<SceneSwitcher>(std::move(systems)));
     }
     // The seasons as they stand when the game starts.
     void start_seasons(bool christmas) {
@@ -276,6 +280,7 @@ protected:
     }
     Expansions* seasons = nullptr;
     SceneSwitcher* switcher = nullptr;
+    RecordingTripSystems* trip = nullptr;
 };
 
 TEST_F(ArcadeMachineControllerTest, InTheChristmasWindowItComesOnTheFourthMorningWithAMarkUntilPlayed) {
@@ -297,12 +302,14 @@ TEST_F(ArcadeMachineControllerTest, InTheChristmasWindowItComesOnTheFourthMornin
     // A screen transition playing: no game.
     fader->fade_out();
     controller()->_on_ArcadeMachine_interact();
-    EXPECT_EQ(switcher->save_the_farm_calls, 0);
+    EXPECT_FALSE(switcher->minigame);
+    EXPECT_EQ(trip->count("lock_player"), 0);
     seconds(fader->duration_fade_out + 0.2);
     fader->fade_in();
     seconds(fader->duration_fade_out + 0.2);
     controller()->_on_ArcadeMachine_interact();
-    EXPECT_EQ(switcher->save_the_farm_calls, 1);
+    EXPECT_TRUE(switcher->minigame) << "the arena game is on its way";
+    EXPECT_EQ(trip->count("lock_player"), 1);
     EXPECT_TRUE(cabinet()->get_meta(ArcadeMachineController::kShownMeta).get<bool>());
 }
 

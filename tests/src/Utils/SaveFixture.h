@@ -83,6 +83,7 @@ public:
     TestLevel() : Node2D("LevelGenerator") {
         set_scene_file(SaveState::kLevelScene);
         add_to_group(SaveState::kPersistGroup);
+        add_to_group(SaveState::kLevelGroup);
         objects = add_child(std::make_unique<Node2D>("Objects"));
     }
 

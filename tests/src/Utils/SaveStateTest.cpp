@@ -105,6 +105,20 @@ TEST_F(SaveStateTest, SaveWritesOneEncryptedLineOfTheRecordsInTreeOrder) {
     EXPECT_EQ(nodes[3]["stock"], 2);
 }
 
+// On the way to a minigame and back there is no level: a save then would hold no island.
+TEST_F(SaveStateTest, WithNoLevelASaveWritesNothingAndTheSlotStaysAsItWas) {
+    add_crate("CrateA", 1, {16, 32});
+    ASSERT_TRUE(save->save_state());
+    const std::string before = read_bytes(dir.file("save_state.sav"));
+    level->free();
+    level = nullptr;
+    EXPECT_FALSE(save->save_state());
+    EXPECT_EQ(saves, 1) << "no saved signal for a refused save";
+    EXPECT_EQ(read_bytes(dir.file("save_state.sav")), before);
+    level = game->add_child(std::make_unique<TestLevel>());
+    EXPECT_TRUE(save->save_state()) << "with a level again it saves";
+}
+
 TEST_F(SaveStateTest, SavingShowsTheNoticeWhichFadesAndFreesItself) {
     ASSERT_TRUE(save->save_state());
     SavingMessage* notice = save->notice();
