@@ -24,6 +24,7 @@
 #include "Utils/ItemIds.h"
 #include "Utils/SFXPlayerNode.h"
 #include "Utils/SceneSwitcher.h"
+#include "engine/core/WeakRef.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEventKey.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -166,6 +167,8 @@ TEST_F(EggTripTest, ATripFromTheBasementComesBackBelowWithTheIndoorLook) {
     ASSERT_TRUE(basement->inside);
     ASSERT_TRUE(clock->inbasement);
     const Vector2 below = player()->get_global_position();
+    // The room left behind is freed; the new one may even take its address.
+    const WeakRef<Basement> left(basement);
 
     switcher->paw_and_watch();
     play(kTransition);
@@ -176,7 +179,7 @@ TEST_F(EggTripTest, ATripFromTheBasementComesBackBelowWithTheIndoorLook) {
 
     auto* rebuilt = dynamic_cast<Basement*>(tree->get_first_node_in_group(Basement::kGroup));
     ASSERT_NE(rebuilt, nullptr);
-    ASSERT_NE(rebuilt, basement);
+    ASSERT_EQ(left.get(), nullptr) << "the island is rebuilt, not kept";
     EXPECT_TRUE(rebuilt->inside) << "the room knows the player is below, so the way up and the rescue work";
     EXPECT_TRUE(clock->inbasement);
     EXPECT_EQ(player()->get_global_position(), below);
