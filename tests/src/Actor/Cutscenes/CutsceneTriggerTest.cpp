@@ -18,6 +18,8 @@ protected:
         basement->add_to_group(Basement::kGroup);
         basement->set_position({0.0, 4000.0});
         crate = level->add_child(std::make_unique<GenericObject>("SupplyCrate"));
+        // Away from the player, who walks in only where a test says.
+        crate->set_position({200.0, 0.0});
         crate->unlock_id = "e9TC3";
         crate->reward_id = ItemIds::wood_id;
     }
