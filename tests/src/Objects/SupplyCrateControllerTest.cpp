@@ -5,6 +5,7 @@
 #include "Objects/MachineBuilderController.h"
 #include "ProductionFixture.h"
 #include "UI/InventoryCell.h"
+#include "UI/PagingManager.h"
 #include "UI/SlotGridCell.h"
 #include "UI/SupplyCrateInventory.h"
 #include "Utils/GameUtils.h"
@@ -230,6 +231,23 @@ TEST_F(SupplyCrateTest, ATriggerIsNotGivenBackOnceTheMachineShowsThePart) {
     frames(2);
     EXPECT_FALSE(c->get_done_trigger()->is_area_enabled());
     EXPECT_FALSE(c->get_part_trigger()->is_area_enabled());
+}
+
+TEST_F(SupplyCrateTest, AllEightCellsShowAndTheBottomRowMeetsTheBackpack) {
+    SupplyCrateController* c = crate("jy39s");
+    open(c);
+    const std::vector<SlotGridCell*>& cells = c->get_inventory()->get_cells();
+    ASSERT_EQ(cells.size(), 8u);
+    EXPECT_EQ(cells[0]->get_name(), "Cell");
+    EXPECT_EQ(cells[4]->get_name(), "Cell5");
+    for (SlotGridCell* cell : cells) EXPECT_TRUE(cell->is_visible()) << "cells past the requirements show too";
+    const std::vector<InventoryCell*> top = backpack->get_paging_manager()->get_top_cells();
+    ASSERT_GE(top.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(top[i]->get_focus_neighbor(Side::Top), cells[4 + i]) << i;
+        EXPECT_EQ(cells[4 + i]->get_focus_neighbor(Side::Bottom), top[i]) << i;
+    }
+    EXPECT_EQ(label(c, 4), "") << "four requirements: the bottom row asks for nothing";
 }
 
 TEST_F(SupplyCrateTest, SavedSlotsAreReadAsEightSoundEntries) {
