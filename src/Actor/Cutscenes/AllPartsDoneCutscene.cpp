@@ -54,6 +54,19 @@ void AllPartsDoneCutscene::register_scene() {
 }
 
 void AllPartsDoneCutscene::_ready() {
+    // The scene hangs under its crate, which stops drawing while off screen: the credits go to
+    // the level (or the main scene) so they always show, and leave with the scene.
+    SceneTree* tree = get_tree();
+    Node* holder = tree ? tree->get_first_node_in_group("LevelGenerator") : nullptr;
+    if (!holder && tree) holder = tree->get_current_scene();
+    if (holder && holder != get_parent()) {
+        std::unique_ptr<Node> moved = remove_child(text_);
+        holder->add_child(std::move(moved));
+        WeakRef<AllPartsDoneText> credits(text_);
+        tree_exiting.connect(this, [credits] {
+            if (AllPartsDoneText* t = credits.get()) t->queue_free();
+        });
+    }
     started.connect(this, [] {
         if (DayCycle* clock = singleton<DayCycle>()) clock->pause();
     });
