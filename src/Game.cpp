@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "Actor/Cutscenes/CutsceneDebugRoad.h"
 #include "Actor/Cutscenes/OpeningCutscene.h"
 #include "Level/IslandTraveler.h"
 #include "Level/LevelsCollection.h"
@@ -209,7 +210,9 @@ void Game::load_level(int64_t world_seed, const std::string& world_label, int wi
     std::unique_ptr<LevelGenerator> level = make_level(is_temporary, biome);
     if (!level) return;
     OpeningCutscene* opening = nullptr;
-    if (!is_temporary && !skip_menus()) opening = add_scene<OpeningCutscene>(this, OpeningCutscene::kSceneName);
+    if (!is_temporary && (!skip_menus() || CutsceneDebugRoad::wants_opening())) {
+        opening = add_scene<OpeningCutscene>(this, OpeningCutscene::kSceneName);
+    }
     if (!opening) {
         traveler_->connect_level(enter_level(std::move(level), is_temporary));
         start_level(world_seed, world_label, width, height);

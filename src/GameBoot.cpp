@@ -1,6 +1,11 @@
 #include "GameBoot.h"
 
 #include "Actor/Cutscenes/OpeningCutscene.h"
+#include "Actor/Cutscenes/StoryCutscenes.h"
+#include "Objects/ChalkBoardController.h"
+#include "Objects/MachineBuilderController.h"
+#include "Objects/MachineScaffolding.h"
+#include "Objects/SupplyCrateController.h"
 #include "Data/CosmeticsDb.h"
 #include "Data/ItemsDb.h"
 #include "Actor/Bee.h"
@@ -118,6 +123,8 @@ void declare_project_settings() {
     // The story event a debug run starts on ("" for none).
     ProjectSettings::declare("custom/debug/story_event", "");
     ProjectSettings::declare("custom/debug/timeline", "");
+    // The cutscene a debug run with the menus skipped plays ("" for none).
+    ProjectSettings::declare("custom/debug/cutscene", "");
     ProjectSettings::declare("custom/arcade/max_enemies", 300.0);
     // Debug builds: the next this many levels each set sail a second after they load.
     ProjectSettings::declare("custom/debug/travel", 0.0);
@@ -193,6 +200,12 @@ void register_game_scenes() {
     RodEzeRoruzMinigame::register_scene();
     RodEzeRoruzGame::register_scene();
     RodEzeRoruzEgg::register_scenes();
+    // The story's cutscenes and the basement's restoration: crates, boards, machine, scaffolding.
+    story_cutscenes::register_scenes();
+    SupplyCrateController::register_scene();
+    ChalkBoardController::register_scene();
+    MachineBuilderController::register_scene();
+    MachineScaffolding::register_scene();
     // Last: a plain scene for every catalogue scene nothing else registered.
     PlaceableManagerInstancer::register_plain_scenes();
 }

@@ -81,6 +81,38 @@ bool Animation::add_key(int index, double time, const AnimationValue& value) {
     return true;
 }
 
+int Animation::find_value_track(const Node* target, const std::string& property) const {
+    if (!target) return -1;
+    const std::weak_ptr<void> life = node_lifetime(target);
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        const Track& t = tracks_[i];
+        if (t.is_method || !t.has_target || t.name != property || target_gone(t)) continue;
+        // The same node when neither lifetime orders before the other.
+        if (!t.target_life.owner_before(life) && !life.owner_before(t.target_life)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const AnimationValue* Animation::get_key_value(int index, size_t key) const {
+    const Track* t = track(index);
+    if (!t || t->is_method || key >= t->values.size()) return nullptr;
+    return &t->values[key].second;
+}
+
+bool Animation::set_key_value(int index, size_t key, const AnimationValue& value) {
+    Track* t = track(index);
+    if (!t || t->is_method || key >= t->values.size()) {
+        Log::error("Animation: no key " + std::to_string(key) + " on value track " + std::to_string(index));
+        return false;
+    }
+    if (value.index() != t->value_type) {
+        Log::error("Animation: a key of the wrong type for the track '" + t->name + "'");
+        return false;
+    }
+    t->values[key].second = value;
+    return true;
+}
+
 bool Animation::add_method_key(int index, double time, std::string name, std::function<void()> call) {
     Track* t = track(index);
     if (!t || !t->is_method) {

@@ -64,6 +64,14 @@ public:
     size_t get_track_count() const { return tracks_.size(); }
     size_t get_key_count(int track) const;
 
+    // The value track that writes `property` of `target` ("CameraPosition:position"), or -1.
+    int find_value_track(const Node* target, const std::string& property) const;
+    // The value of key `key` (in time order) of a value track, or nothing.
+    const AnimationValue* get_key_value(int track, size_t key) const;
+    // Replaces the value of key `key`, keeping its time. False (with a logged line) for a
+    // missing track or key, or a value of the wrong type.
+    bool set_key_value(int track, size_t key, const AnimationValue& value);
+
     // Writes every value track at `time`. Continuous tracks hold their first key's value
     // before it; discrete tracks write nothing before their first key.
     void apply_values(double time) const;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Actor/Cutscenes/CutsceneActor.h"
 #include "Actor/FootstepsWalker.h"
 #include "Level/Biome.h"
 #include "Objects/PickableObject.h"
@@ -51,7 +52,7 @@ class ToolMenu;
 // every tool hit first with the cell and then to the world object standing there. It also
 // sleeps, crafts, holds items, shows what it received, links the backpack to the world and
 // saves itself.
-class Player : public KinematicBody, public Persistent, public FootstepsWalker {
+class Player : public KinematicBody, public Persistent, public FootstepsWalker, public CutsceneActor {
 public:
     static constexpr const char* kSceneName = "src/Actor/Player";
     static constexpr const char* kGroup = "Player";
@@ -146,11 +147,11 @@ public:
     void exit_action();
     void stop_moving() { velocity = {}; }
     void exit_action_and_stop();
-    void travel_state(const std::string& name);
+    void travel_state(const std::string& name) override;
     bool is_facing_target(const Vector2& target) const;
     bool is_in_improved_action() const;
     Vector2 get_walk_direction() const;
-    void update_blend_position(const Vector2& direction);
+    void update_blend_position(const Vector2& direction) override;
     // The ground kind the level sets (footsteps).
     void on_biome(Biome biome) { on_biome_value = biome; }
     Biome get_biome() const { return on_biome_value; }

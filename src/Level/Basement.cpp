@@ -3,8 +3,14 @@
 #include "Actor/Player.h"
 #include "GameWorldState.h"
 #include "Level/DayCycle.h"
+#include "Level/LevelGenerator.h"
 #include "Level/Storyline.h"
+#include "Actor/Cutscenes/CutsceneTrigger.h"
 #include "Objects/BasementEntranceController.h"
+#include "Objects/ChalkBoardController.h"
+#include "Objects/MachineBuilderController.h"
+#include "Objects/MachineScaffolding.h"
+#include "Objects/SupplyCrateController.h"
 #include "Objects/FixtureAreas.h"
 #include "Objects/GenericObject.h"
 #include "UI/ScreenFader.h"
@@ -90,20 +96,13 @@ Basement::Basement() : Node2D("Basement") {
     lunas_room->set_tileset(TileSet::get_data(kTiles));
     lunas_room->set_collision_layer(0);
     lunas_room->set_z_index(-1);
-    for (int x = 8; x < 11; ++x) lunas_room->set_cell(x, 2, RUG);
-    auto* machine = add_child(std::make_unique<Node2D>("Machine"));
-    machine->set_position(room_cell(3, 4));
-    machine->add_child(std::make_unique<Node2D>("MachineBuilder"));
-    scaffolding_ = machine->add_child(std::make_unique<Node2D>("MachineScaffolding"));
-    scaffolding_->add_to_group("MachineScaffolding");
-    scaffolding_->hide();
+    for (int x = 15; x < 18; ++x) lunas_room->set_cell(x, 5, RUG);
+    add_child(std::make_unique<Node2D>("Machine"));
     auto* characters = add_child(std::make_unique<Node2D>("Characters"));
     auto* walk = characters->add_child(std::make_unique<Area>("ZuroWalkArea"));
     walk->set_collision_layer(0);
     walk->set_collision_mask(0);
-    auto* trigger = characters->add_child(std::make_unique<Area>("ZuroMeetingCutsceneTrigger"));
-    trigger->set_collision_layer(0);
-    trigger->set_collision_mask(0);
+    furnish();
 
     spawn_ = add_child(std::make_unique<Node2D>("PlayerSpawnPosition"));
     spawn_->set_position(room_cell(kStairsColumn, kRoomHeight - 3));
@@ -130,6 +129,46 @@ Basement::Basement() : Node2D("Basement") {
     notifier_->set_rect(Rect2(0.0, 0.0, kRoomWidth * kTile, kRoomHeight * kTile));
 }
 
+// The restoration: the machine with its scaffolding, a crate and its board for each bundle,
+// the meeting trigger across the room and the set-up trigger over its floor.
+void Basement::furnish() {
+    auto* machine = get_node_as<Node2D>("Machine");
+    machine->set_position(kMachineAt);
+    machine_ = machine->add_child(MachineBuilderController::make_machine());
+    scaffolding_ = machine->add_child(std::make_unique<MachineScaffolding>());
+    auto* supplies = get_node("Supplies");
+    auto* boards = get_node("ChalkBoards");
+    for (const CratePlace& place : kCrates) {
+        GenericObject* crate = supplies->add_child(SupplyCrateController::make_crate(place.bundle, place.part, place.reward));
+        crate->add_to_group("CrateRoom" + std::to_string(place.room) + "Group");
+        crate->set_position(room_cell(place.x, place.y));
+        GenericObject* board = boards->add_child(ChalkBoardController::make_board(place.bundle));
+        board->add_to_group("ChalkBoardRoom" + std::to_string(place.room) + "Group");
+        board->set_position(room_cell(place.x + 1, place.y));
+    }
+    auto* characters = get_node("Characters");
+    meeting_trigger_ = characters->add_child(
+        std::make_unique<CutsceneTrigger>("ZuroMeetingCutsceneTrigger", CutsceneTrigger::ZURO_MEETING, kMeetingExtents));
+    meeting_trigger_->set_position(kMeetingAt);
+    setup_trigger_ = add_child(std::make_unique<CutsceneTrigger>(
+        "BasementSetupCutsceneTrigger", CutsceneTrigger::BASEMENT_SETUP,
+        Vector2{(kRoomWidth - 2) * kTile / 2.0, (kRoomHeight - 2) * kTile / 2.0}));
+    setup_trigger_->add_to_group(kSetupTriggerGroup);
+    setup_trigger_->set_position(kRoomsCentre);
+    setup_trigger_->enabled = false;
+}
+
+void Basement::show_furnishing() {
+    SceneTree* tree = get_tree();
+    if (!tree) return;
+    for (const char* group : {"SupplyCrate", "ChalkBoard"}) {
+        for (Node* n : tree->get_nodes_in_group(group)) {
+            if (auto* object = dynamic_cast<GenericObject*>(n); object && object->hidden) object->disable_hidden();
+        }
+    }
+    check_machine_state();
+}
+
 void Basement::_ready() {
     transition_timer_->timeout.connect(this, [this] { _on_TransitionTimer_timeout(); });
     exit_->interact.connect(this, [this] { _on_Exit_interact(); });
@@ -139,6 +178,23 @@ void Basement::_ready() {
     notifier_->screen_entered.connect(this, [this] { set_drawn(true); });
     notifier_->screen_exited.connect(this, [this] { set_drawn(false); });
     set_drawn(false);
+    for (Node* n = get_parent(); n; n = n->get_parent()) {
+        if (auto* level = dynamic_cast<LevelGenerator*>(n)) {
+            level->end_loading.connect(this, [this] { restore_crate_triggers(); });
+            break;
+        }
+    }
+}
+
+// Triggers are not saved: a crate completed before the save whose part was not revealed yet
+// (the forced rest or the morning save can fall in between) gets its trigger back.
+void Basement::restore_crate_triggers() {
+    const auto* builder = machine_->get_node_as<MachineBuilderController>(MachineBuilderController::kNodeName);
+    for (Node* crate : get_node("Supplies")->get_children()) {
+        if (auto* controller = crate->get_node_as<SupplyCrateController>(SupplyCrateController::kNodeName)) {
+            controller->restore_trigger(builder);
+        }
+    }
 }
 
 void Basement::set_drawn(bool on) {
@@ -255,15 +311,17 @@ Vector2 Basement::pick_lightning_position() {
 
 void Basement::check_machine_state() {
     const Storyline* story = singleton<Storyline>();
-    // The machine is never finished until its builder comes (it is not in the game yet).
-    if (story && story->basement_setup && !scaffolding_->is_visible()) scaffolding_->show();
+    const auto* builder = machine_->get_node_as<MachineBuilderController>(MachineBuilderController::kNodeName);
+    if (story && story->basement_setup && scaffolding_->hidden && !(builder && builder->is_fully_built())) {
+        scaffolding_->disable_hidden();
+    }
 }
 
 void Basement::check_zuro_presence() {
     Storyline* story = singleton<Storyline>();
     if (!story) return;
     if (story->zuro_met) {
-        if (auto* trigger = get_node_as<Area>("Characters/ZuroMeetingCutsceneTrigger")) trigger->set_monitoring(false);
+        meeting_trigger_->disable_area();
     }
     SceneTree* tree = get_tree();
     auto* zuro = dynamic_cast<CanvasItem*>(tree ? tree->get_first_node_in_group("Zuro") : nullptr);

@@ -1,10 +1,14 @@
 #pragma once
+#include <array>
+
 #include "Weather/LightningTarget.h"
 #include "engine/core/Node2D.h"
 
 namespace qm {
 
 class Area;
+class CutsceneTrigger;
+class MachineScaffolding;
 class AudioStreamPlayer;
 class GenericObject;
 class Timer;
@@ -25,11 +29,41 @@ public:
     // Thunder heard below strikes within this reach of the room's middle.
     static constexpr double kLightningReach = 1000.0;
     static constexpr Vector2 kLightningCentre{96.0, 80.0};
-    // The room: 12 x 9 cells of flagstones inside brick walls, the stairs up in the bottom row.
-    static constexpr int kRoomWidth = 12;
-    static constexpr int kRoomHeight = 9;
-    static constexpr int kStairsColumn = 6;
+    // The room: 20 x 11 cells of flagstones inside brick walls, the stairs up in the bottom row.
+    static constexpr int kRoomWidth = 20;
+    static constexpr int kRoomHeight = 11;
+    static constexpr int kStairsColumn = 10;
     static constexpr const char* kTiles = "assets/houses/basement";
+
+    // --- the restoration's furnishing ---
+    // The machine stands in the middle of the back of the room; the view of the set-up rests
+    // over the rooms' middle.
+    static constexpr Vector2 kMachineAt{168.0, 72.0};
+    static constexpr Vector2 kRoomsCentre{160.0, 88.0};
+    // One supply crate of the four rooms, with its chalk board beside it on the same bundle.
+    struct CratePlace {
+        int room;
+        int x;
+        int y;
+        const char* bundle;
+        const char* part;
+        const char* reward;
+    };
+    static constexpr std::array<CratePlace, 9> kCrates{{
+        {1, 2, 3, "xZZuw", "e9TC3", "2ocAS"},
+        {1, 5, 3, "03evL", "hIsWp", "tFoU0"},
+        {1, 2, 5, "jy39s", "tm2MU", "085nz"},
+        {2, 14, 3, "m_WR1", "CHf1u", "Oyk-I"},
+        {2, 17, 3, "3x56w", "QWD_R", "IQQyJ"},
+        {3, 14, 7, "hidww", "qQ4bl", "2aJgV"},
+        {3, 17, 7, "1VF3i", "ZVOm9", "g4lAx"},
+        {4, 2, 8, "v0sXr", "UrOV1", "7KDsO"},
+        {4, 5, 8, "HTxwB", "Jx22f", "vsNt7"},
+    }};
+    // The meeting trigger: a band across the room the player crosses on the way in.
+    static constexpr Vector2 kMeetingAt{160.0, 104.0};
+    static constexpr Vector2 kMeetingExtents{144.0, 8.0};
+    static constexpr const char* kSetupTriggerGroup = "BasementSetupCutsceneTrigger";
 
     Basement();
 
@@ -60,7 +94,13 @@ public:
     Area* get_exit_area() const { return exit_area_; }
     Timer* get_exit_timer() const { return exit_timer_; }
     Timer* get_transition_timer() const { return transition_timer_; }
-    Node2D* get_scaffolding() const { return scaffolding_; }
+    MachineScaffolding* get_scaffolding() const { return scaffolding_; }
+    GenericObject* get_machine() const { return machine_; }
+    CutsceneTrigger* get_meeting_trigger() const { return meeting_trigger_; }
+    CutsceneTrigger* get_setup_trigger() const { return setup_trigger_; }
+    // The debug island that is never saved starts with the room set up: everything shown.
+    void show_furnishing();
+    void restore_crate_triggers();
 
 private:
     // Steps 1, 2 and 4 of a trip: pausing blocked, the hatch sound, the player held and the
@@ -77,7 +117,12 @@ private:
     GenericObject* exit_ = nullptr;
     Timer* exit_timer_ = nullptr;
     Area* exit_area_ = nullptr;
-    Node2D* scaffolding_ = nullptr;
+    void furnish();
+
+    MachineScaffolding* scaffolding_ = nullptr;
+    GenericObject* machine_ = nullptr;
+    CutsceneTrigger* meeting_trigger_ = nullptr;
+    CutsceneTrigger* setup_trigger_ = nullptr;
     VisibilityNotifier2D* notifier_ = nullptr;
 };
 

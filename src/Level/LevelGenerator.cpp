@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "Actor/Cutscenes/ArriveToIslandCutscene.h"
+#include "Actor/Cutscenes/CutsceneDebugRoad.h"
+#include "Actor/Cutscenes/StoryCutscenes.h"
 #include "Actor/Player.h"
 #include "Actor/PlayerCamera.h"
 #include "Actor/Stats.h"
@@ -330,6 +333,7 @@ void LevelGenerator::hide_loading() {
         story->level_ready(this);
     }
     end_loading.emit();
+    CutsceneDebugRoad::play_level_cutscene(*this);
 }
 
 void LevelGenerator::finalize_world() {
@@ -342,8 +346,39 @@ void LevelGenerator::finalize_world() {
 void LevelGenerator::advance_cycle() { cycle_helper_->advance_cycle(); }
 
 void LevelGenerator::opening_cutscene() {
-    // The arrival cutscenes come with the story; the tutorial follows them.
-    tutorial_timer_->start();
+    // The boat sails in with the player, who then steps ashore and walks home; the welcome
+    // tutorial follows.
+    SceneTree* tree = get_tree();
+    auto* boat = dynamic_cast<Node2D*>(tree ? tree->get_first_node_in_group(Boat::kGroup) : nullptr);
+    Player* p = player();
+    if (!p || !boat) {
+        tutorial_timer_->start();
+        return;
+    }
+    Cutscene* island = play_cutscene(ArriveToIslandCutscene::kSceneName, boat->get_global_position());
+    if (!island) {
+        tutorial_timer_->start();
+        return;
+    }
+    island->finished.connect(this, [this] {
+        Player* walker = player();
+        Cutscene* home = walker ? play_cutscene(story_cutscenes::kArriveToHome, walker->get_global_position()) : nullptr;
+        if (!home) {
+            tutorial_timer_->start();
+            return;
+        }
+        home->finished.connect(this, [this] { tutorial_timer_->start(); });
+    });
+}
+
+Cutscene* LevelGenerator::play_cutscene(const std::string& scene, const Vector2& origin) {
+    std::unique_ptr<Cutscene> made = SceneRegistry::instance_as<Cutscene>(scene);
+    Player* p = player();
+    if (!made || !p) return nullptr;
+    made->set_cutscene_origin(origin);
+    made->actor_paths[0] = p->get_path();
+    made->capture_positions();
+    return add_child(std::move(made));
 }
 
 void LevelGenerator::_on_WorldGenerator_finished() {

@@ -20,6 +20,7 @@
 
 namespace qm {
 
+class Cutscene;
 class Camera2D;
 class PlayerLevelStats;
 class AudioStreamPlayer;
@@ -116,8 +117,11 @@ public:
     // The level's daily step (the regrowth): at each day end, once when a new island is
     // finished and once after a save is restored.
     void advance_cycle() override;
-    // The arrival cutscenes (they come with the story).
+    // The arrival cutscenes of a new home island, then the welcome tutorial.
     void opening_cutscene();
+    // A level cutscene with the player as its first actor, added to the level; null when the
+    // scene or the player is missing.
+    Cutscene* play_cutscene(const std::string& scene, const Vector2& origin);
 
     // --- lookups ---
     // The cells constructions may use: the island plus a margin, halves not rounded.

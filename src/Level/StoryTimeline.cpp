@@ -1,7 +1,9 @@
 #include "Level/StoryTimeline.h"
 
+#include "Actor/Cutscenes/CutsceneTrigger.h"
 #include "Actor/Player.h"
 #include "GameWorldState.h"
+#include "Level/Basement.h"
 #include "Level/DayCycle.h"
 #include "Level/Storyline.h"
 #include "Level/StorylineEvent/FirstFoggyDayEvent.h"
@@ -9,6 +11,7 @@
 #include "Level/StorylineEvent/LostToolsEvent.h"
 #include "Level/StorylineEvent/StarfallCallEvent.h"
 #include "Level/StorylineEvent/StarfallEvent.h"
+#include "Objects/BasementEntranceController.h"
 #include "Objects/PickableTool.h"
 #include "Utils/GameUtils.h"
 #include "Utils/ItemIds.h"
@@ -64,6 +67,16 @@ void StoryTimeline::advance_timeline(const std::string& timeline_name) {
         story->crafting_learned = true;
     } else if (timeline_name == "starfall_call") {
         story->basement_unlocked = true;
+        for (Node* n : tree->get_nodes_in_group(BasementEntranceController::kGroup)) {
+            if (auto* entrance = n->get_node_as<BasementEntranceController>(BasementEntranceController::kNodeName)) {
+                entrance->unlock_basement();
+            }
+        }
+    } else if (timeline_name == "zuro_report") {
+        // The report's end sets the basement up: its trigger covers the room's floor.
+        for (Node* n : tree->get_nodes_in_group(Basement::kSetupTriggerGroup)) {
+            if (auto* trigger = dynamic_cast<CutsceneTrigger*>(n)) trigger->enable_area();
+        }
     } else if (timeline_name == "meet_zuro") {
         story->zuro_met = true;
     } else if (timeline_name == "basement_setup") {

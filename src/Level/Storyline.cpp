@@ -5,6 +5,7 @@
 
 #include "Actor/Player.h"
 #include "GameWorldState.h"
+#include "Level/Basement.h"
 #include "Level/DayCycle.h"
 #include "Level/StoryAchievements.h"
 #include "Level/StoryCounters.h"
@@ -315,11 +316,15 @@ void Storyline::try_start_level_check() {
     delay_check_timer_->start();
 }
 
-// A debug island that is never saved starts with the basement set up. Showing the companion and
-// the basement's scaffolding, crates and boards comes with those objects.
+// A debug island that is never saved starts with the basement set up: its crates, boards and
+// scaffolding are shown. Showing the companion comes with her.
 void Storyline::debug_unlock_basement() {
     zuro_met = true;
     basement_setup = true;
+    SceneTree* tree = get_tree();
+    if (auto* basement = dynamic_cast<Basement*>(tree ? tree->get_first_node_in_group(Basement::kGroup) : nullptr)) {
+        basement->show_furnishing();
+    }
 }
 
 void Storyline::on_delay_check_timeout() {

@@ -4,16 +4,20 @@
 #include "Level/Houses/HouseFixtures.h"
 #include "Level/Storyline.h"
 #include "Objects/GenericObject.h"
+#include "Objects/ProductionScene.h"
 #include "Utils/SaveState.h"
 #include "Utils/Singleton.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneTree.h"
+#include "engine/core/Timer.h"
 #include "engine/render/Sprite.h"
 
 namespace qm {
 
 BasementEntranceController::BasementEntranceController() : Node(kNodeName) {
-    spawn_ = add_child(std::make_unique<Node2D>("PlayerSpawnPosition"));
+    roll_timer_ = add_child(std::make_unique<Timer>("RollTimer", kRollSeconds, true));
+    ready_timer_ = add_child(std::make_unique<Timer>("ReadyTimer", kReadySeconds, true));
+    ready_timer_->set_autostart(true);
 }
 
 std::unique_ptr<GenericObject> BasementEntranceController::make_entrance() {
@@ -25,7 +29,12 @@ std::unique_ptr<GenericObject> BasementEntranceController::make_entrance() {
     root->restore_position = false;
     root->set_sprite(root->add_child(HouseFixtures::fixture_sprite(kFlatFrame)));
     auto* controller = root->add_child(std::make_unique<BasementEntranceController>());
+    // The points hang on the root, so they move with the carpet (the controller has no place).
+    controller->spawn_ = root->add_child(std::make_unique<Node2D>("PlayerSpawnPosition"));
     controller->spawn_->set_position({kSpawnOffsetX, 0.0});
+    controller->exclamation_position_ = root->add_child(std::make_unique<Node2D>("ExclamationPosition"));
+    controller->exclamation_position_->set_position(kExclamationOffset);
+    controller->roll_sound_ = production_scene::add_sound(*root, "RollSound", kRollSound);
     return root;
 }
 
@@ -38,6 +47,7 @@ Sprite* BasementEntranceController::carpet() const {
 
 void BasementEntranceController::_ready() {
     if (GenericObject* r = root()) r->interact.connect(this, [this] { _on_BasementEntrance_interact(); });
+    roll_timer_->timeout.connect(this, [this] { accessible = true; });
 }
 
 bool BasementEntranceController::is_rolled() const {
@@ -47,17 +57,26 @@ bool BasementEntranceController::is_rolled() const {
 
 void BasementEntranceController::_on_BasementEntrance_interact() {
     const Storyline* story = singleton<Storyline>();
-    const bool story_off = !story || ProjectSettings::get_bool("custom/debug/story_disabled");
     if (story && story->basement_disabled) return;
+    const bool story_off = !story || ProjectSettings::get_bool("custom/debug/story_disabled");
     if (!story_off && !story->basement_unlocked) return;
-    SceneTree* tree = get_tree();
-    auto* basement = dynamic_cast<Basement*>(tree ? tree->get_first_node_in_group(Basement::kGroup) : nullptr);
-    if (!basement) return;
-    if (Sprite* s = carpet()) s->set_frame(kRolledFrame);
-    basement->enter_basement();
+    if (!roll_timer_->is_stopped()) return;
+    if (!accessible) {
+        if (Sprite* s = carpet()) s->set_frame(kRolledFrame);
+        production_scene::play(roll_sound_);
+        roll_timer_->start();
+    } else if (ready_timer_->is_stopped()) {
+        SceneTree* tree = get_tree();
+        if (auto* basement = dynamic_cast<Basement*>(tree ? tree->get_first_node_in_group(Basement::kGroup) : nullptr)) {
+            basement->enter_basement();
+        }
+    }
 }
 
+void BasementEntranceController::unlock_basement() {}
+
 void BasementEntranceController::roll_back() {
+    accessible = false;
     if (Sprite* s = carpet()) s->set_frame(kFlatFrame);
 }
 

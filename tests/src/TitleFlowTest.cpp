@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Actor/Cutscenes/OpeningCutscene.h"
+#include "UI/CutsceneSkipButton.h"
 #include "Level/Storyline.h"
 #include "Game.h"
 #include "Level/LevelFixture.h"
@@ -233,16 +234,18 @@ TEST_F(TitleFlow, FromAnEmptySlotToTheDefaultWorldThenBackToItsSave) {
     EXPECT_TRUE(tree->is_paused());  // the pop-out still runs
     run(0.3, kFrame);
     EXPECT_FALSE(tree->is_paused());
-    // The opening card first, the new island held back behind it; the pick used up.
+    // The opening storyboard first, the new island held back behind it; the pick used up.
     run(0.1, kFrame);
     ASSERT_NE(opening(), nullptr);
     EXPECT_EQ(worlds->picked, 0);
     EXPECT_EQ(screen<MainMenu>(), nullptr);
     ASSERT_NE(main_scene()->current_level(), nullptr);
     EXPECT_FALSE(main_scene()->current_level()->is_inside_tree());
-    run(OpeningCutscene::kSkipDelaySeconds, kFrame);
-    tap("ui_accept");
-    run(0.1, kFrame);
+    // Holding the skip key ends the storyboard under the scene-change cover.
+    press("ui_skip_cutscene");
+    run(CutsceneSkipButton::kHoldSeconds + 0.1, kFrame);
+    release("ui_skip_cutscene");
+    run(2.0, kFrame);
     EXPECT_EQ(opening(), nullptr);
     run_until_generated();
     LevelGenerator* level = main_scene()->current_level();
@@ -255,7 +258,7 @@ TEST_F(TitleFlow, FromAnEmptySlotToTheDefaultWorldThenBackToItsSave) {
     EXPECT_EQ(save_count, 1);
     EXPECT_TRUE(FileAccess::file_exists(SaveState::slot_path(0)));
 
-    // Back to the title; the filled slot is restored, with no opening card.
+    // Back to the title; the filled slot is restored, with no opening storyboard.
     main_scene()->back_to_title();
     run(0.1, kFrame);
     ASSERT_NE(screen<Splash>(), nullptr);

@@ -78,7 +78,7 @@ private:
     DataFolderFixture folder_;
 };
 
-constexpr int ITEMS = 0, PLANTS = 1, CRAFTS = 4, SEEDLINGS = 12;
+constexpr int ITEMS = 0, PLANTS = 1, CRAFTS = 4, SUPPLY_BUNDLES = 7, SEEDLINGS = 12;
 
 TEST(ContentCheckTest, ShippedDataPasses) {
     const auto faults =
@@ -211,6 +211,33 @@ const BrokenCase BROKEN_CASES[] = {
      "crafts \"rcp01\": economy: the product sells for 100"},
     {"CookingLosesMoney", [](ContentFixture& f) { f.db[10]["crop1"] = {{"produce", "Hy8Ni"}}; },
      "recipes \"crop1\": economy: the product sells for no more than the input"},
+    // A supply crate has eight cells, one a requirement, and adds an item into every cell that
+    // names it.
+    {"BundleOfNineRequirements",
+     [](ContentFixture& f) {
+         std::string list = "[";
+         for (int i = 0; i < 9; ++i) list += std::string(i ? ", " : "") + "{\"id\": \"Hy8Ni\", \"count\": 1}";
+         f.db[SUPPLY_BUNDLES]["bund1"] = {{"name", "ITEM_STONE"}, {"requirements", list + "]"}};
+     },
+     "is not a list of 1 to 8 requirements"},
+    {"BundleOfAnUnknownItem",
+     [](ContentFixture& f) {
+         f.db[SUPPLY_BUNDLES]["bund1"] = {{"name", "ITEM_STONE"}, {"requirements", "[{\"id\": \"gone6\", \"count\": 2}]"}};
+     },
+     "the required item \"gone6\" has no record in items"},
+    {"BundleCountBelowOne",
+     [](ContentFixture& f) {
+         f.db[SUPPLY_BUNDLES]["bund1"] = {{"name", "ITEM_STONE"}, {"requirements", "[{\"id\": \"Hy8Ni\", \"count\": 0}]"}};
+     },
+     "a requirement is not {\"id\": item id, \"count\": whole count}"},
+    {"BundleNamesAnItemTwice",
+     [](ContentFixture& f) {
+         f.db[SUPPLY_BUNDLES]["bund1"] = {
+             {"name", "ITEM_STONE"},
+             {"requirements", "[{\"id\": \"Hy8Ni\", \"count\": 2}, {\"id\": \"8c-jn\", \"count\": 1}, "
+                              "{\"id\": \"Hy8Ni\", \"count\": 3}]"}};
+     },
+     "supply_bundles \"bund1\": the item \"Hy8Ni\" is required twice"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ContentCheckFaultTest, ::testing::ValuesIn(BROKEN_CASES),

@@ -23,6 +23,7 @@
 #include "tools/art/ProceduralArt.h"
 #include "tools/art/ProductionPainter.h"
 #include "tools/art/DialoguePainter.h"
+#include "tools/art/OpeningPainter.h"
 #include "tools/art/StoryPainter.h"
 #include "tools/art/CodexPainter.h"
 #include "tools/art/SignPainter.h"
@@ -90,6 +91,7 @@ bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) 
     sheets_.push_back(GlyphPainter(palette_).paint());
     for (auto& sheet : ControlsPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : StoryPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
+    for (auto& sheet : OpeningPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : TitlePainter(palette_, sheets_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : CodexPainter(palette_, sheets_).paint_all()) sheets_.push_back(std::move(sheet));
     for (auto& sheet : FrontEndPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));

@@ -607,6 +607,7 @@ private:
             fault(f, SUPPLY_BUNDLES, key, "field \"requirements\" is not a list of 1 to 8 requirements");
             return;
         }
+        std::set<std::string> named;
         for (const auto& req : *list) {
             if (!req.is_object() || !req.contains("id") || !req["id"].is_string() || !req.contains("count") ||
                 !is_whole(req["count"]) || req["count"].get<double>() < 1) {
@@ -615,6 +616,8 @@ private:
             }
             const std::string id = req["id"].get<std::string>();
             if (!has(ITEMS, id)) fault(f, SUPPLY_BUNDLES, key, "the required item " + quoted(id) + " has no record in items");
+            // A crate adds an item into every slot that names it: each item once a bundle.
+            if (!named.insert(id).second) fault(f, SUPPLY_BUNDLES, key, "the item " + quoted(id) + " is required twice");
         }
     }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "tools/sound/ActionSounds.h"
+#include "tools/sound/BasementSounds.h"
 #include "tools/sound/CreatureSounds.h"
 #include "tools/sound/InterfaceSounds.h"
 #include "tools/sound/MinigameSounds.h"
@@ -46,6 +47,7 @@ bool SoundCatalog::load(const std::string& score_dir) {
     InterfaceSounds::add(entries_);
     ActionSounds::add(entries_);
     WorldSounds::add(entries_);
+    BasementSounds::add(entries_);
     CreatureSounds::add(entries_);
     MinigameSounds::add(entries_);
     PlayerSounds::add(entries_);

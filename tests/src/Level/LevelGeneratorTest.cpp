@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Actor/Cutscenes/ArriveToIslandCutscene.h"
+#include "Actor/Cutscenes/StoryCutscenes.h"
 #include "Actor/Player.h"
 #include "Actor/PlayerCamera.h"
 #include "Actor/Stats.h"
+#include "Objects/Boat.h"
 #include "Effects/BuffNumber.h"
 #include "GlobalModifiers.h"
 #include "Level/FencesTileMap.h"
@@ -116,6 +119,29 @@ TEST_F(LevelGeneratorTest, WithMenusSkippedTheTutorialTimerStartsAfterTheSave) {
     EXPECT_EQ(save_count, 1);
     EXPECT_FALSE(timer_running_at_save);
     EXPECT_FALSE(level->tutorial_timer()->is_stopped());
+}
+
+TEST_F(LevelGeneratorTest, ANewHomeIslandOpensWithTheBoatsArrivalThenTheWalkHomeThenTheTutorial) {
+    story_cutscenes::register_scenes();
+    Boat::register_scene();
+    LevelGenerator* level = generate(1039447118, 20, 20);
+    run(0.2, kFrame);
+    auto* boat = dynamic_cast<Node2D*>(tree->get_first_node_in_group(Boat::kGroup));
+    ASSERT_NE(boat, nullptr);
+    auto* island = dynamic_cast<ArriveToIslandCutscene*>(level->find_child("ArriveToIslandCutscene", false));
+    ASSERT_NE(island, nullptr);
+    const Vector2 moored = island->cutscene_origin;
+    EXPECT_EQ(island->get_boat_home(), moored) << "the scene starts from the boat's moorings";
+    EXPECT_NE(boat->get_global_position(), moored) << "out at sea with the player";
+    EXPECT_TRUE(level->tutorial_timer()->is_stopped());
+    run(ArriveToIslandCutscene::kLength + 0.2, kFrame);
+    EXPECT_EQ(level->find_child("ArriveToIslandCutscene", false), nullptr);
+    EXPECT_EQ(boat->get_global_position(), moored) << "the boat back at its moorings";
+    ASSERT_NE(level->find_child("ArriveToHomeCutscene", false), nullptr);
+    EXPECT_TRUE(level->tutorial_timer()->is_stopped());
+    run(3.2, kFrame);
+    EXPECT_EQ(level->find_child("ArriveToHomeCutscene", false), nullptr);
+    EXPECT_FALSE(level->tutorial_timer()->is_stopped()) << "the welcome tutorial follows";
 }
 
 TEST_F(LevelGeneratorTest, ATemporaryIslandNeverSaves) {
