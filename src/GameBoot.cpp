@@ -22,6 +22,10 @@
 #include "Actor/Fish.h"
 #include "Level/PlayerHouseTransferer.h"
 #include "Utils/SceneSwitcher.h"
+// The arena minigame.
+#include "Minigames/MinigameDebugRoad.h"
+#include "Minigames/VuzuZodIrev/VuzuZodIrevGlobals.h"
+#include "Minigames/VuzuZodIrev/VuzuZodIrevScenes.h"
 #include "Level/Storyline.h"
 #include "Objects/LightSource.h"
 #include "Level/Houses/HouseStyle.h"
@@ -112,10 +116,12 @@ void declare_project_settings() {
     // The story event a debug run starts on ("" for none).
     ProjectSettings::declare("custom/debug/story_event", "");
     ProjectSettings::declare("custom/debug/timeline", "");
-    ProjectSettings::declare("custom/arcade/max_enemies", 300.0);
+    ProjectSettings::declare("custom/arcade/max_enemies", 150.0);
     // Debug builds: the next this many levels each set sail a second after they load.
     ProjectSettings::declare("custom/debug/travel", 0.0);
     WebLinks::declare_settings();
+    // The arena minigame: the debug road into a minigame.
+    MinigameDebugRoad::declare_settings();
 }
 
 void register_game_scenes() {
@@ -182,6 +188,9 @@ void register_game_scenes() {
     ParkClockController::register_scene();
     ColorfulWheelController::register_scene();
     // Last: a plain scene for every catalogue scene nothing else registered.
+    // The arena minigame.
+    vuzuzodirev::register_scenes();
+
     PlaceableManagerInstancer::register_plain_scenes();
 }
 
@@ -219,6 +228,8 @@ void boot_game(Application& app) {
     app.tree().add_singleton(std::make_unique<PlayerHouseTransferer>());
     app.tree().add_singleton(std::make_unique<SceneSwitcher>());
     app.tree().add_singleton(std::make_unique<DustEmitter>());
+    // The arena minigame.
+    app.tree().add_singleton(std::make_unique<VuzuZodIrevGlobals>());
     // Settings and controls: the console after ItemsDb and Settings (its item names are in the
     // player's language), the key maps once every action is declared.
     app.tree().add_singleton(std::make_unique<DebugConsole>());
