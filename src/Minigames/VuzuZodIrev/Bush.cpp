@@ -1,6 +1,7 @@
 #include "Minigames/VuzuZodIrev/Bush.h"
 
 #include "Minigames/VuzuZodIrev/ArenaLayers.h"
+#include "Minigames/VuzuZodIrev/ArenaSound.h"
 #include "Minigames/VuzuZodIrev/Enemy.h"
 #include "Minigames/VuzuZodIrev/RewardMaterial.h"
 #include "engine/audio/AudioStreamPlayer2D.h"
@@ -35,14 +36,8 @@ Bush::Bush() : Node2D("Bush") {
     use_area_->set_collision_layer(ArenaLayers::kBushUse);
     use_area_->set_collision_mask(ArenaLayers::kPlayerHitbox);
     use_area_->add_child(std::make_unique<CollisionShape>("CollisionShape", Shape2D::circle(kUseRadius)));
-    auto sound = [this](const char* name, const char* file) {
-        auto* s = add_child(std::make_unique<AudioStreamPlayer2D>(name));
-        s->load_stream(file);
-        s->set_bus("SFX");
-        return s;
-    };
-    impact_sound_ = sound("ImpactSound", kImpactSound);
-    destroy_sound_ = sound("DestroySound", kDestroySound);
+    impact_sound_ = add_sound(*this, "ImpactSound", kImpactSound);
+    destroy_sound_ = add_sound(*this, "DestroySound", kDestroySound);
 
     animation_ = add_child(std::make_unique<AnimationPlayer>());
     Animation& use = animation_->add_animation("use", kUseSeconds);

@@ -67,12 +67,12 @@ EndScreen::EndScreen(bool is_won) : Control(is_won ? "Won" : "Lost"), won(is_won
     mood.add_key(hop, kCharacterSeconds, Vector2{ArenaUi::kScreenWidth / 2.0, 250.0});
 
     score_label_ = add_child(ArenaUi::label("ScoreLabel", 56));
-    score_label_->set_position({0.0, 400.0});
+    score_label_->set_position({0.0, 370.0});
     score_label_->set_size({ArenaUi::kScreenWidth, 80.0});
     score_label_->set_align(HorizontalAlignment::Center);
     button_ = add_child(std::make_unique<Button>("Button"));
     button_->set_text(kButtonKey);
-    button_->set_position({(ArenaUi::kScreenWidth - kButtonWidth) / 2.0, 540.0});
+    button_->set_position({(ArenaUi::kScreenWidth - kButtonWidth) / 2.0, 470.0});
     button_->set_size({kButtonWidth, kButtonHeight});
     button_->set_focus_mode(FocusMode::All);
     stay_timer_ = add_child(std::make_unique<Timer>("StayVisibleTimer", kStayVisibleSeconds, true));

@@ -6,6 +6,7 @@
 #include "Actor/Stats.h"
 #include "Effects/DamageNumber.h"
 #include "Minigames/VuzuZodIrev/ArenaLayers.h"
+#include "Minigames/VuzuZodIrev/ArenaSound.h"
 #include "Minigames/VuzuZodIrev/HPBar.h"
 #include "Minigames/VuzuZodIrev/Hurtbox.h"
 #include "Minigames/VuzuZodIrev/Player.h"
@@ -127,15 +128,9 @@ Enemy::Enemy(const SlimeKind& kind) : KinematicBody(kind.scene), kind_(kind) {
     despawned_timer_ = add_child(std::make_unique<Timer>("DespawnedTimer", kDespawnSeconds, true));
     slain_timer_ = add_child(std::make_unique<Timer>("SlainTimer", kSlainSeconds, true));
 
-    auto sound = [this](const char* name, const char* file) {
-        auto* s = add_child(std::make_unique<AudioStreamPlayer2D>(name));
-        s->load_stream(file);
-        s->set_bus("SFX");
-        return s;
-    };
-    attack_sound_ = sound("AttackSound", kAttackSound);
-    walk_sound_ = sound("WalkSound", kWalkSound);
-    charge_sound_ = sound("ChargeSound", kChargeSound);
+    attack_sound_ = add_sound(*this, "AttackSound", kAttackSound);
+    walk_sound_ = add_sound(*this, "WalkSound", kWalkSound);
+    charge_sound_ = add_sound(*this, "ChargeSound", kChargeSound);
     build_animations();
 }
 
@@ -378,17 +373,22 @@ void Enemy::hit(Hurtbox* area) {
     if (SFXPlayerNode* sfx = singleton<SFXPlayerNode>()) sfx->switch_small();
     knockback = direction_of(get_global_position() - area->get_global_position()) * strength;
     stats_->set_health(stats_->get_health() - damage);
-    auto number = SceneRegistry::instance_as<DamageNumber>(DamageNumber::kSceneName);
-    if (number) {
+    if (auto number = SceneRegistry::instance_as<DamageNumber>(DamageNumber::kSceneName)) {
         number->value = static_cast<int>(damage);
         number->get_label()->set_color(main_color);
-        number->set_position(damage_position_->get_global_position());
+        // The arena is seen five times closer than the island: the number stands in a holder
+        // that draws it at a size that reads, and goes with it.
+        auto holder = std::make_unique<Node2D>("DamageNumberHolder");
+        holder->set_scale({kNumberScale, kNumberScale});
+        Node2D* keeper = holder.get();
+        number->tree_exiting.connect(keeper, [keeper] { keeper->queue_free(); });
+        holder->add_child(std::move(number));
         SceneTree* tree = get_tree();
         Node* container = tree ? tree->get_first_node_in_group(kMaterialsGroup) : nullptr;
-        if (!container) number->set_position(damage_position_->get_position());
+        holder->set_position(container ? damage_position_->get_global_position() : damage_position_->get_position());
         WeakRef<Node> into(container ? container : this);
-        auto held = std::make_shared<std::unique_ptr<DamageNumber>>(std::move(number));
-        if (SceneTree* tree = get_tree()) {
+        auto held = std::make_shared<std::unique_ptr<Node2D>>(std::move(holder));
+        if (tree) {
             tree->call_deferred([into, held] {
                 if (Node* parent = into.get()) parent->add_child(std::move(*held));
             });

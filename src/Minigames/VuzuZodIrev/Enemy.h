@@ -71,6 +71,8 @@ public:
     static constexpr double kBoxRadius = 6.0;
     static constexpr double kSoftRadius = 6.0;
     static constexpr double kMaxKnockback = 300.0;
+    // Damage numbers at a quarter of their size, so they read at the arena's close view.
+    static constexpr double kNumberScale = 0.3;
     // Scene waits and clip lengths.
     static constexpr double kSpawnActivateMax = 1.0;
     static constexpr double kAppearSeconds = 0.5;

@@ -4,6 +4,7 @@
 #include "engine/physics/Area.h"
 
 namespace qm {
+class CollisionShape;
 class Stats;
 }
 
@@ -14,6 +15,11 @@ namespace qm::vuzuzodirev {
 class Hurtbox : public Area {
 public:
     explicit Hurtbox(std::string name = "Hurtbox") : Area(std::move(name)) {}
+
+    // A weapon's hurt circle of `radius` under `parent`, meeting the slimes' hit boxes only;
+    // `shape` receives its collision shape, switched off when `starts_off`.
+    static Hurtbox* add_weapon_hurtbox(Node& parent, double radius, bool starts_off = false,
+                                       CollisionShape** shape = nullptr);
 
     WeakRef<Stats> stats;
 

@@ -6,8 +6,12 @@
 #include "Minigames/VuzuZodIrev/Player.h"
 #include "Minigames/VuzuZodIrev/RewardMaterial.h"
 #include "Minigames/VuzuZodIrev/VuzuZodIrevMinigame.h"
+#include "Minigames/VuzuZodIrev/Weapons/AngryCloud.h"
 #include "Minigames/VuzuZodIrev/Weapons/AuraWeapon.h"
 #include "Minigames/VuzuZodIrev/Weapons/CazyPot.h"
+#include "Minigames/VuzuZodIrev/Weapons/MoaiTai.h"
+#include "Minigames/VuzuZodIrev/Weapons/PoisonShroom.h"
+#include "Minigames/VuzuZodIrev/Weapons/RandomStuff.h"
 #include "Minigames/VuzuZodIrev/Weapons/Starfire.h"
 
 namespace qm::vuzuzodirev {
@@ -22,6 +26,10 @@ void register_scenes() {
     AuraWeapon::register_scenes();
     CazyPot::register_scene();
     Starfire::register_scene();
+    AngryCloud::register_scene();
+    MoaiTai::register_scene();
+    PoisonShroom::register_scene();
+    RandomStuff::register_scene();
 }
 
 }  // namespace qm::vuzuzodirev

@@ -37,11 +37,8 @@ AuraWeapon::AuraWeapon(const char* name, G::UpgradeTypes type, const Table& tabl
     visual_ = add_child(std::make_unique<Node2D>("VisualContainer"));
     Sprite* picture = visual_->add_child(WeaponLook::sprite("Sprite", frame));
     picture->set_modulate({1.0, 1.0, 1.0, 0.7});
-    hurtbox_ = visual_->add_child(std::make_unique<Hurtbox>());
+    hurtbox_ = Hurtbox::add_weapon_hurtbox(*visual_, kRadius);
     hurtbox_->stats = get_stats();
-    hurtbox_->set_collision_layer(ArenaLayers::kWeaponHurtbox);
-    hurtbox_->set_collision_mask(0);
-    hurtbox_->add_child(std::make_unique<CollisionShape>("CollisionShape", Shape2D::circle(kRadius)));
     timer_ = add_child(std::make_unique<Timer>("PersistentDamageTimer", 0.5, false));
     animation_ = add_child(std::make_unique<AnimationPlayer>());
     // A slow breathing of the ring: it swells and turns.

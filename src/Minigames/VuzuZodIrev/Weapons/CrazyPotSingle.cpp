@@ -12,12 +12,8 @@
 namespace qm::vuzuzodirev {
 
 CrazyPotSingle::CrazyPotSingle(std::string name) : Node2D(std::move(name)) {
-    add_child(WeaponLook::sprite("Sprite", WeaponLook::POT));
-    hurtbox_ = add_child(std::make_unique<Hurtbox>());
-    hurtbox_->set_collision_layer(ArenaLayers::kWeaponHurtbox);
-    hurtbox_->set_collision_mask(0);
-    shape_ = hurtbox_->add_child(std::make_unique<CollisionShape>("CollisionShape", Shape2D::circle(kRadius)));
-    shape_->set_disabled(true);
+    add_child(WeaponLook::sprite("Sprite", WeaponLook::POT))->set_scale({kPictureScale, kPictureScale});
+    hurtbox_ = Hurtbox::add_weapon_hurtbox(*this, kRadius, true, &shape_);
     timer_ = add_child(std::make_unique<Timer>("PersistentDamageTimer", kPeriod, false));
     hide();
 }

@@ -18,6 +18,8 @@ class CrazyPotSingle : public Node2D {
 public:
     static constexpr double kRadius = 6.0;
     static constexpr double kPeriod = 0.5;
+    // The pot's picture, smaller than the sheet's frame.
+    static constexpr double kPictureScale = 0.5;
 
     explicit CrazyPotSingle(std::string name);
 

@@ -2,6 +2,7 @@
 
 #include "Actor/Stats.h"
 #include "Minigames/VuzuZodIrev/ArenaLayers.h"
+#include "Minigames/VuzuZodIrev/ArenaSound.h"
 #include "Minigames/VuzuZodIrev/Hurtbox.h"
 #include "Minigames/VuzuZodIrev/Weapons/WeaponLook.h"
 #include "engine/audio/AudioStreamPlayer2D.h"
@@ -22,15 +23,9 @@ StarfireShard::StarfireShard() : Node2D("StarfireShard") {
     shard->set_scale({kPictureScale, kPictureScale});
     glow->hide();
     shard->hide();
-    hurtbox_ = add_child(std::make_unique<Hurtbox>());
-    hurtbox_->set_collision_layer(ArenaLayers::kWeaponHurtbox);
-    hurtbox_->set_collision_mask(0);
-    shape_ = hurtbox_->add_child(std::make_unique<CollisionShape>("CollisionShape", Shape2D::circle(kRadius)));
-    shape_->set_disabled(true);
+    hurtbox_ = Hurtbox::add_weapon_hurtbox(*this, kRadius, true, &shape_);
     delay_timer_ = add_child(std::make_unique<Timer>("DelayTimer", 1.0, true));
-    sound_ = add_child(std::make_unique<AudioStreamPlayer2D>("DropSound"));
-    sound_->load_stream(kSound);
-    sound_->set_bus("SFX");
+    sound_ = add_sound(*this, "DropSound", kSound);
 
     animation_ = add_child(std::make_unique<AnimationPlayer>());
     Animation& drop = animation_->add_animation("drop", kDropSeconds);
