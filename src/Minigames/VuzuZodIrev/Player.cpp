@@ -88,7 +88,8 @@ Player::Player() : KinematicBody("Player") {
     hit_clip.add_method_key(calls, kHitSeconds, "end_invulnerability", [this] { end_invulnerability(); });
     const int blink = hit_clip.add_value_track(CanvasProperties::modulate_alpha(sprite_));
     for (int i = 0; i <= 6; ++i) hit_clip.add_key(blink, i * kHitSeconds / 6.0, i % 2 == 0 ? 1.0 : 0.35);
-    Animation& load_clip = hit_animation_->add_animation(kLoadInAnimation, kLoadInSeconds);
+    camera_animation_ = add_child(std::make_unique<AnimationPlayer>("CameraAnimationPlayer"));
+    Animation& load_clip = camera_animation_->add_animation(kLoadInAnimation, kLoadInSeconds);
     const int zoom = load_clip.add_value_track<Vector2>(this, "Camera:zoom",
                                                         [this](const Vector2& z) { camera_->set_zoom(z); });
     load_clip.add_key(zoom, 0.0, Vector2{kLoadInZoomFrom, kLoadInZoomFrom});
@@ -131,7 +132,7 @@ void Player::_ready() {
     travel_state("Idle");
 }
 
-void Player::play_load_in() { hit_animation_->play(kLoadInAnimation); }
+void Player::play_load_in() { camera_animation_->play(kLoadInAnimation); }
 
 void Player::_physics_process(double delta) {
     if (slain) return;

@@ -142,6 +142,7 @@ private:
     Camera2D* camera_ = nullptr;
     Sprite* sprite_ = nullptr;
     AnimationPlayer* hit_animation_ = nullptr;
+    AnimationPlayer* camera_animation_ = nullptr;
     Timer* camera_load_timer_ = nullptr;
     FootstepsSound* footsteps_ = nullptr;
     std::map<const Area*, ConnectionId> attackers_;
