@@ -117,6 +117,12 @@ void Level::generate() {
         }
     }
     land_->update_bitmask_region();
+    collect_spawn_points();
+    world_ready.emit();
+}
+
+void Level::collect_spawn_points() {
+    spawn_points.clear();
     debris_->clear();
     Random& random = Random::global();
     for (const Vector2i& cell : land_->get_used_cells()) {
@@ -128,7 +134,6 @@ void Level::generate() {
         spawn_points.push_back(cell);
         if (random.randi() % 10 > 5) debris_->set_cell(cell, static_cast<int>(random.randi() % kDebrisTiles));
     }
-    world_ready.emit();
 }
 
 int Level::get_wave_time_left() const {

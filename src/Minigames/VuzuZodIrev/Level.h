@@ -60,6 +60,9 @@ public:
     int get_wave_time_left() const;
     // The island from `seed`; emits `world_ready`.
     void generate();
+    // The land cells whose eight neighbours are land, in the land map's order, four in ten of
+    // them with debris.
+    void collect_spawn_points();
 
     TileMap* land_map() const { return land_; }
     TileMap* debris_map() const { return debris_; }
