@@ -119,9 +119,12 @@ Enemy::Enemy(const SlimeKind& kind) : KinematicBody(kind.scene), kind_(kind) {
 
     damage_position_ = add_child(std::make_unique<Node2D>("DamagePosition"));
     damage_position_->set_position({0.0, -10.0 * r});
-    hp_bar_ = add_child(std::make_unique<HPBar>());
-    hp_bar_->set_position({0.0, -14.0 * r});
-    hp_bar_->hide();
+    // Only the big slimes carry a health bar: a crowd of small ones stays light.
+    if (kind.show_hp_bar) {
+        hp_bar_ = add_child(std::make_unique<HPBar>());
+        hp_bar_->set_position({0.0, -14.0 * r});
+        if (hp_bar_) hp_bar_->hide();
+    }
 
     spawn_activate_timer_ = add_child(std::make_unique<Timer>("SpawnActivateTimer", 1.0, true));
     charge_timer_node_ = add_child(std::make_unique<Timer>("ChargeTimer", 1.0, true));
@@ -212,9 +215,11 @@ void Enemy::_ready() {
     stats_->max_health = std::round(stats_->max_health * toughness_multiplier);
     stats_->damage = std::round(stats_->damage * toughness_multiplier);
     stats_->set_health(stats_->max_health);
-    hp_bar_->set_max(stats_->max_health);
-    hp_bar_->set_value(stats_->get_health());
-    if (show_hp_bar) stats_->health_chaged.connect(this, [this](double h) { hp_bar_->set_value(h); });
+    if (hp_bar_) {
+        hp_bar_->set_max(stats_->max_health);
+        hp_bar_->set_value(stats_->get_health());
+        if (show_hp_bar) stats_->health_chaged.connect(this, [this](double h) { hp_bar_->set_value(h); });
+    }
     stats_->health_depleted.connect(this, [this] { _on_Stats_health_depleted(); });
     hitbox_->area_entered.connect(this, [this](Area* area) { _on_Hitbox_area_entered(area); });
     hitbox_->area_exited.connect(this, [this](Area* area) { _on_Hitbox_area_exited(area); });
@@ -234,7 +239,7 @@ void Enemy::_ready() {
 
 void Enemy::_on_SpawnActivateTimer_timeout() {
     travel("appear");
-    if (show_hp_bar) hp_bar_->show();
+    if (show_hp_bar && hp_bar_) hp_bar_->show();
     charge_sound_->play();
     set_physics_process(true);
 }
@@ -403,7 +408,7 @@ void Enemy::_on_Stats_health_depleted() {
     dead_ = true;
     charging = in_charging = false;
     target_position.reset();
-    hp_bar_->hide();
+    if (hp_bar_) hp_bar_->hide();
     if (VuzuZodIrevGlobals* globals = singleton<VuzuZodIrevGlobals>())
         globals->set_current_score(globals->get_current_score() + slay_score);
     travel("Slay");
@@ -438,7 +443,7 @@ void Enemy::_on_SlainTimer_timeout() {
 void Enemy::despawn() {
     if (!active) return;
     despawning = true;
-    hp_bar_->hide();
+    if (hp_bar_) hp_bar_->hide();
     travel("despawn");
     despawned_timer_->start();
 }
