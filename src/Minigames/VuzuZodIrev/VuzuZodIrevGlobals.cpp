@@ -66,10 +66,11 @@ Value VuzuZodIrevGlobals::assign_rewards() {
     for (const RewardTier& tier : reward_tiers()) {
         if (current_score_ < tier.threshold) break;
         draws = tier.draws;
-        for (const auto& [id, weight] : tier.entries) {
+        for (const auto& entry : tier.entries) {
+            const std::string id = entry.first;
             auto found = std::find_if(bag.begin(), bag.end(), [&id](const auto& e) { return e.first == id; });
-            if (found != bag.end()) found->second = weight;
-            else bag.emplace_back(id, weight);
+            if (found != bag.end()) found->second = entry.second;
+            else bag.emplace_back(id, entry.second);
         }
     }
     Random& random = Random::global();

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioStreamPlayer.h"
 #include "engine/core/Timer.h"
 #include "engine/gui/BaseButton.h"
+#include "engine/gui/Button.h"
 #include "engine/gui/LabelControl.h"
 
 namespace qm::test {
@@ -179,6 +180,20 @@ TEST_F(VuzuZodIrevMinigameTest, ClosingTheSettingsKeepsADialogPausedAndFocused) 
     tree->set_paused(false);
     play(kFrame);
     EXPECT_TRUE(tree->is_paused());
+}
+
+TEST_F(VuzuZodIrevMinigameTest, ClosingTheSettingsOverAnEndScreenKeepsItPausedAndFocused) {
+    SettingsWindow* window = settings->window();
+    minigame->menu()->deactivate();
+    for (EndScreen* screen : {minigame->lost(), minigame->won()}) {
+        screen->activate();
+        screen->button()->release_focus();
+        tree->set_paused(false);
+        window->ui_hidden.emit();
+        EXPECT_TRUE(tree->is_paused());
+        EXPECT_TRUE(screen->button()->has_focus());
+        screen->hide();
+    }
 }
 
 TEST_F(VuzuZodIrevMinigameTest, TheLastRerollMovesTheFocusAndDisablesTheButton) {
