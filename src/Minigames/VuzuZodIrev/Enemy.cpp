@@ -51,7 +51,7 @@ const std::vector<SlimeKind>& Enemy::kinds() {
     // Values rise from the green slime to the king; the gold one wanders and is worth chasing.
     static const std::vector<SlimeKind> table{
         {"GreenSlime", 0, rgb(0x97cc5a), 10, false, false, false, 0, 0.0, 10.0,
-         3, 1, 30, 4, 10, 0, 0, {1, 0}, 1.0},
+         3, 1, 26, 4, 10, 0, 0, {1, 0}, 1.0},
         {"BlueSlime", 1, rgb(0x7f8ce0), 20, false, false, false, 0, 0.0, 10.0,
          6, 2, 36, 4, 10, 10, 0, {2, 1}, 1.0},
         {"RedSlime", 2, rgb(0xc24a4a), 40, false, false, true, 64, 3.0, 4.0,

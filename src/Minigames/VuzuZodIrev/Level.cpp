@@ -23,7 +23,9 @@
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/FillRect.h"
 #include "engine/render/YSort.h"
+#include "engine/render/TextureCache.h"
 #include "engine/tilemap/TileMap.h"
+#include "engine/tilemap/TileSet.h"
 
 namespace qm::vuzuzodirev {
 
@@ -31,6 +33,23 @@ namespace {
 constexpr int kUiLayer = 4;
 constexpr int kDebrisTiles = 12;
 constexpr Color kFlash{0xf6 / 255.0, 0xf0 / 255.0, 0xe4 / 255.0, 0.0};
+constexpr int kDebrisPerSet = 6;
+constexpr const char* kSecondDebrisPicture = "assets/tileset_land_debris_grass.png";
+
+// The arena's twelve debris tiles: the sand set's six, then the grass set's six.
+std::shared_ptr<TileSet> arena_debris() {
+    static const std::shared_ptr<TileSet> set = [] {
+        std::shared_ptr<TileSet> sand = LevelTileSets::debris(Biome::SAND);
+        const std::shared_ptr<TileSet> grass = LevelTileSets::debris(Biome::GRASS);
+        std::shared_ptr<Texture> picture = TextureCache::instance().get(kSecondDebrisPicture);
+        if (!sand || !grass || !picture) return sand;
+        auto merged = std::make_shared<TileSet>(*sand);
+        for (int i = 0; i < kDebrisPerSet; ++i)
+            if (grass->has_tile(i)) merged->create_tile(kDebrisPerSet + i, picture, grass->get_region(i, 0));
+        return merged;
+    }();
+    return set;
+}
 }  // namespace
 
 Level::Level() : Node2D("Level") {
@@ -45,7 +64,7 @@ Level::Level() : Node2D("Level") {
     land_ = add_child(std::make_unique<TileMap>("LandTileMap"));
     land_->set_tileset(LevelTileSets::land(Biome::SAND));
     debris_ = add_child(std::make_unique<TileMap>("LandDebrisTileMap"));
-    debris_->set_tileset(LevelTileSets::debris(Biome::SAND));
+    debris_->set_tileset(arena_debris());
 
     ysort_ = add_child(std::make_unique<YSort>());
     auto* materials = ysort_->add_child(std::make_unique<Node2D>("Materials"));

@@ -60,7 +60,7 @@ public:
     static constexpr double kLoadInSeconds = 1.5;
     static constexpr double kLoadInZoomFrom = 0.35;
     static constexpr double kCameraZoom = 0.2;
-    static constexpr double kHitSeconds = 0.6;
+    static constexpr double kHitSeconds = 0.8;
     static constexpr double kWalkFrameSeconds = 0.12;
 
     Player();

@@ -20,7 +20,7 @@ class AngryCloudSingle : public Node2D {
 public:
     static constexpr const char* kSound = "assets/sounds/minigames/cloud_strike.wav";
     static constexpr const char* kBurstColor = "#cbe0de";
-    static constexpr double kStrikeEvery = 2.0;
+    static constexpr double kStrikeEvery = 1.2;
     static constexpr double kStrikeSeconds = 0.6;
     static constexpr double kBolt = 0.3;
     static constexpr double kHitWindow = 0.15;
