@@ -6,6 +6,7 @@
 #include "Level/LevelsCollection.h"
 #include "Level/Storyline.h"
 #include "GlobalModifiers.h"
+#include "Minigames/MinigameDebugRoad.h"
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
 #include "StartingSetup.h"
@@ -72,6 +73,7 @@ void Game::_ready() {
         saves->loaded.connect(this, [this] { _on_SaveState_loaded(); });
         saves->preload_states();
     }
+    if (MinigameDebugRoad::take(this)) return;
     if (skip_menus()) {
         if (Settings* settings = singleton<Settings>()) settings->disable_all_sound_instant();
         if (SaveState* saves = singleton<SaveState>()) saves->load_state();

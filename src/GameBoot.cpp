@@ -27,6 +27,10 @@
 #include "Actor/Fish.h"
 #include "Level/PlayerHouseTransferer.h"
 #include "Utils/SceneSwitcher.h"
+// The arena minigame.
+#include "Minigames/MinigameDebugRoad.h"
+#include "Minigames/VuzuZodIrev/VuzuZodIrevGlobals.h"
+#include "Minigames/VuzuZodIrev/VuzuZodIrevScenes.h"
 #include "Level/Storyline.h"
 #include "Objects/LightSource.h"
 #include "Level/Houses/HouseStyle.h"
@@ -125,12 +129,14 @@ void declare_project_settings() {
     ProjectSettings::declare("custom/debug/timeline", "");
     // The cutscene a debug run with the menus skipped plays ("" for none).
     ProjectSettings::declare("custom/debug/cutscene", "");
-    ProjectSettings::declare("custom/arcade/max_enemies", 300.0);
+    ProjectSettings::declare("custom/arcade/max_enemies", 150.0);
     // Debug builds: the next this many levels each set sail a second after they load.
     ProjectSettings::declare("custom/debug/travel", 0.0);
     // Debug builds: a round of the egg game that plays by itself for this many seconds (0: off).
     ProjectSettings::declare(RodEzeRoruzDebugRun::kSetting, 0.0);
     WebLinks::declare_settings();
+    // The arena minigame: the debug road into a minigame.
+    MinigameDebugRoad::declare_settings();
 }
 
 void register_game_scenes() {
@@ -206,6 +212,8 @@ void register_game_scenes() {
     ChalkBoardController::register_scene();
     MachineBuilderController::register_scene();
     MachineScaffolding::register_scene();
+    // The arena minigame.
+    vuzuzodirev::register_scenes();
     // Last: a plain scene for every catalogue scene nothing else registered.
     PlaceableManagerInstancer::register_plain_scenes();
 }
@@ -245,6 +253,8 @@ void boot_game(Application& app) {
     auto* switcher = app.tree().add_singleton_as(std::make_unique<SceneSwitcher>());
     if (std::unique_ptr<RodEzeRoruzDebugRun> eggs = RodEzeRoruzDebugRun::from_settings()) switcher->add_child(std::move(eggs));
     app.tree().add_singleton(std::make_unique<DustEmitter>());
+    // The arena minigame.
+    app.tree().add_singleton(std::make_unique<VuzuZodIrevGlobals>());
     // Settings and controls: the console after ItemsDb and Settings (its item names are in the
     // player's language), the key maps once every action is declared.
     app.tree().add_singleton(std::make_unique<DebugConsole>());

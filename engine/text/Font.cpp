@@ -88,9 +88,11 @@ std::shared_ptr<Font> Font::get_default(int pixel_size) {
     };
     const std::string text = installed(kTextFile);
     const std::string symbols = installed(kSymbolFile);
+    const std::string pictographs = installed(kPictographFile);
     const std::string cjk = installed(kCjkFile);
     if (!text.empty()) font->add_face(FontFace::open(text, pixel_size));
     if (!symbols.empty()) font->add_face(FontFace::open(symbols, pixel_size));
+    if (!pictographs.empty()) font->add_face(FontFace::open(pictographs, pixel_size));
     for (size_t v = 0; !cjk.empty() && v < kCjkFamilies.size(); ++v) {
         font->set_cjk_face(static_cast<CjkVariant>(v), FontFace::open_family(cjk, pixel_size, kCjkFamilies[v]));
     }

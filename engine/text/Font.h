@@ -22,10 +22,12 @@ enum class CjkVariant { Japanese, SimplifiedChinese, Korean };
 class Font {
 public:
     // The faces of the game's own chain, by file name (see FontLocator): Latin, Greek and
-    // Cyrillic first, then symbols ("◎", "★", "♥"), then the collection holding the three
+    // Cyrillic first, then symbols ("◎", "★", "♥"), then pictographs, then the collection holding the three
     // CJK faces.
     static constexpr const char* kTextFile = "NotoSans-Regular.ttf";
     static constexpr const char* kSymbolFile = "DejaVuSans.ttf";
+    // Pictographs none of the faces above draw ("🌠"), after the symbols.
+    static constexpr const char* kPictographFile = "Symbola_hint.ttf";
     static constexpr const char* kCjkFile = "NotoSansCJK-Regular.ttc";
     static constexpr std::array<const char*, 3> kCjkFamilies = {"Noto Sans CJK JP", "Noto Sans CJK SC",
                                                                 "Noto Sans CJK KR"};

@@ -9,11 +9,12 @@ namespace qm {
 
 namespace {
 
-// Where fonts-dejavu-core, fonts-noto-core and fonts-noto-cjk put their files.
+// Where fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk and fonts-symbola put their files.
 constexpr const char* kDebianFolders[] = {
     "/usr/share/fonts/truetype/noto",
     "/usr/share/fonts/opentype/noto",
     "/usr/share/fonts/truetype/dejavu",
+    "/usr/share/fonts/truetype/ancient-scripts",
 };
 constexpr const char* kSystemFonts = "/usr/share/fonts";
 

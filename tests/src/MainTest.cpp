@@ -267,5 +267,46 @@ TEST_F(ScriptedPlayTest, AFaultyScriptStopsTheProgramWithItsLineAndTouchesNoSlot
     EXPECT_NE(missing.output.find("no-such-steps.txt: there is no such script file"), std::string::npos);
 }
 
+// The arena minigame by the debug road: its menu, a difficulty confirmed, the first offer
+// taken and wave 1 played to its end; nothing of an island is made or saved.
+TEST_F(ScriptedPlayTest, TheDebugRoadPlaysTheArenasFirstWave) {
+    const std::string menu = dir_.file("arena_menu.png");
+    const std::string wave = dir_.file("arena_wave.png");
+    const std::string after = dir_.file("arena_after.png");
+    const std::string script = write_script(
+        "60    screenshot " + menu + "\n"
+        "+1    press ui_accept\n"
+        "+2    release ui_accept\n"
+        "+360  press ui_accept\n"
+        "+2    release ui_accept\n"
+        "+300  press ui_dleft\n"
+        "+120  release ui_dleft\n"
+        "+1    screenshot " + wave + "\n"
+        "+1500 screenshot " + after + "\n"
+        "+1    quit\n");
+    const GameRun run = run_game(user_dir(), dir_.file("output.txt"),
+                                 {"--debug", "--setting", "custom/debug/skip_menus=true", "--setting",
+                                  "custom/debug/minigame=VuzuZodIrevMinigame", "--play", script});
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(run.output.find("is generated"), std::string::npos) << run.output;
+    EXPECT_FALSE(FileAccess::exists(user_dir() + "/" + SaveState::slot_file_name(0)));
+    const auto shown_menu = Texture::load(menu);
+    const auto shown_wave = Texture::load(wave);
+    ASSERT_NE(shown_menu, nullptr);
+    ASSERT_NE(shown_wave, nullptr);
+    ASSERT_NE(Texture::load(after), nullptr);
+    // The menu over the deep blue of its flowing background; the wave on its sandy island.
+    EXPECT_GT(look_of(*shown_menu).blue, 0.5);
+    EXPECT_LT(look_of(*shown_wave).blue, look_of(*shown_menu).blue);
+}
+
+TEST_F(ScriptedPlayTest, AnUnknownMinigameOnTheDebugRoadStartsTheGameAsUsual) {
+    const GameRun run = run_game(user_dir(), dir_.file("output.txt"),
+                                 {"--debug", "--setting", "custom/debug/skip_menus=true", "--setting",
+                                  "custom/debug/minigame=NoSuchGame", "--frames", "30"});
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("no minigame \"NoSuchGame\""), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace qm::test

@@ -23,7 +23,7 @@ std::string family_of(char32_t code, CjkVariant variant) {
 }  // namespace
 
 TEST(Font, TheGamesFontsAreInstalled) {
-    for (const char* file : {Font::kTextFile, Font::kSymbolFile, Font::kCjkFile}) {
+    for (const char* file : {Font::kTextFile, Font::kSymbolFile, Font::kPictographFile, Font::kCjkFile}) {
         EXPECT_FALSE(FontLocator::find(file).empty()) << file;
     }
     EXPECT_EQ(FontLocator::find("NoSuchFont-Regular.ttf"), "");
@@ -43,6 +43,8 @@ TEST(Font, EachCharacterGoesToTheFaceMadeForIt) {
         {U'★', CjkVariant::Japanese, "DejaVu Sans"},
         {U'◎', CjkVariant::SimplifiedChinese, "DejaVu Sans"},
         {U'♥', CjkVariant::Korean, "DejaVu Sans"},
+        // The shooting star of the arena's end screens: only the pictograph face has it.
+        {U'\U0001F320', CjkVariant::Japanese, "Symbola"},
         // The same Chinese character takes the face of the text's language.
         {U'直', CjkVariant::Japanese, "Noto Sans CJK JP"},
         {U'直', CjkVariant::SimplifiedChinese, "Noto Sans CJK SC"},
