@@ -1,6 +1,7 @@
 #include "GameBoot.h"
 
 #include "Actor/Cutscenes/OpeningCutscene.h"
+#include "Actor/ZuroController.h"
 #include "Data/CosmeticsDb.h"
 #include "Data/ItemsDb.h"
 #include "Actor/Bee.h"
@@ -181,6 +182,8 @@ void register_game_scenes() {
     SignController::register_scenes();
     ParkClockController::register_scene();
     ColorfulWheelController::register_scene();
+    // The companion.
+    ZuroController::register_scene();
     // Last: a plain scene for every catalogue scene nothing else registered.
     PlaceableManagerInstancer::register_plain_scenes();
 }

@@ -1,6 +1,7 @@
 #include "Level/Basement.h"
 
 #include "Actor/Player.h"
+#include "Actor/ZuroController.h"
 #include "GameWorldState.h"
 #include "Level/DayCycle.h"
 #include "Level/Storyline.h"
@@ -14,6 +15,7 @@
 #include "engine/audio/AudioStreamPlayer.h"
 #include "engine/core/CanvasItem.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "engine/physics/Area.h"
@@ -104,6 +106,7 @@ Basement::Basement() : Node2D("Basement") {
     auto* trigger = characters->add_child(std::make_unique<Area>("ZuroMeetingCutsceneTrigger"));
     trigger->set_collision_layer(0);
     trigger->set_collision_mask(0);
+    add_companion(characters, walk);
 
     spawn_ = add_child(std::make_unique<Node2D>("PlayerSpawnPosition"));
     spawn_->set_position(room_cell(kStairsColumn, kRoomHeight - 3));
@@ -128,6 +131,17 @@ Basement::Basement() : Node2D("Basement") {
     exit_area_->add_child(std::make_unique<CollisionShape>("CollisionShape", Shape2D::rectangle({kTile / 2.0, kTile / 4.0})));
     notifier_ = add_child(std::make_unique<VisibilityNotifier2D>());
     notifier_->set_rect(Rect2(0.0, 0.0, kRoomWidth * kTile, kRoomHeight * kTile));
+}
+
+// The companion: her corner's anchor by the rug, the open floor she strolls on, and her.
+void Basement::add_companion(Node2D* characters, Area* walk_area) {
+    walk_area->set_position(kZuroWalkCentre);
+    walk_area->add_child(std::make_unique<CollisionShape>("CollisionShape", Shape2D::rectangle(kZuroWalkExtents)));
+    auto* anchor = characters->add_child(std::make_unique<Node2D>("ZuroAnchor"));
+    anchor->set_position(room_cell(kZuroAnchorCell.x, kZuroAnchorCell.y));
+    std::unique_ptr<Node> zuro = SceneRegistry::instance(ZuroController::kSceneName);
+    if (auto* body = dynamic_cast<Node2D*>(zuro.get())) body->set_position(anchor->get_position());
+    if (zuro) characters->add_child_node(std::move(zuro));
 }
 
 void Basement::_ready() {

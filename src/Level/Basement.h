@@ -1,6 +1,7 @@
 #pragma once
 #include "Weather/LightningTarget.h"
 #include "engine/core/Node2D.h"
+#include "engine/core/Vector2i.h"
 
 namespace qm {
 
@@ -30,6 +31,10 @@ public:
     static constexpr int kRoomHeight = 9;
     static constexpr int kStairsColumn = 6;
     static constexpr const char* kTiles = "assets/houses/basement";
+    // The companion's corner: her anchor on the rug and the open floor of her strolls.
+    static constexpr Vector2i kZuroAnchorCell{9, 2};
+    static constexpr Vector2 kZuroWalkCentre{136.0, 72.0};
+    static constexpr Vector2 kZuroWalkExtents{40.0, 24.0};
 
     Basement();
 
@@ -64,6 +69,7 @@ private:
     // screen faded; `arrive` runs behind the black screen.
     void start_trip(std::function<void()> arrive);
     void switch_outside();
+    void add_companion(Node2D* characters, Area* walk_area);
     void set_drawn(bool on);
 
     Node2D* spawn_ = nullptr;

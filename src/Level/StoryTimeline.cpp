@@ -1,6 +1,7 @@
 #include "Level/StoryTimeline.h"
 
 #include "Actor/Player.h"
+#include "Actor/ZuroController.h"
 #include "GameWorldState.h"
 #include "Level/DayCycle.h"
 #include "Level/Storyline.h"
@@ -66,6 +67,9 @@ void StoryTimeline::advance_timeline(const std::string& timeline_name) {
         story->basement_unlocked = true;
     } else if (timeline_name == "meet_zuro") {
         story->zuro_met = true;
+        if (Node* zuro = tree->get_first_node_in_group(ZuroController::kGroup)) {
+            if (auto* controller = zuro->get_node_as<ZuroController>(ZuroController::kNodeName)) controller->first_met();
+        }
     } else if (timeline_name == "basement_setup") {
         story->basement_setup = true;
     } else if (timeline_name == "zuro_gift") {

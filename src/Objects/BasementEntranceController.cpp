@@ -1,9 +1,11 @@
 #include "Objects/BasementEntranceController.h"
 
+#include "Effects/ExclamationEmote.h"
 #include "Level/Basement.h"
 #include "Level/Houses/HouseFixtures.h"
 #include "Level/Storyline.h"
 #include "Objects/GenericObject.h"
+#include "Utils/GameUtils.h"
 #include "Utils/SaveState.h"
 #include "Utils/Singleton.h"
 #include "engine/core/ProjectSettings.h"
@@ -59,6 +61,28 @@ void BasementEntranceController::_on_BasementEntrance_interact() {
 
 void BasementEntranceController::roll_back() {
     if (Sprite* s = carpet()) s->set_frame(kFlatFrame);
+}
+
+// --- the companion's notification mark ---
+
+void BasementEntranceController::show_notification() {
+    if (notification_active) return;
+    notification_active = true;
+    if (ExclamationEmote* old = exclamation.get()) old->ui_hide();
+    const GameUtils* utils = singleton<GameUtils>();
+    Node* items = utils ? utils->get_group_node("LevelItemsContainer") : nullptr;
+    GenericObject* r = root();
+    if (!items || !r) return;
+    ExclamationEmote* mark = items->add_child(std::make_unique<ExclamationEmote>());
+    mark->set_global_position(r->get_global_position() + kNotificationOffset);
+    exclamation = mark;
+    mark->ui_show();
+}
+
+void BasementEntranceController::dismiss_notification() {
+    if (!notification_active) return;
+    notification_active = false;
+    if (ExclamationEmote* mark = exclamation.get()) mark->ui_hide();
 }
 
 }  // namespace qm

@@ -1,8 +1,11 @@
 #pragma once
 #include "engine/core/Node.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/WeakRef.h"
 
 namespace qm {
 
+class ExclamationEmote;
 class GenericObject;
 class Node2D;
 class Sprite;
@@ -31,6 +34,14 @@ public:
 
     Node2D* get_spawn_position() const { return spawn_; }
     bool is_rolled() const;
+
+    // --- the companion's notification mark ---
+    // Over the carpet, in the level's items container, while a quest of hers waits.
+    static constexpr Vector2 kNotificationOffset{0.0, -10.0};
+    bool notification_active = false;
+    WeakRef<ExclamationEmote> exclamation;
+    void show_notification();
+    void dismiss_notification();
 
 private:
     GenericObject* root() const;
