@@ -270,7 +270,8 @@ void Basement::check_zuro_presence() {
     }
     SceneTree* tree = get_tree();
     auto* zuro = dynamic_cast<CanvasItem*>(tree ? tree->get_first_node_in_group("Zuro") : nullptr);
-    if (zuro && !zuro->is_visible() && !zuro_gone_checked) {
+    // Only someone the player has met can be missed.
+    if (story->zuro_met && zuro && !zuro->is_visible() && !zuro_gone_checked) {
         zuro_gone_checked = true;
         story->start_timeline("zuro_gone");
     }
