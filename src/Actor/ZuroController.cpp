@@ -81,16 +81,18 @@ constexpr double kScaredBelow = 0.5;
 constexpr double kSunGreetingBelow = 2.5;
 constexpr Vector2 kFacingDown{0.0, 1.0};
 
-// Her hints after a chat (at most one a day) and the lines she says when there is none.
+// Her hints after a chat, at most one a day, the first that may play: the honey she longs for
+// from the third day until she has some, the falling stars from the twelfth day, else the
+// watering. Then the lines she says when there is no hint.
 struct Hint {
     const char* timeline;
     const char* item_id;
     int days_available;
 };
 constexpr std::array<Hint, 3> kHints{{
-    {"zuro_hint_watering", "", 0},
-    {"zuro_hint_honey", ItemIds::honeycomb_id, 0},
+    {"zuro_hint_honey", ItemIds::honeycomb_id, 3},
     {"zuro_hint_stars", "", 12},
+    {"zuro_hint_watering", "", 0},
 }};
 constexpr std::array<const char*, 3> kChats{"zuro_chat_stars", "zuro_chat_basement", "zuro_chat_island"};
 
