@@ -61,19 +61,28 @@ std::vector<std::string> string_list(const Value& record, const std::string& key
 
 }  // namespace
 
-NPC::NPC(std::string name, const std::string& body_sheet) : KinematicBody(std::move(name)) {
+NPC::NPC(std::string name, const std::string& body_sheet, const std::string& overhead_sheet)
+    : KinematicBody(std::move(name)) {
     add_to_group(kGroup);
     add_to_group("Persist");
     set_collision_layer(1u << GameUtils::WORLD_BIT);
     set_collision_mask(1u << GameUtils::WORLD_BIT);
 
-    body_ = add_child(std::make_unique<Sprite>("Sprite"));
-    body_->set_centered(false);
-    body_->set_offset(-kAnchor);
-    const auto sheet = TextureCache::instance().get(body_sheet);
-    body_->set_texture(sheet);
-    body_->set_hframes(kSheetColumns);
-    if (sheet) body_->set_vframes(std::max(1, sheet->get_height() / kFrameSide));
+    auto make_sheet_sprite = [this](const char* sprite_name, const std::string& file) {
+        auto* sprite = add_child(std::make_unique<Sprite>(sprite_name));
+        sprite->set_centered(false);
+        sprite->set_offset(-kAnchor);
+        const auto sheet = TextureCache::instance().get(file);
+        sprite->set_texture(sheet);
+        sprite->set_hframes(kSheetColumns);
+        if (sheet) sprite->set_vframes(std::max(1, sheet->get_height() / kFrameSide));
+        return sprite;
+    };
+    body_ = make_sheet_sprite("Sprite", body_sheet);
+    if (!overhead_sheet.empty()) {
+        overhead_ = make_sheet_sprite("OverheadSprite", overhead_sheet);
+        overhead_->set_z_index(1);
+    }
 
     shape_ = add_child(std::make_unique<CollisionShape>("CollisionShape", Shape2D::rectangle(kFeetExtents)));
     monitoring_ = add_child(std::make_unique<Area>("PlayerMonitoringArea"));
@@ -107,13 +116,18 @@ void NPC::build_animations() {
             const std::string name = std::string(c.state) + "_" + std::to_string(f);
             Animation& clip = animation_player_->add_animation(name, c.frames / c.fps, true);
             const int frame = clip.add_value_track<int>(
-                this, "frame", [this](const int& v) { body_->set_frame(v); }, Animation::UpdateMode::Discrete);
+                this, "frame", [this](const int& v) { set_body_frame(v); }, Animation::UpdateMode::Discrete);
             for (int i = 0; i < c.frames; ++i) clip.add_key(frame, i / c.fps, (c.row + f) * kSheetColumns + i);
             points.push_back({kFacings[static_cast<size_t>(f)], name});
         }
         animation_tree_->add_blend_state(c.state, std::move(points));
     }
     animation_tree_->set_start_state("Idle");
+}
+
+void NPC::set_body_frame(int frame) {
+    body_->set_frame(frame);
+    if (overhead_) overhead_->set_frame(frame);
 }
 
 NPC* NPC::of(const bt::Blackboard* board) { return board ? dynamic_cast<NPC*>(board->actor) : nullptr; }

@@ -60,8 +60,9 @@ public:
     static constexpr double kDelayCheckSeconds = 1.0;
     static constexpr double kDelayQuestSeconds = 1.5;
 
-    // The body sheet is a character doll: idle, walk and the two special rows.
-    explicit NPC(std::string name, const std::string& body_sheet);
+    // The body sheet is a character doll: idle, walk and the two special rows; the overhead
+    // sheet, when given, draws what the hands hold (the can) over the objects around.
+    NPC(std::string name, const std::string& body_sheet, const std::string& overhead_sheet = "");
     ~NPC() override;
 
     void _enter_tree() override;
@@ -184,7 +185,10 @@ private:
     // The anchor and walk area, found from their paths the first time they are asked for.
     mutable WeakRef<Node2D> anchor_;
     mutable WeakRef<Area> walk_area_;
+    void set_body_frame(int frame);
+
     Sprite* body_ = nullptr;
+    Sprite* overhead_ = nullptr;
     CollisionShape* shape_ = nullptr;
     Area* monitoring_ = nullptr;
     CollisionShape* monitoring_shape_ = nullptr;

@@ -19,7 +19,7 @@ public:
     static constexpr int kNeutralFace = 4;
     static constexpr int kBadFace = 6;
     static constexpr int kReallyBadFace = 8;
-    static constexpr Vector2 kPosition{0.0, -44.0};
+    static constexpr Vector2 kPosition{0.0, -50.0};
     static constexpr Vector2 kArrowOffset{10.0, 0.0};
     static constexpr double kAnimationSeconds = 1.6;
     static constexpr double kFadeInSeconds = 0.25;

@@ -166,7 +166,7 @@ void ZuroController::build_trees() {
 }
 
 std::unique_ptr<NPC> ZuroController::make_zuro() {
-    auto npc = std::make_unique<NPC>("Zuro", kBodySheet);
+    auto npc = std::make_unique<NPC>("Zuro", kBodySheet, kOverheadSheet);
     npc->add_to_group(kGroup);
     npc->start_hidden = true;
     npc->anchor_position_path = "../ZuroAnchor";

@@ -32,6 +32,7 @@ public:
     static constexpr const char* kNodeName = "ZuroController";
     static constexpr const char* kGroup = "Zuro";
     static constexpr const char* kBodySheet = "assets/npc/companion/body.png";
+    static constexpr const char* kOverheadSheet = "assets/npc/companion/overhead.png";
     static constexpr const char* TASK_WAIT = "task_wait";
     static constexpr const char* TASK_DISAPPEAR_FOR_QUEST = "task_disappear_for_quest";
     static constexpr const char* TASK_BRING_PLANS = "task_bring_plans";

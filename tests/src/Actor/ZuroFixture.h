@@ -5,6 +5,7 @@
 
 #include "../Level/FarmFixture.h"
 #include "Actor/BehaviorTree/ActorBehaviors/Zuro/ZuroBlackboard.h"
+#include "Actor/BehaviorTree/Task.h"
 #include "Actor/NPC.h"
 #include "Actor/ZuroController.h"
 #include "Effects/ExclamationEmote.h"
