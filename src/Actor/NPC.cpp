@@ -429,6 +429,7 @@ void NPC::persist_load(const Value& data) {
                                                   std::numeric_limits<int>::max()));
     chats_done_today = static_cast<int>(record::get_int(data, "chats_done_today", 0, 0, std::numeric_limits<int>::max()));
     set_hidden(record::get_bool(data, "hidden", false));
+    hearts_->clear();
     delay_check_timer_->start();
 }
 

@@ -68,6 +68,13 @@ void NPCHearts::update_sprites(double old_value) {
     }
 }
 
+void NPCHearts::clear() {
+    hearts_ = 0.0;
+    for (Sprite* heart : hearts_sprites_) heart->set_frame(0);
+    if (fade_) fade_->kill();
+    set_modulate(Color(1, 1, 1, 0));
+}
+
 void NPCHearts::ui_show() {
     if (fade_) fade_->kill();
     fade_ = Tween::create(this);

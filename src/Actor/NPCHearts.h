@@ -40,6 +40,8 @@ public:
     void set_hearts(double value);
     void ui_show();
     void ui_hide();
+    // Back to no hearts at all, unseen (a loaded score shows from empty at its next change).
+    void clear();
 
     Sprite* get_heart(int index) const { return hearts_sprites_[static_cast<size_t>(index)]; }
     Timer* get_show_timer() const { return show_timer_; }

@@ -179,6 +179,7 @@ std::unique_ptr<NPC> ZuroController::make_zuro() {
     label->set_translate(false);
     label->set_font_size(8);
     label->set_position(kDebugLabelPosition);
+    label->set_scale({kDebugLabelScale, kDebugLabelScale});
     label->hide();
     npc->add_child(std::make_unique<ZuroController>());
     return npc;

@@ -50,8 +50,9 @@ public:
     static constexpr double kIdleSpread = 1.0;
     static constexpr const char* kWateringSound = "assets/sounds/actions/water.wav";
     static constexpr const char* kSingingSound = "assets/sounds/creatures/singing.wav";
-    // The debug label over her head.
-    static constexpr Vector2 kDebugLabelPosition{-20.0, -48.0};
+    // The debug label over her head, small.
+    static constexpr Vector2 kDebugLabelPosition{-8.0, -42.0};
+    static constexpr double kDebugLabelScale = 0.5;
 
     ZuroController();
     ~ZuroController() override;

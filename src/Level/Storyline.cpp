@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Actor/NPC.h"
 #include "Actor/Player.h"
+#include "Actor/ZuroController.h"
 #include "GameWorldState.h"
 #include "Level/DayCycle.h"
 #include "Level/StoryAchievements.h"
@@ -315,11 +317,16 @@ void Storyline::try_start_level_check() {
     delay_check_timer_->start();
 }
 
-// A debug island that is never saved starts with the basement set up. Showing the companion and
-// the basement's scaffolding, crates and boards comes with those objects.
+// A debug island that is never saved starts with the basement set up and the companion met (she
+// shows, with no story mornings ahead). Showing the basement's scaffolding, crates and boards
+// comes with those objects.
 void Storyline::debug_unlock_basement() {
     zuro_met = true;
     basement_setup = true;
+    SceneTree* tree = get_tree();
+    if (auto* zuro = dynamic_cast<NPC*>(tree ? tree->get_first_node_in_group(ZuroController::kGroup) : nullptr)) {
+        zuro->set_hidden(false);
+    }
 }
 
 void Storyline::on_delay_check_timeout() {

@@ -195,6 +195,7 @@ TEST_F(NPCTest, TheRecordRoundTrip) {
     zuro->friendship = 42.5;
     zuro->gifted_day = 3;
     zuro->chats_done_today = 2;
+    zuro->get_hearts()->set_hearts(1.0);
     const Value record = zuro->persist_save();
     for (const char* key : {"filename", "parent", "path", "global_position", "hidden", "tasks", "quests",
                             "delayed_quests", "gifted_items", "friendship", "gifted_day", "chats_done_today"}) {
@@ -211,6 +212,7 @@ TEST_F(NPCTest, TheRecordRoundTrip) {
     EXPECT_EQ(zuro->gifted_day, 3);
     EXPECT_EQ(zuro->chats_done_today, 2);
     EXPECT_TRUE(zuro->had_gifted("seedA"));
+    EXPECT_EQ(zuro->get_hearts()->get_hearts(), 0.0) << "the hearts show from empty after a load";
     // The exclamation comes with the check a moment after the load.
     int checked = 0;
     zuro->checked.connect([&] { ++checked; });

@@ -336,6 +336,18 @@ TEST_F(ZuroControllerTest, ADialogueQueuedBehindHerTalkDoesNotEndIt) {
     EXPECT_FALSE(zuro->talking);
 }
 
+// Her room freed while her talk and her line wait: their ends call nothing of her.
+TEST_F(ZuroControllerTest, ARoomFreedMidTalkCallsNothing) {
+    meet(points_for(1.0));
+    stand_by(20.0);
+    interact();
+    ASSERT_TRUE(zuro->talking);
+    basement->free();
+    zuro = nullptr;
+    EXPECT_FALSE(play_dialogues(1).empty());
+    frames(3);
+}
+
 TEST_F(ZuroControllerTest, ALoadFillsTheChoresUnlessBackFromATrip) {
     meet(points_for(0.5));
     for (bool traveler : {false, true}) {
