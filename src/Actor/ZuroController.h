@@ -51,7 +51,7 @@ public:
     static constexpr const char* kWateringSound = "assets/sounds/actions/water.wav";
     static constexpr const char* kSingingSound = "assets/sounds/creatures/singing.wav";
     // The debug label over her head, small.
-    static constexpr Vector2 kDebugLabelPosition{-8.0, -42.0};
+    static constexpr Vector2 kDebugLabelPosition{-8.0, -34.0};
     static constexpr double kDebugLabelScale = 0.5;
 
     ZuroController();
