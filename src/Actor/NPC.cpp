@@ -22,6 +22,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/render/Sprite.h"
@@ -356,16 +357,19 @@ void NPC::_physics_process(double delta) {
 
 // --- talking ---
 
-void NPC::_unhandled_input(InputEvent& /*event*/) {
-    if (player_body_) try_talk();
+void NPC::_unhandled_input(InputEvent& event) {
+    if (player_body_) try_talk(event);
 }
 
-void NPC::try_talk() {
+void NPC::try_talk(const InputEvent& event) {
     const GameUtils* utils = singleton<GameUtils>();
     Storyline* story = singleton<Storyline>();
     if (hidden_ || (utils && !utils->get_menu_active().empty()) || (story && story->cutscene)) return;
+    // A click pressed this frame, or interact pressed now or held.
     const Input& input = Input::get();
-    if (!input.is_action_just_pressed("ui_click") && !input.is_action_pressed("ui_interact")) return;
+    const bool pressed = event.is_action_pressed("ui_click") || event.is_action_pressed("ui_interact") ||
+                         input.is_action_just_pressed("ui_click") || input.is_action_pressed("ui_interact");
+    if (!pressed) return;
     if (talking || (story && story->is_dialog_showing())) return;
     auto* player = dynamic_cast<Player*>(player_body_.get());
     if (!player) return;

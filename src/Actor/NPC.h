@@ -173,7 +173,7 @@ public:
 private:
     void build_animations();
     void react(double points);
-    void try_talk();
+    void try_talk(const InputEvent& event);
     void on_delay_quest_timeout();
     void on_delay_check_timeout();
 
