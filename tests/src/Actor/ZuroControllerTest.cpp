@@ -348,6 +348,32 @@ TEST_F(ZuroControllerTest, ARoomFreedMidTalkCallsNothing) {
     frames(3);
 }
 
+// The level saved and made again: she is the one companion of the new level's basement, with
+// her score, her mornings, her quest and her day's chores back.
+TEST_F(ZuroControllerTest, SheSurvivesTheLevelsSaveAndRestore) {
+    meet(points_for(1.0));
+    for (const char* task : {"task_wait", "task_bring_plans"}) zuro->add_task(task);
+    zuro->add_quest_delayed("zuro_report");
+    zuro->add_gifted(ItemIds::honeycomb_id);
+    zuro->gifted_day = 4;
+    const Value snapshot = Json::parse(Json::stringify(saves->get_nodes_snapshot())).value();
+    level->free();
+    level = add_level();
+    saves->restore_level(level, &snapshot);
+    frames(3);
+    ASSERT_EQ(tree->group_size(ZuroController::kGroup), 1u);
+    zuro = dynamic_cast<NPC*>(tree->get_first_node_in_group(ZuroController::kGroup));
+    ASSERT_NE(zuro, nullptr);
+    controller = zuro->get_node_as<ZuroController>(ZuroController::kNodeName);
+    EXPECT_FALSE(zuro->is_hidden());
+    EXPECT_DOUBLE_EQ(zuro->friendship, points_for(1.0));
+    EXPECT_EQ(zuro->tasks, (std::vector<std::string>{"task_wait", "task_bring_plans"}));
+    EXPECT_EQ(zuro->quests, std::vector<std::string>{"zuro_report"});
+    EXPECT_TRUE(zuro->had_gifted(ItemIds::honeycomb_id));
+    EXPECT_EQ(zuro->gifted_day, 4);
+    EXPECT_EQ(controller->get_blackboard()->daily_tasks, std::vector<std::string>(4, "water"));
+}
+
 TEST_F(ZuroControllerTest, ALoadFillsTheChoresUnlessBackFromATrip) {
     meet(points_for(0.5));
     for (bool traveler : {false, true}) {
