@@ -5,11 +5,13 @@
 #include "Actor/NPCReaction.h"
 #include "Actor/PlayerCamera.h"
 #include "ZuroFixture.h"
+#include "engine/text/TranslationServer.h"
 
 namespace qm::test {
 
 // Pictures of the companion in the build folder: zuro_room.png (her room, hearts popping and a
-// reaction), zuro_exclamation.png, zuro_watering.png and zuro_singing.png.
+// reaction), zuro_exclamation.png, zuro_watering.png, zuro_singing.png and her longest line in
+// two long languages, zuro_line_de.png and zuro_line_ru.png.
 class ZuroGalleryTest : public ZuroFixture {
 protected:
     void SetUp() override {
@@ -65,6 +67,25 @@ TEST_F(ZuroGalleryTest, WateringAndSinging) {
         picture(file);
         seconds(ZuroController::kTeleportSeconds * 2 + ZuroController::kSingSeconds);
     }
+}
+
+// Her longest hint, typed out in German and Russian, fits her talk's box.
+TEST_F(ZuroGalleryTest, HerLongestLineInLongLanguages) {
+    TranslationServer::load_game_translations();
+    room_look();
+    for (const char* locale : {"de", "ru"}) {
+        SCOPED_TRACE(locale);
+        TranslationServer::set_locale(locale);
+        story->start_timeline("zuro_hint_watering");
+        seconds(4.0);
+        DialogueBox* box = story->current_dialog();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->get_page_count(), 1u) << "one page";
+        EXPECT_FALSE(box->is_typing());
+        picture(std::string("zuro_line_") + locale + ".png");
+        play_dialogues();
+    }
+    TranslationServer::set_locale("en");
 }
 
 }  // namespace qm::test
