@@ -85,7 +85,8 @@ TEST_F(ZuroGalleryTest, HerLongestLineInLongLanguages) {
         picture(std::string("zuro_line_") + locale + ".png");
         play_dialogues();
     }
-    TranslationServer::set_locale("en");
+    // Later tests read the keys themselves.
+    TranslationServer::clear();
 }
 
 }  // namespace qm::test
