@@ -374,6 +374,19 @@ TEST_F(ZuroControllerTest, SheSurvivesTheLevelsSaveAndRestore) {
     EXPECT_EQ(controller->get_blackboard()->daily_tasks, std::vector<std::string>(4, "water"));
 }
 
+// Her room tells she is out only once the player knows her: never before the meeting.
+TEST_F(ZuroControllerTest, HerAbsenceIsToldOnlyAfterTheMeeting) {
+    basement->check_zuro_presence();
+    EXPECT_FALSE(basement->zuro_gone_checked);
+    EXPECT_EQ(story->current_dialog(), nullptr);
+    meet();
+    story->zuro_met = true;  // what the meeting's talk sets
+    zuro->set_hidden(true);
+    basement->check_zuro_presence();
+    EXPECT_TRUE(basement->zuro_gone_checked);
+    EXPECT_EQ(play_dialogues(), std::vector<std::string>{"zuro_gone"});
+}
+
 TEST_F(ZuroControllerTest, ALoadFillsTheChoresUnlessBackFromATrip) {
     meet(points_for(0.5));
     for (bool traveler : {false, true}) {
