@@ -6,6 +6,7 @@
 #include "Objects/MachineBuilderController.h"
 #include "Objects/MachineScaffolding.h"
 #include "Objects/SupplyCrateController.h"
+#include "Actor/ZuroController.h"
 #include "Data/CosmeticsDb.h"
 #include "Data/ItemsDb.h"
 #include "Actor/Bee.h"
@@ -214,6 +215,8 @@ void register_game_scenes() {
     MachineScaffolding::register_scene();
     // The arena minigame.
     vuzuzodirev::register_scenes();
+    // The companion.
+    ZuroController::register_scene();
     // Last: a plain scene for every catalogue scene nothing else registered.
     PlaceableManagerInstancer::register_plain_scenes();
 }

@@ -120,6 +120,11 @@ std::string Node::get_path_to(const Node* target) const {
 }
 
 Node* Node::get_node(std::string_view path) const {
+    // A child's plain name (every singleton lookup) needs no splitting, so it allocates nothing.
+    if (!path.empty() && path.find('/') == std::string_view::npos && path != "." && path != "..") {
+        const auto it = child_names_.find(std::string(path));
+        return it == child_names_.end() ? nullptr : it->second;
+    }
     const Node* node = this;
     if (!path.empty() && path.front() == '/') {
         if (!tree_) return nullptr;

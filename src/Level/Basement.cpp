@@ -1,6 +1,7 @@
 #include "Level/Basement.h"
 
 #include "Actor/Player.h"
+#include "Actor/ZuroController.h"
 #include "GameWorldState.h"
 #include "Level/DayCycle.h"
 #include "Level/LevelGenerator.h"
@@ -20,6 +21,7 @@
 #include "engine/audio/AudioStreamPlayer.h"
 #include "engine/core/CanvasItem.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "engine/physics/Area.h"
@@ -103,6 +105,7 @@ Basement::Basement() : Node2D("Basement") {
     walk->set_collision_layer(0);
     walk->set_collision_mask(0);
     furnish();
+    add_companion(characters, walk);
 
     spawn_ = add_child(std::make_unique<Node2D>("PlayerSpawnPosition"));
     spawn_->set_position(room_cell(kStairsColumn, kRoomHeight - 3));
@@ -167,6 +170,17 @@ void Basement::show_furnishing() {
         }
     }
     check_machine_state();
+}
+
+// The companion: her corner's anchor by the rug, the open floor she strolls on, and her.
+void Basement::add_companion(Node2D* characters, Area* walk_area) {
+    walk_area->set_position(kZuroWalkCentre);
+    walk_area->add_child(std::make_unique<CollisionShape>("CollisionShape", Shape2D::rectangle(kZuroWalkExtents)));
+    auto* anchor = characters->add_child(std::make_unique<Node2D>("ZuroAnchor"));
+    anchor->set_position(room_cell(kZuroAnchorCell.x, kZuroAnchorCell.y));
+    std::unique_ptr<Node> zuro = SceneRegistry::instance(ZuroController::kSceneName);
+    if (auto* body = dynamic_cast<Node2D*>(zuro.get())) body->set_position(anchor->get_position());
+    if (zuro) characters->add_child_node(std::move(zuro));
 }
 
 void Basement::_ready() {
@@ -325,7 +339,8 @@ void Basement::check_zuro_presence() {
     }
     SceneTree* tree = get_tree();
     auto* zuro = dynamic_cast<CanvasItem*>(tree ? tree->get_first_node_in_group("Zuro") : nullptr);
-    if (zuro && !zuro->is_visible() && !zuro_gone_checked) {
+    // Only someone the player has met can be missed.
+    if (story->zuro_met && zuro && !zuro->is_visible() && !zuro_gone_checked) {
         zuro_gone_checked = true;
         story->start_timeline("zuro_gone");
     }

@@ -3,6 +3,7 @@
 
 #include "Weather/LightningTarget.h"
 #include "engine/core/Node2D.h"
+#include "engine/core/Vector2i.h"
 
 namespace qm {
 
@@ -34,6 +35,10 @@ public:
     static constexpr int kRoomHeight = 11;
     static constexpr int kStairsColumn = 10;
     static constexpr const char* kTiles = "assets/houses/basement";
+    // The companion's corner: her anchor on the rug and the open floor of her strolls.
+    static constexpr Vector2i kZuroAnchorCell{9, 2};
+    static constexpr Vector2 kZuroWalkCentre{136.0, 72.0};
+    static constexpr Vector2 kZuroWalkExtents{40.0, 24.0};
 
     // --- the restoration's furnishing ---
     // The machine stands in the middle of the back of the room; the view of the set-up rests
@@ -108,6 +113,7 @@ private:
     void start_trip(std::function<void()> arrive);
     void switch_outside();
     void switch_inside();
+    void add_companion(Node2D* characters, Area* walk_area);
     void set_drawn(bool on);
 
     Node2D* spawn_ = nullptr;

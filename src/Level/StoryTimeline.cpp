@@ -2,6 +2,7 @@
 
 #include "Actor/Cutscenes/CutsceneTrigger.h"
 #include "Actor/Player.h"
+#include "Actor/ZuroController.h"
 #include "GameWorldState.h"
 #include "Level/Basement.h"
 #include "Level/DayCycle.h"
@@ -79,6 +80,9 @@ void StoryTimeline::advance_timeline(const std::string& timeline_name) {
         }
     } else if (timeline_name == "meet_zuro") {
         story->zuro_met = true;
+        if (Node* zuro = tree->get_first_node_in_group(ZuroController::kGroup)) {
+            if (auto* controller = zuro->get_node_as<ZuroController>(ZuroController::kNodeName)) controller->first_met();
+        }
     } else if (timeline_name == "basement_setup") {
         story->basement_setup = true;
     } else if (timeline_name == "zuro_gift") {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Actor/NPC.h"
 #include "Actor/Player.h"
+#include "Actor/ZuroController.h"
 #include "GameWorldState.h"
 #include "Level/Basement.h"
 #include "Level/DayCycle.h"
@@ -316,14 +318,17 @@ void Storyline::try_start_level_check() {
     delay_check_timer_->start();
 }
 
-// A debug island that is never saved starts with the basement set up: its crates, boards and
-// scaffolding are shown. Showing the companion comes with her.
+// A debug island that is never saved starts with the basement set up and the companion met:
+// its crates, boards and scaffolding are shown, and she shows, with no story mornings ahead.
 void Storyline::debug_unlock_basement() {
     zuro_met = true;
     basement_setup = true;
     SceneTree* tree = get_tree();
     if (auto* basement = dynamic_cast<Basement*>(tree ? tree->get_first_node_in_group(Basement::kGroup) : nullptr)) {
         basement->show_furnishing();
+    }
+    if (auto* zuro = dynamic_cast<NPC*>(tree ? tree->get_first_node_in_group(ZuroController::kGroup) : nullptr)) {
+        zuro->set_hidden(false);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "Objects/BasementEntranceController.h"
 
+#include "Effects/ExclamationEmote.h"
 #include "Level/Basement.h"
 #include "Level/Houses/HouseFixtures.h"
 #include "Level/Storyline.h"
 #include "Objects/GenericObject.h"
 #include "Objects/ProductionScene.h"
+#include "Utils/GameUtils.h"
 #include "Utils/SaveState.h"
 #include "Utils/Singleton.h"
 #include "engine/core/ProjectSettings.h"
@@ -71,13 +73,36 @@ void BasementEntranceController::_on_BasementEntrance_interact() {
             basement->enter_basement();
         }
     }
+    // Whatever the press did, the player has found the carpet.
+    dismiss_notification();
 }
 
-void BasementEntranceController::unlock_basement() {}
+void BasementEntranceController::unlock_basement() { show_notification(); }
 
 void BasementEntranceController::roll_back() {
     accessible = false;
     if (Sprite* s = carpet()) s->set_frame(kFlatFrame);
+}
+
+// --- the companion's notification mark ---
+
+void BasementEntranceController::show_notification() {
+    if (notification_active) return;
+    notification_active = true;
+    if (ExclamationEmote* old = exclamation.get()) old->ui_hide();
+    const GameUtils* utils = singleton<GameUtils>();
+    Node* items = utils ? utils->get_group_node("LevelItemsContainer") : nullptr;
+    if (!items || !exclamation_position_) return;
+    ExclamationEmote* mark = items->add_child(std::make_unique<ExclamationEmote>());
+    mark->set_global_position(exclamation_position_->get_global_position());
+    exclamation = mark;
+    mark->ui_show();
+}
+
+void BasementEntranceController::dismiss_notification() {
+    if (!notification_active) return;
+    notification_active = false;
+    if (ExclamationEmote* mark = exclamation.get()) mark->ui_hide();
 }
 
 }  // namespace qm

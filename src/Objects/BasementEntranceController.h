@@ -5,6 +5,11 @@
 namespace qm {
 
 class AudioStreamPlayer2D;
+#include "engine/core/WeakRef.h"
+
+namespace qm {
+
+class ExclamationEmote;
 class GenericObject;
 class Node2D;
 class Sprite;
@@ -48,6 +53,14 @@ public:
     Timer* get_roll_timer() const { return roll_timer_; }
     Timer* get_ready_timer() const { return ready_timer_; }
     bool is_rolled() const;
+
+    // --- the companion's notification mark ---
+    // At the carpet's exclamation point, in the level's items container: after the starfall call
+    // and while a quest of the companion's waits.
+    bool notification_active = false;
+    WeakRef<ExclamationEmote> exclamation;
+    void show_notification();
+    void dismiss_notification();
 
 private:
     GenericObject* root() const;

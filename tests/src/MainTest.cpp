@@ -232,6 +232,35 @@ TEST_F(ScriptedPlayTest, ThePlayerWalksTheIslandAndTheViewFollows) {
     EXPECT_GT(share, 0.2) << "the view followed the player";
 }
 
+// The companion: the meeting's talk played through, she shows in the basement, and a press of
+// interact facing her from close by opens her talk.
+TEST_F(ScriptedPlayTest, TheCompanionMetInTheBasementTalksWhenFacedClose) {
+    const std::string met = dir_.file("met.png");
+    const std::string talk = dir_.file("talk.png");
+    std::string steps = "5 console set_player_position 120 9665\n";
+    for (int i = 0; i < 10; ++i) steps += std::to_string(900 + 42 * i) + " press ui_skip_dialog\n+2 release ui_skip_dialog\n";
+    steps += "+60 console set_player_position 150 9656\n"
+             "+20 press ui_dup\n+2 release ui_dup\n"
+             "+6 screenshot " + met + "\n"
+             "+1 press ui_interact\n+2 release ui_interact\n"
+             "+90 screenshot " + talk + "\n+1 quit\n";
+    const GameRun run = run_game(user_dir(), dir_.file("output.txt"),
+                                 {"--debug", "--setting", "custom/debug/skip_menus=true", "--setting",
+                                  "custom/debug/timeline=meet_zuro", "--play", write_script(steps)});
+    ASSERT_EQ(run.code, 0) << run.output;
+    const auto before = Texture::load(met);
+    const auto after = Texture::load(talk);
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(after, nullptr);
+    // The dialogue box's light paper fills the lower middle of the screen only while she talks.
+    auto paper = [](const Texture& picture) {
+        const Color c = picture.get_pixel(900, 650);
+        return c.r > 0.85 && c.g > 0.8 && c.b > 0.6 && c.b < c.r;
+    };
+    EXPECT_FALSE(paper(*before)) << "the meeting is over";
+    EXPECT_TRUE(paper(*after)) << "her talk is on screen";
+}
+
 TEST_F(ScriptedPlayTest, ADebugRunKeepsWhatWasTypedInTheConsoleNewestFirst) {
     const std::string open = dir_.file("console.png");
     const GameRun run = play(write_script(
