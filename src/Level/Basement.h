@@ -36,9 +36,10 @@ public:
     static constexpr int kStairsColumn = 10;
     static constexpr const char* kTiles = "assets/houses/basement";
     // The companion's corner: her anchor on the rug and the open floor of her strolls.
-    static constexpr Vector2i kZuroAnchorCell{9, 2};
-    static constexpr Vector2 kZuroWalkCentre{136.0, 72.0};
-    static constexpr Vector2 kZuroWalkExtents{40.0, 24.0};
+    // The open floor below the machine, between the rooms' crates.
+    static constexpr Vector2i kZuroAnchorCell{8, 6};
+    static constexpr Vector2 kZuroWalkCentre{160.0, 112.0};
+    static constexpr Vector2 kZuroWalkExtents{40.0, 20.0};
 
     // --- the restoration's furnishing ---
     // The machine stands in the middle of the back of the room; the view of the set-up rests

@@ -1,14 +1,11 @@
 #pragma once
 #include "engine/core/Node.h"
 #include "engine/core/Vector2.h"
-
-namespace qm {
-
-class AudioStreamPlayer2D;
 #include "engine/core/WeakRef.h"
 
 namespace qm {
 
+class AudioStreamPlayer2D;
 class ExclamationEmote;
 class GenericObject;
 class Node2D;

@@ -239,11 +239,12 @@ TEST_F(ScriptedPlayTest, TheCompanionMetInTheBasementTalksWhenFacedClose) {
     const std::string talk = dir_.file("talk.png");
     std::string steps = "5 console set_player_position 120 9665\n";
     for (int i = 0; i < 10; ++i) steps += std::to_string(900 + 42 * i) + " press ui_skip_dialog\n+2 release ui_skip_dialog\n";
-    steps += "+60 console set_player_position 150 9656\n"
+    steps += "+60 console set_player_position 136 9720\n"
              "+20 press ui_dup\n+2 release ui_dup\n"
              "+6 screenshot " + met + "\n"
              "+1 press ui_interact\n+2 release ui_interact\n"
              "+90 screenshot " + talk + "\n+1 quit\n";
+    write_settings("{\"tutorials\":false}");
     const GameRun run = run_game(user_dir(), dir_.file("output.txt"),
                                  {"--debug", "--setting", "custom/debug/skip_menus=true", "--setting",
                                   "custom/debug/timeline=meet_zuro", "--play", write_script(steps)});
