@@ -12,6 +12,7 @@ const AnimalLook& chicken_look() {
                        16,
                        {8.0, 14.0},
                        2.0,
+                       1.5,
                        {{"Idle", 0, 2, 3.0, true},
                         {"Walk", 1, 4, 8.0, true},
                         {"Peek", 2, 2, 4.0, true},
@@ -33,6 +34,7 @@ const AnimalLook& Chicken::look() { return chicken_look(); }
 const std::vector<AnimalAction>& Chicken::actions() { return kActions; }
 
 Chicken::Chicken() : Chicken("Chicken", chicken_look()) {
+    set_scene_file(kSceneName);
     add_to_group(kGroup);
     build_states(sprite_);
     build_tree(kActions);

@@ -27,6 +27,7 @@ constexpr double kBirthPopAt = 2.0 / 3.0;
 }  // namespace
 
 ChickenBaby::ChickenBaby() : Chicken("ChickenBaby", chick_sheet_look()) {
+    set_scene_file(kSceneName);
     add_to_group(kGroup);
     birth_sprite_ = add_child(std::make_unique<Sprite>("ChickenBirth"));
     birth_sprite_->set_texture(TextureCache::instance().get(kSheet));

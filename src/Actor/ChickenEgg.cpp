@@ -30,6 +30,7 @@ const Vector2 kSheetOffset{0.0, -4.0};
 }  // namespace
 
 ChickenEgg::ChickenEgg() : StaticBody("ChickenEgg") {
+    set_scene_file(kSceneName);
     add_to_group(kGroup);
     // Seen by nobody: only its own area looks, and only for the player's body.
     set_collision_layer(0);

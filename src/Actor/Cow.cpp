@@ -10,6 +10,7 @@ const AnimalLook& cow_look() {
     static const AnimalLook look{Cow::kSheet, 32,
                        {16.0, 28.0},
                        5.0,
+                       3.5,
                        {{"Idle", 0, 2, 2.0, true},
                         {"Walk", 1, 4, 6.0, true},
                         {"Pet", 2, 2, 3.0, true},
@@ -32,7 +33,7 @@ AnimalLook Cow::look_on(const char* sheet) {
     return look;
 }
 
-Cow::Cow() : Cow("Cow", cow_look()) {}
+Cow::Cow() : Cow("Cow", cow_look()) { set_scene_file(kSceneName); }
 
 Cow::Cow(std::string name, const AnimalLook& look) : FarmAnimal(std::move(name), look) {
     moo_ = add_sound("Moo", kMooSound);

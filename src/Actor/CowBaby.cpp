@@ -11,7 +11,10 @@ const AnimalLook& calf_look() {
 }
 }  // namespace
 
-CowBaby::CowBaby() : Cow("CowBaby", calf_look()) { add_to_group(kGroup); }
+CowBaby::CowBaby() : Cow("CowBaby", calf_look()) {
+    set_scene_file(kSceneName);
+    add_to_group(kGroup);
+}
 
 void CowBaby::register_scene() {
     SceneRegistry::add(kSceneName, [] { return std::make_unique<CowBaby>(); });

@@ -9,10 +9,13 @@
 namespace qm {
 
 DoAction::DoAction(std::string act, double wait, double spread)
-    : AnimalLeaf("DoAction_" + act), action(std::move(act)), wait_time(wait), randomized(spread) {
+    : bt::Leaf("DoAction_" + act), action(std::move(act)), wait_time(wait), randomized(spread) {
+    // The leaf's own timer: no task of the tree.
     timer_ = add_child(std::make_unique<Timer>("Timer", wait_time, true));
     timer_->timeout.connect(this, [this] { fail(); });
 }
+
+FarmAnimal* DoAction::animal() const { return dynamic_cast<FarmAnimal*>(get_actor()); }
 
 double DoAction::draw_hold_time() const {
     if (randomized == 0.0) return wait_time;
@@ -20,8 +23,8 @@ double DoAction::draw_hold_time() const {
 }
 
 void DoAction::run() {
-    FarmAnimal* animal = actor();
-    if (!animal) {
+    FarmAnimal* a = animal();
+    if (!a) {
         fail();
         return;
     }
@@ -32,7 +35,7 @@ void DoAction::run() {
             fail();
             return;
         }
-        if (player->get_global_position().distance_to(animal->get_global_position()) > kPetReach) {
+        if (player->get_global_position().distance_to(a->get_global_position()) > kPetReach) {
             timer_->stop();
             fail();
             return;
@@ -40,12 +43,9 @@ void DoAction::run() {
     }
     if (!timer_->is_stopped()) return;
     timer_->start(draw_hold_time());
-    if (action != "wait") animal->perform(action);
+    if (action != "wait") a->perform(action);
 }
 
-void DoAction::cancel() {
-    timer_->stop();
-    AnimalLeaf::cancel();
-}
+void DoAction::clear_state() { timer_->stop(); }
 
 }  // namespace qm

@@ -1,23 +1,23 @@
 #pragma once
 #include <string>
 
-#include "Actor/AnimalLeaf.h"
+#include "Actor/BehaviorTree/Leaf.h"
 
 namespace qm {
 
+class FarmAnimal;
 class Timer;
 
 // One idle action of a farm animal ("wait", "peek", "look", "poke", "eat", "lay", "pet"),
 // held for a drawn time after which the leaf fails. "pet" needs the player within reach
 // (12 px) and ends early when the player walks off.
-class DoAction : public AnimalLeaf {
+class DoAction : public bt::Leaf {
 public:
     static constexpr double kPetReach = 12.0;
 
     DoAction(std::string action, double wait_time, double randomized);
 
     void run() override;
-    void cancel() override;
 
     // A hold time: uniform in wait_time ± randomized, exactly wait_time when not randomized.
     double draw_hold_time() const;
@@ -28,7 +28,13 @@ public:
 
     Timer* get_timer() const { return timer_; }
 
+protected:
+    // Cancelled, the hold ends.
+    void clear_state() override;
+
 private:
+    FarmAnimal* animal() const;
+
     Timer* timer_ = nullptr;
 };
 

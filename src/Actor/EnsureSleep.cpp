@@ -6,25 +6,26 @@
 
 namespace qm {
 
+FarmAnimal* EnsureSleep::animal() const { return dynamic_cast<FarmAnimal*>(get_actor()); }
+
 void EnsureSleep::run() {
-    FarmAnimal* animal = actor();
+    FarmAnimal* a = animal();
     const DayCycle* clock = singleton<DayCycle>();
-    if (!animal || !clock) {
+    if (!a || !clock) {
         fail();
         return;
     }
     if (is_rest_time(clock->get_day_position())) {
-        if (!animal->resting) animal->go_rest();
+        if (!a->resting) a->go_rest();
         running();
         return;
     }
-    if (animal->resting) animal->wake_up();
+    if (a->resting) a->wake_up();
     fail();
 }
 
-void EnsureSleep::cancel() {
-    if (FarmAnimal* animal = actor()) animal->wake_up();
-    AnimalLeaf::cancel();
+void EnsureSleep::clear_state() {
+    if (FarmAnimal* a = animal()) a->wake_up();
 }
 
 }  // namespace qm

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "Actor/AnimalDecisions.h"
+#include "Actor/BehaviorTree/RandomSequence.h"
+#include "Actor/BehaviorTree/Selector.h"
 #include "Actor/DoAction.h"
 #include "Actor/EnsureSleep.h"
 #include "Actor/WalkTo.h"
@@ -23,8 +24,6 @@
 namespace qm {
 
 namespace {
-// The body: a small circle at the feet, on no layer, meeting the world layer only.
-constexpr double kBodyRadius = 3.0;
 constexpr const char* kLeft = "_left";
 constexpr const char* kRight = "_right";
 }  // namespace
@@ -38,10 +37,11 @@ FarmAnimal::~FarmAnimal() {
 }
 
 void FarmAnimal::build_body() {
-    // Nobody bumps into an animal, and no ray or area but its own sees it.
+    // The body: a small circle at the feet. Nobody bumps into an animal, and no ray or area
+    // but its own sees it.
     set_collision_layer(0);
     set_collision_mask(1u << GameUtils::WORLD_BIT);
-    add_child(std::make_unique<CollisionShape>("CollisionShape", Shape2D::circle(kBodyRadius)));
+    add_child(std::make_unique<CollisionShape>("CollisionShape", Shape2D::circle(look_.body_radius)));
 
     sprite_ = add_child(std::make_unique<Sprite>("Sprite"));
     sprite_->set_texture(TextureCache::instance().get(look_.sheet));
@@ -69,7 +69,7 @@ void FarmAnimal::build_body() {
     tick_timer_->timeout.connect(this, [this] {
         if (is_awake_to_act()) behavior_tree_->run();
     });
-    behavior_tree_ = add_child(std::make_unique<AnimalDecisions>());
+    behavior_tree_ = add_child(std::make_unique<bt::Selector>("BehaviorTree"));
 }
 
 AudioStreamPlayer2D* FarmAnimal::add_sound(const std::string& name, const std::string& path) {
@@ -129,9 +129,10 @@ void FarmAnimal::link_states(const std::vector<std::string>& standing, const std
 
 void FarmAnimal::build_tree(const std::vector<AnimalAction>& actions) {
     behavior_tree_->add_child(std::make_unique<EnsureSleep>());
-    behavior_tree_->add_child(std::make_unique<WalkTo>());
-    behavior_tree_->add_child(std::make_unique<WalkTo>());
-    for (const AnimalAction& a : actions) behavior_tree_->add_child(std::make_unique<DoAction>(a.action, a.wait_time, a.randomized));
+    auto* acts = behavior_tree_->add_child(std::make_unique<bt::RandomSequence>("Actions"));
+    acts->add_child(std::make_unique<WalkTo>());
+    acts->add_child(std::make_unique<WalkTo>());
+    for (const AnimalAction& a : actions) acts->add_child(std::make_unique<DoAction>(a.action, a.wait_time, a.randomized));
 }
 
 void FarmAnimal::_ready() {

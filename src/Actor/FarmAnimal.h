@@ -10,10 +10,13 @@
 
 namespace qm {
 
+namespace bt {
+class Selector;
+}
+
 class AnimationPlayer;
 class AnimationTree;
 class AudioStreamPlayer2D;
-class AnimalDecisions;
 class RayCast;
 class Sprite;
 class Timer;
@@ -43,6 +46,8 @@ struct AnimalLook {
     int frame_size;
     Vector2 anchor;
     double ray_factor;
+    // The body at its feet, smaller than the ray's reach so the ray meets a fence first.
+    double body_radius;
     std::vector<AnimalClip> clips;
 };
 
@@ -104,7 +109,7 @@ public:
     AnimationPlayer* get_animation_player() const { return animation_player_; }
     RayCast* get_facing_checker() const { return facing_checker_; }
     Timer* get_tick_timer() const { return tick_timer_; }
-    AnimalDecisions* get_behavior_tree() const { return behavior_tree_; }
+    bt::Selector* get_behavior_tree() const { return behavior_tree_; }
     Sprite* get_sprite() const { return sprite_; }
     const Vector2& get_facing() const { return facing_; }
 
@@ -119,7 +124,8 @@ protected:
     virtual void add_moments(const std::string& /*state*/, class Animation& /*clip*/, int /*calls*/) {}
     // Links the standing states with one another and with lying down and getting up.
     void link_states(const std::vector<std::string>& standing, const std::string& lie_down);
-    // The tree's leaves; each animal adds its own actions.
+    // The behaviour tree: the sleep check, else two walks and the animal's own actions in a
+    // drawn order. No leaf succeeds, so each action ends in a new order and a look at the hour.
     void build_tree(const std::vector<AnimalAction>& actions);
 
     Sprite* sprite_ = nullptr;
@@ -134,7 +140,7 @@ private:
 
     RayCast* facing_checker_ = nullptr;
     Timer* tick_timer_ = nullptr;
-    AnimalDecisions* behavior_tree_ = nullptr;
+    bt::Selector* behavior_tree_ = nullptr;
     std::shared_ptr<Tween> appear_tween_;
     Vector2 facing_{1.0, 0.0};
 };

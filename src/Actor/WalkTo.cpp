@@ -5,14 +5,16 @@
 
 namespace qm {
 
+FarmAnimal* WalkTo::animal() const { return dynamic_cast<FarmAnimal*>(get_actor()); }
+
 void WalkTo::run() {
-    FarmAnimal* animal = actor();
-    if (!animal) {
+    FarmAnimal* a = animal();
+    if (!a) {
         fail();
         return;
     }
     if (navigating) {
-        if (animal->has_destination()) {
+        if (a->has_destination()) {
             running();
             return;
         }
@@ -20,22 +22,20 @@ void WalkTo::run() {
         fail();
         return;
     }
-    if (animal->has_destination()) {
+    if (a->has_destination()) {
         fail();
         return;
     }
     Random& random = Random::global();
-    const Rect2& area = animal->walk_area;
-    animal->set_destination({random.randf_range(area.position.x, area.end().x),
-                             random.randf_range(area.position.y, area.end().y)});
+    const Rect2& area = a->walk_area;
+    a->set_destination({random.randf_range(area.position.x, area.end().x), random.randf_range(area.position.y, area.end().y)});
     navigating = true;
     running();
 }
 
-void WalkTo::cancel() {
+void WalkTo::clear_state() {
     navigating = false;
-    if (FarmAnimal* animal = actor()) animal->unset_destination();
-    AnimalLeaf::cancel();
+    if (FarmAnimal* a = animal()) a->unset_destination();
 }
 
 }  // namespace qm

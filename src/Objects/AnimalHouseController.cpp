@@ -14,7 +14,7 @@
 namespace qm {
 
 AnimalHouseController::AnimalHouseController(std::string name, std::string item_id)
-    : Node(std::move(name)), item_id_(std::move(item_id)) {}
+    : Node2D(std::move(name)), item_id_(std::move(item_id)) {}
 
 void AnimalHouseController::build(GenericObject& r, const Vector2& walk_centre, const Vector2& walk_extents) {
     walk_area_ = add_child(std::make_unique<Area>(get_name() == "ChickenHouseController" ? "ChickenWalkArea" : "CowWalkArea"));

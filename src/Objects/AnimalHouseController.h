@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Node.h"
+#include "engine/core/Node2D.h"
 #include "engine/core/Rect2.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/WeakRef.h"
@@ -13,14 +13,13 @@ namespace qm {
 class Area;
 class FarmAnimal;
 class GenericObject;
-class Node2D;
 class Timer;
 
 // What the coop and the barn share: the yard the animals walk in, the spot new ones appear
 // at, the starting herd placed once by `AutoSpawnTimer` in a house just built (never in a
 // restored one), placing actors under the level's last item container at the end of the
 // frame, and the end of it all when the house is taken down (it places nothing after).
-class AnimalHouseController : public Node {
+class AnimalHouseController : public Node2D {
 public:
     static constexpr double kAutoSpawnSeconds = 1.0;
     // New animals appear this close to `SpawnPosition`.

@@ -34,6 +34,8 @@ void CowHouseController::register_scene() {
             controller->drop_ = production_scene::add_sound(*controller, "Drop", kDropSound);
             controller->bubble_ = root->add_child(std::make_unique<NotifyBubble>());
             controller->bubble_->set_position(kBubbleAt);
+            // Over the trees and roofs around the barn.
+            controller->bubble_->set_z_index(kBubbleLayer);
             root->interact.connect(controller, [controller] { controller->drop_produced_milk(); });
             return root;
         },

@@ -38,6 +38,7 @@ public:
     static constexpr Vector2 kWalkExtents{36.0, 16.0};
     static constexpr Vector2 kDropAt{0.0, 10.0};
     static constexpr Vector2 kBubbleAt{0.0, -46.0};
+    static constexpr int kBubbleLayer = 2;
 
     CowHouseController();
     static void register_scene();

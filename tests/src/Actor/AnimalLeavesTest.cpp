@@ -3,7 +3,7 @@
 #include <set>
 
 #include "../Objects/AnimalsFixture.h"
-#include "Actor/AnimalDecisions.h"
+#include "Actor/BehaviorTree/Selector.h"
 #include "Actor/DoAction.h"
 #include "Actor/EnsureSleep.h"
 #include "Actor/WalkTo.h"
@@ -54,7 +54,7 @@ TEST_F(EnsureSleepTest, RestsFromTwentyThroughFiveAndWakesJustAfter) {
         day->set_day_position(c.hour);
         sleep->run();
         EXPECT_EQ(hen->resting, c.rests);
-        EXPECT_EQ(sleep->status, c.rests ? AnimalLeaf::RUNNING : AnimalLeaf::FAILED);
+        EXPECT_EQ(sleep->status, c.rests ? bt::Task::RUNNING : bt::Task::FAILED);
         EXPECT_EQ(hen->get_animation_tree()->get_travel_target(), c.rests ? "Sleep" : "Idle");
         hen->free();
     }
@@ -68,7 +68,7 @@ TEST_F(EnsureSleepTest, CancellingWakesTheAnimal) {
     ASSERT_TRUE(hen->resting);
     sleep->cancel();
     EXPECT_FALSE(hen->resting);
-    EXPECT_EQ(sleep->status, AnimalLeaf::CANCELLED);
+    EXPECT_EQ(sleep->status, bt::Task::CANCELLED);
 }
 
 class DoActionTest : public AnimalLeavesFixture {};
@@ -97,7 +97,7 @@ TEST_F(DoActionTest, HoldTimesAreDrawnWithinTheirSpreadAtEachStart) {
     peek->run();
     EXPECT_DOUBLE_EQ(peek->get_timer()->get_time_left(), first);
     seconds(2.1);
-    EXPECT_EQ(peek->status, AnimalLeaf::FAILED) << "only its timer ends it, failing";
+    EXPECT_EQ(peek->status, bt::Task::FAILED) << "only its timer ends it, failing";
 }
 
 TEST_F(DoActionTest, PettingNeedsThePlayerWithinTwelvePixelsForTheWholeHold) {
@@ -113,7 +113,7 @@ TEST_F(DoActionTest, PettingNeedsThePlayerWithinTwelvePixelsForTheWholeHold) {
         auto* pet = leaf<DoAction>(hen, "pet", 3.0, 0.0);
         player->set_global_position(hen->get_global_position() + Vector2{c.distance, 0.0});
         pet->run();
-        EXPECT_EQ(pet->status, c.holds ? AnimalLeaf::FRESH : AnimalLeaf::FAILED);
+        EXPECT_EQ(pet->status, c.holds ? bt::Task::FRESH : bt::Task::FAILED);
         EXPECT_EQ(!pet->get_timer()->is_stopped(), c.holds);
         EXPECT_EQ(hen->get_animation_tree()->get_travel_target(), c.holds ? "Pet" : "Idle");
         hen->free();
@@ -127,14 +127,14 @@ TEST_F(DoActionTest, PettingNeedsThePlayerWithinTwelvePixelsForTheWholeHold) {
     ASSERT_FALSE(pet->get_timer()->is_stopped());
     player->set_global_position(hen->get_global_position() + Vector2{30.0, 0.0});
     pet->run();
-    EXPECT_EQ(pet->status, AnimalLeaf::FAILED);
+    EXPECT_EQ(pet->status, bt::Task::FAILED);
     EXPECT_TRUE(pet->get_timer()->is_stopped());
 
     // Without a player the action fails at once.
     registry->player = WeakRef<Node>();
     auto* alone = leaf<DoAction>(hen, "pet", 3.0, 0.0);
     alone->run();
-    EXPECT_EQ(alone->status, AnimalLeaf::FAILED);
+    EXPECT_EQ(alone->status, bt::Task::FAILED);
     EXPECT_TRUE(alone->get_timer()->is_stopped());
 }
 
@@ -163,7 +163,7 @@ TEST_F(WalkToTest, WalksToAPointOfTheYardAndFailsOnArrival) {
     EXPECT_FALSE(hen->has_destination());
     EXPECT_LE(hen->get_global_position().distance_to(target), 1.0);
     walk->run();
-    EXPECT_EQ(walk->status, AnimalLeaf::FAILED);
+    EXPECT_EQ(walk->status, bt::Task::FAILED);
     EXPECT_FALSE(walk->navigating);
 }
 
@@ -172,7 +172,7 @@ TEST_F(WalkToTest, FailsOnADestinationSomeoneElseSetAndCancelClearsBoth) {
     auto* walk = leaf<WalkTo>(hen);
     hen->set_destination(hen->get_global_position() + Vector2{5.0, 0.0});
     walk->run();
-    EXPECT_EQ(walk->status, AnimalLeaf::FAILED);
+    EXPECT_EQ(walk->status, bt::Task::FAILED);
     EXPECT_FALSE(walk->navigating);
     EXPECT_TRUE(hen->has_destination()) << "not its walk to end";
 
@@ -186,25 +186,24 @@ TEST_F(WalkToTest, FailsOnADestinationSomeoneElseSetAndCancelClearsBoth) {
 
 TEST_F(WalkToTest, TheTreeChecksTheHourBetweenActions) {
     Chicken* hen = animal();
-    hen->get_tick_timer()->set_paused(false);
-    AnimalDecisions* tree_root = hen->get_behavior_tree();
-    tree_root->start();
-    AnimalLeaf* sleep = tree_root->current();
-    ASSERT_NE(dynamic_cast<EnsureSleep*>(sleep), nullptr);
-    tree_root->run();  // awake at noon: on to an action
-    AnimalLeaf* action = tree_root->current();
-    EXPECT_NE(action, sleep);
-    tree_root->run();
-    // Whatever it did, its end brings the sleep check back.
-    for (int i = 0; i < 60 * 20 && tree_root->current() != sleep; ++i) {
+    bt::Selector* root = hen->get_behavior_tree();
+    ASSERT_NE(dynamic_cast<EnsureSleep*>(root->get_child(0)), nullptr);
+    root->start();
+    EXPECT_EQ(root->current_child, 0u);
+    root->run();  // awake at noon: on to the actions
+    EXPECT_EQ(root->current_child, 1u);
+    // No action succeeds: the one it does ends in a failure that brings the sleep check back.
+    for (int i = 0; i < 60 * 20 && root->current_child != 0; ++i) {
         frame();
-        tree_root->run();
+        root->run();
     }
-    EXPECT_EQ(tree_root->current(), sleep);
+    EXPECT_EQ(root->current_child, 0u);
     day->set_day_position(21.0);
-    tree_root->run();
+    root->run();
     EXPECT_TRUE(hen->resting);
-    EXPECT_EQ(tree_root->current(), sleep) << "asleep until the morning";
+    root->run();
+    EXPECT_EQ(root->current_child, 0u) << "asleep until the morning";
+    EXPECT_EQ(root->status, bt::Task::RUNNING);
 }
 
 }  // namespace qm::test

@@ -29,7 +29,7 @@ protected:
     std::vector<Pet*> pets() const {
         std::vector<Pet*> out;
         for (Node* child : items->get_children()) {
-            if (auto* p = dynamic_cast<Pet*>(child); p && !p->is_queued_for_deletion()) out.push_back(p);
+            if (auto* p = dynamic_cast<Pet*>(child); p && !p->is_queued_for_deletion() && !p->is_despawning()) out.push_back(p);
         }
         return out;
     }

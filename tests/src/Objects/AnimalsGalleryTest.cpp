@@ -81,14 +81,15 @@ protected:
         }
         return n;
     }
-    // Stands the player below `at` so the camera looks there, and saves the picture.
+    // Runs `wait` frames and saves the picture.
     std::shared_ptr<Texture> shoot(const std::string& scene, int wait = 30) {
         frames(wait);
         const std::string file = std::string(QUILLMOOR_BUILD_DIR) + "/animals_gallery_" + scene + ".png";
         EXPECT_TRUE(app->save_screenshot(file)) << scene;
         return Texture::load(file);
     }
-    void look_at(const Vector2& at) { player->set_global_position(at + Vector2{0.0, 40.0}); }
+    // Stands the player beside a yard, the camera on the house's foot, so house and yard show.
+    void look_at(const Vector2& yard) { player->set_global_position(yard + Vector2{56.0, -34.0}); }
 
     std::unique_ptr<Application> app;
     LevelGenerator* level = nullptr;
@@ -102,6 +103,10 @@ TEST_F(AnimalsGallery, BothYardsByDayAndNightThePetBeesAndCrickets) {
     ASSERT_NE(coop, nullptr) << "the debug yard built a coop";
     ASSERT_NE(barn, nullptr) << "and a barn";
     clock->set_day_position(12.0);
+    // The drifting clouds' shade aside, so the animals show plainly.
+    for (Node* cloud : app->tree().get_nodes_in_group("Clouds")) {
+        if (auto* layer = dynamic_cast<CanvasItem*>(cloud)) layer->hide();
+    }
     const Vector2 coop_yard = coop->get_walk_area().center();
     const Vector2 barn_yard = barn->get_walk_area().center();
     // The starting chick comes after a second and hatches in front of the coop.
@@ -134,14 +139,15 @@ TEST_F(AnimalsGallery, BothYardsByDayAndNightThePetBeesAndCrickets) {
     shoot("barn_night");
 
     clock->set_day_position(12.0);
-    player->get_pet_controller()->set_pet_id("u1nQK");
+    player->get_pet_controller()->set_pet_id("0MPiR");
     player->get_pet_controller()->spawn_pet();
+    player->set_global_position(coop_yard + Vector2{-10.0, 0.0});
     frames(5);
     Pet* pet = player->get_pet_controller()->get_current_pet();
     ASSERT_NE(pet, nullptr);
     const Vector2 walk_from = player->get_global_position();
-    player->set_global_position(walk_from + Vector2{40.0, 0.0});
-    shoot("pet_following", 20);
+    player->set_global_position(walk_from + Vector2{50.0, 0.0});
+    shoot("pet_following", 10);
     EXPECT_EQ(pet->state, Pet::FOLLOW);
     clock->set_day_position(22.0);
     player->enter_sleeping();
@@ -164,7 +170,7 @@ TEST_F(AnimalsGallery, BothYardsByDayAndNightThePetBeesAndCrickets) {
     level->crickets()->spawn_crickets();
     Node* tree_node = app->tree().get_first_node_in_group(Crickets::kTreeGroup);
     ASSERT_NE(tree_node, nullptr);
-    look_at(dynamic_cast<Node2D*>(tree_node)->get_global_position() + Vector2{0.0, 20.0});
+    player->set_global_position(dynamic_cast<Node2D*>(tree_node)->get_global_position() + Vector2{30.0, 10.0});
     shoot("crickets", 90);
     for (Node* node : app->tree().get_nodes_in_group(Cricket::kGroup)) {
         auto* cricket = dynamic_cast<Cricket*>(node);

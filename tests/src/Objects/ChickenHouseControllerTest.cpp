@@ -79,8 +79,10 @@ TEST_F(ChickenHouseControllerTest, ASaveBeforeTheStartingChickAndARestoreNeverRu
 
 TEST_F(ChickenHouseControllerTest, AFlockComesBackFromItsRecordWhereItStood) {
     auto* coop = build<ChickenHouseController>();
-    mornings(9);
-    finish_transforms();
+    for (int m = 0; m < 9; ++m) {
+        morning();
+        finish_transforms();
+    }
     ASSERT_EQ(flock().hens, 1u);
     ASSERT_EQ(flock().chicks, 2u);
     std::vector<std::pair<Vector2, int>> chicks;
@@ -163,8 +165,10 @@ TEST_F(ChickenHouseControllerTest, TamperedRecordsAreHeldToWhatTheCoopCanHold) {
 
 TEST_F(ChickenHouseControllerTest, TakenDownItsBirdsGoButItsEggsStayAndNeverHatch) {
     auto* coop = build<ChickenHouseController>();
-    mornings(5);
-    finish_transforms();
+    for (int m = 0; m < 5; ++m) {
+        morning();
+        finish_transforms();
+    }
     ASSERT_EQ(hens().size(), 1u);
     ASSERT_EQ(all<ChickenEgg>().size(), 2u);
     root_of(coop)->force_destruct();
