@@ -108,4 +108,49 @@ TEST_F(CowHouseControllerTest, AHerdAndItsMilkSurviveARoundTripAndTamperedNumber
     EXPECT_EQ(cows().size(), 2u);
 }
 
+// As a player plays it: a coop and a barn built, mornings slept, an egg gathered with the
+// interact key and the milk taken by hand, both into the backpack, then the farm saved and
+// brought back as a slot does.
+TEST_F(CowHouseControllerTest, FromBuildingToTheBackpackAndBackFromASave) {
+    auto* coop = build<ChickenHouseController>({120.0, 40.0});
+    auto* barn = build<CowHouseController>({260.0, 40.0});
+    for (int m = 0; m < 5; ++m) {
+        morning();
+        finish_transforms();
+    }
+    ASSERT_EQ(hens().size(), 1u);
+    ASSERT_EQ(all<ChickenEgg>().size(), 2u);
+    ASSERT_EQ(barn->production_count, 1);
+
+    ChickenEgg* egg = all<ChickenEgg>()[0];
+    player->set_global_position(egg->get_global_position() + Vector2{0.0, 4.0});
+    frames(2);
+    press("ui_interact");
+    release("ui_interact");
+    seconds(2.5);
+    EXPECT_EQ(backpack->get_item_count(ItemIds::chicken_egg_id), 2) << "both eggs lay within reach";
+
+    player->set_global_position(root_of(barn)->get_global_position() + CowHouseController::kDropAt + Vector2{0.0, 6.0});
+    frames(2);
+    root_of(barn)->interact.emit();
+    seconds(2.5);
+    EXPECT_EQ(backpack->get_item_count(ItemIds::milk_id), 1);
+
+    const Value coop_record = saved(root_of(coop));
+    const Value barn_record = saved(root_of(barn));
+    for (Node* child : items->get_children()) {
+        if (child != player) child->free();
+    }
+    restore<ChickenHouseController>(coop_record);
+    auto* barn_back = restore<CowHouseController>(barn_record);
+    frames(2);
+    EXPECT_EQ(hens().size(), 1u);
+    EXPECT_EQ(cows().size(), 1u);
+    EXPECT_TRUE(all<ChickenEgg>().empty()) << "gathered eggs are not saved";
+    EXPECT_EQ(barn_back->production_count, 0);
+    morning();
+    EXPECT_EQ(barn_back->production_count, 1);
+    EXPECT_EQ(all<ChickenEgg>().size(), 1u);
+}
+
 }  // namespace qm::test
