@@ -96,7 +96,7 @@ void Bee::pick_state() {
         hide_bee();
         return;
     }
-    if (force_fly_state || Random::global().randi_range(0, 99) > kFlyAbove) {
+    if (force_fly_state || flies_on(static_cast<int>(Random::global().randi_range(0, 99)))) {
         fly();
     } else {
         hide_bee();

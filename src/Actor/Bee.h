@@ -64,6 +64,8 @@ public:
     void free_bee();
     // Chooses to fly or hide now.
     void pick_state();
+    // Whether a bee no flower sent out flies on this draw of 0..99.
+    static bool flies_on(int draw) { return draw > kFlyAbove; }
     bool is_flying() const { return flying_; }
     bool is_freeing() const { return freeing_; }
 

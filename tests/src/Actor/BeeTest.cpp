@@ -64,6 +64,10 @@ TEST_F(BeeTest, ABeeChoosesItsStateAtOnceFromTheScreenTheWeatherAndTheHour) {
 }
 
 TEST_F(BeeTest, AFreeBeeFliesOnADrawAboveFifty) {
+    EXPECT_FALSE(Bee::flies_on(0));
+    EXPECT_FALSE(Bee::flies_on(50));
+    EXPECT_TRUE(Bee::flies_on(51));
+    EXPECT_TRUE(Bee::flies_on(99));
     const Vector2 here = player->get_global_position();
     Bee* bee = bee_at(here, false);
     // The draw is the global generator's; a fixed seed gives the same picks every run, and over

@@ -105,19 +105,18 @@ TEST_F(PetTest, FollowsBeyondTwentyFourAndJumpsOnlyBeyondSixtyFour) {
     const Vector2 me = player->get_global_position();
     struct Case {
         double distance;
-        bool jumps;
+        Pet::State state;
     };
-    for (const Case c : {Case{40.0, false}, Case{64.0, false}, Case{64.5, true}}) {
+    for (const Case c : {Case{24.0, Pet::IDLE}, Case{40.0, Pet::FOLLOW}, Case{64.0, Pet::FOLLOW}, Case{64.5, Pet::IDLE}}) {
         SCOPED_TRACE(c.distance);
         pet->set_state(Pet::IDLE);
         pet->velocity = {};
         pet->set_global_position(me + Vector2{-c.distance, 0.0});
         frame();
-        if (c.jumps) {
-            EXPECT_EQ(pet->get_global_position(), (me + Vector2{Pet::kTeleportRight, 0.0}));
-            EXPECT_EQ(pet->state, Pet::IDLE);
-        } else {
-            EXPECT_EQ(pet->state, Pet::FOLLOW);
+        EXPECT_EQ(pet->state, c.state);
+        if (c.distance > pet->teleport_distance) {
+            EXPECT_EQ(pet->get_global_position(), (me + Vector2{Pet::kTeleportRight, 0.0})) << "jumped beside the player";
+        } else if (c.state == Pet::FOLLOW) {
             seconds(2.0);
             EXPECT_LE(pet->get_global_position().distance_to(me), pet->follow_distance + 2.0);
         }

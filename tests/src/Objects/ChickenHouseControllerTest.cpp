@@ -191,4 +191,14 @@ TEST_F(ChickenHouseControllerTest, WithoutAContainerNothingIsPlacedNorCounted) {
     EXPECT_TRUE(all<ChickenBaby>().empty());
 }
 
+TEST_F(ChickenHouseControllerTest, CreaturesAreNeverMadeFromASaveButTheirHousesAre) {
+    for (const char* scene : {Chicken::kSceneName, ChickenBaby::kSceneName, ChickenEgg::kSceneName, Cow::kSceneName,
+                              CowBaby::kSceneName}) {
+        EXPECT_TRUE(SceneRegistry::has(scene)) << scene;
+        EXPECT_FALSE(SceneRegistry::is_persisted(scene)) << scene;
+    }
+    EXPECT_TRUE(SceneRegistry::is_persisted(ChickenHouseController::kSceneName));
+    EXPECT_TRUE(SceneRegistry::is_persisted(CowHouseController::kSceneName));
+}
+
 }  // namespace qm::test
