@@ -89,7 +89,8 @@ protected:
         return Texture::load(file);
     }
     // Stands the player beside a yard, the camera on the house's foot, so house and yard show.
-    void look_at(const Vector2& yard) { player->set_global_position(yard + Vector2{56.0, -34.0}); }
+    // The barn stands taller: its milk bubble shows with the camera higher.
+    void look_at(const Vector2& yard, double up = 34.0) { player->set_global_position(yard + Vector2{56.0, -up}); }
 
     std::unique_ptr<Application> app;
     LevelGenerator* level = nullptr;
@@ -123,7 +124,7 @@ TEST_F(AnimalsGallery, BothYardsByDayAndNightThePetBeesAndCrickets) {
     shoot("coop_noon", 20);
     EXPECT_EQ(count<ChickenEgg>(), 3);
 
-    look_at(barn_yard);
+    look_at(barn_yard, 64.0);
     barn->cows_amount = 1;
     barn->spawn_cow(barn->spawn_point() + Vector2{-16.0, 0.0});
     barn->production_count = 2;
@@ -135,7 +136,7 @@ TEST_F(AnimalsGallery, BothYardsByDayAndNightThePetBeesAndCrickets) {
     for (Node* node : app->tree().get_nodes_in_group(Chicken::kGroup)) EXPECT_TRUE(dynamic_cast<FarmAnimal*>(node)->resting);
     look_at(coop_yard);
     shoot("coop_night");
-    look_at(barn_yard);
+    look_at(barn_yard, 64.0);
     shoot("barn_night");
 
     clock->set_day_position(12.0);
