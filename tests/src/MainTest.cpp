@@ -267,17 +267,15 @@ TEST_F(ScriptedPlayTest, TheCoopsEggsAreGatheredIntoTheBackpackAcrossASave) {
         args.push_back(write_script(script));
         return run_game(user_dir(), dir_.file("output.txt"), args);
     };
-    const GameRun first = run(
-        "300 press ui_console\n"
-        "+1  release ui_console\n"
-        "+30 console skip_days 3\n"
-        "+120 console exit\n"
-        "# the chick turns into a hen, then two more mornings\n"
-        "+120 press ui_console\n"
-        "+1  release ui_console\n"
-        "+30 console skip_days 2\n"
-        "+120 console exit\n"
-        "+60 quit\n");
+    // A line typed in the console, opened and closed with its key: closed `open_for` frames
+    // later (skipped days run while it is open), and `then` frames more.
+    auto typed = [](const std::string& line, int open_for, int then) {
+        return "+1 press ui_console\n+1 release ui_console\n+30 console " + line + "\n+" + std::to_string(open_for) +
+               " press ui_console\n+1 release ui_console\n+" + std::to_string(then) + " wait\n";
+    };
+    // The chick turns into a hen after the third morning, then two more mornings.
+    const GameRun first =
+        run("300 wait\n" + typed("skip_days 3", 120, 120) + typed("skip_days 2", 120, 60) + "+1 quit\n");
     ASSERT_EQ(first.code, 0) << first.output;
     const Value farm = slot();
     const Value coop = record_of(farm, "src/Objects/ChickenHouse");
@@ -291,20 +289,10 @@ TEST_F(ScriptedPlayTest, TheCoopsEggsAreGatheredIntoTheBackpackAcrossASave) {
     ASSERT_TRUE(egg.has_value());
 
     const std::string picture = std::string(QUILLMOOR_BUILD_DIR) + "/animals_play_eggs.png";
-    const GameRun second = run(
-        "300 press ui_console\n"
-        "+1  release ui_console\n"
-        "+30 console set_player_position " + std::to_string(egg->x) + " " + std::to_string(egg->y + 4.0) + "\n"
-        "+1  press ui_console\n"
-        "+1  release ui_console\n"
-        "+30 screenshot " + picture + "\n"
-        "+1  press ui_interact\n"
-        "+2  release ui_interact\n"
-        "+150 press ui_console\n"
-        "+1  release ui_console\n"
-        "+30 console save_state\n"
-        "+1  console exit\n"
-        "+5  quit\n");
+    const GameRun second =
+        run("300 wait\n" + typed("set_player_position " + std::to_string(egg->x) + " " + std::to_string(egg->y + 4.0), 1, 30) +
+            "+0 screenshot " + picture + "\n+1 press ui_interact\n+2 release ui_interact\n+150 wait\n" +
+            typed("save_state", 1, 5) + "+1 quit\n");
     ASSERT_EQ(second.code, 0) << second.output;
     const Value after = slot();
     EXPECT_GE(eggs_held(after), 1.0) << "gathered into the backpack";
