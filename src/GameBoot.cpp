@@ -10,6 +10,12 @@
 #include "Data/CosmeticsDb.h"
 #include "Data/ItemsDb.h"
 #include "Actor/Bee.h"
+#include "Actor/Chicken.h"
+#include "Actor/ChickenBaby.h"
+#include "Actor/ChickenEgg.h"
+#include "Actor/Cow.h"
+#include "Actor/CowBaby.h"
+#include "Actor/PetScenes.h"
 #include "Actor/Player.h"
 #include "Effects/BuffNumber.h"
 #include "Effects/DamageNumber.h"
@@ -34,6 +40,8 @@
 #include "Minigames/VuzuZodIrev/VuzuZodIrevScenes.h"
 #include "Level/Storyline.h"
 #include "Objects/LightSource.h"
+#include "Objects/ChickenHouseController.h"
+#include "Objects/CowHouseController.h"
 #include "Level/Houses/HouseStyle.h"
 #include "Objects/ArcadeMachineController.h"
 #include "Objects/HouseLightTableController.h"
@@ -118,6 +126,7 @@ void declare_project_settings() {
                             "custom/debug/story_disabled", "custom/debug/reset_tutorials",
                             "custom/debug/collision_tile_checker", "custom/debug/cell", "custom/debug/diggable",
                             "custom/debug/isles", "custom/debug/noise", "custom/general/low_performance",
+                            "custom/debug/farm_animals",
                             "custom/arcade/soft_collision_disabled", "custom/expansions/christmas",
                             "custom/expansions/halloween", "custom/expansions/valentines",
                             "custom/expansions/st_patricks", "custom/expansions/easter", "custom/expansions/cat_day"}) {
@@ -218,6 +227,16 @@ void register_game_scenes() {
     // The companion.
     ZuroController::register_scene();
     // Last: a plain scene for every catalogue scene nothing else registered.
+    // Farm animals with their coop and barn, and the pets (bees and crickets are above).
+    Chicken::register_scene();
+    ChickenBaby::register_scene();
+    ChickenEgg::register_scene();
+    Cow::register_scene();
+    CowBaby::register_scene();
+    pet_scenes::register_scenes();
+    ChickenHouseController::register_scene();
+    CowHouseController::register_scene();
+
     PlaceableManagerInstancer::register_plain_scenes();
 }
 

@@ -32,7 +32,7 @@ const std::optional<Rect2>& current_view(const SceneTree* tree) {
 
 }  // namespace
 
-void VisibilityNotifier2D::update_on_screen() {
+bool VisibilityNotifier2D::look() const {
     const std::optional<Rect2>& view = current_view(get_tree());
     bool seen = true;
     if (view) {
@@ -48,14 +48,22 @@ void VisibilityNotifier2D::update_on_screen() {
         }
         seen = view->intersects(Rect2(low, high - low));
     }
-    if (seen == on_screen_) return;
+    return seen;
+}
+
+void VisibilityNotifier2D::update_on_screen() {
+    const bool seen = look();
     on_screen_ = seen;
+    if (seen == reported_on_screen_) return;
+    reported_on_screen_ = seen;
     if (seen) {
         screen_entered.emit();
     } else {
         screen_exited.emit();
     }
 }
+
+void VisibilityNotifier2D::_enter_tree() { on_screen_ = look(); }
 
 void VisibilityNotifier2D::_process(double /*delta*/) { update_on_screen(); }
 

@@ -7,8 +7,11 @@ namespace qm {
 
 // Tells when a rectangle (in this node's coordinates) leaves the current camera's view and
 // when it comes back. It looks once a frame, in its process update, at the view as the first
-// notifier of the frame found it; a node starts on screen, so the first look that finds it
-// outside reports `screen_exited`. Without a current camera everything counts as on screen.
+// notifier of the frame found it; listeners start out told it is on screen, so the first look
+// that finds it outside reports `screen_exited`. Entering the tree it looks at once without
+// telling anyone, so a node just added (a bee picking its state in its first moment) gets the
+// true answer from `is_on_screen` before its first frame. Without a current camera everything
+// counts as on screen.
 class VisibilityNotifier2D : public Node2D {
 public:
     static constexpr Rect2 kDefaultRect{-10.0, -10.0, 20.0, 20.0};
@@ -21,14 +24,20 @@ public:
 
     // Looks now (the process update does it every frame).
     void update_on_screen();
+    void _enter_tree() override;
     void _process(double delta) override;
 
     Signal<> screen_entered;
     Signal<> screen_exited;
 
 private:
+    // Whether the rectangle meets the current camera's view now.
+    bool look() const;
+
     Rect2 rect_ = kDefaultRect;
     bool on_screen_ = true;
+    // What the signals last told.
+    bool reported_on_screen_ = true;
 };
 
 }  // namespace qm

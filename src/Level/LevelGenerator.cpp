@@ -18,6 +18,7 @@
 #include "Level/BoatHelper.h"
 #include "Level/Clouds.h"
 #include "Level/Crickets.h"
+#include "Level/FarmAnimalsDebugYard.h"
 #include "Level/CollisionTileChecker.h"
 #include "Level/DayCycle.h"
 #include "Level/DiggableHelper.h"
@@ -406,6 +407,7 @@ void LevelGenerator::_on_WorldGenerator_finished() {
 }
 
 void LevelGenerator::save_new_island() {
+    FarmAnimalsDebugYard::build(*this);
     if (SaveState* saves = singleton<SaveState>()) saves->save_state();
     if (ProjectSettings::get_bool("custom/debug/skip_menus")) {
         tutorial_timer_->start();

@@ -22,6 +22,7 @@
 #include "engine/core/FileAccess.h"
 #include "engine/core/FolderLock.h"
 #include "engine/core/Json.h"
+#include "engine/core/ValueText.h"
 #include "engine/render/Texture.h"
 
 extern char** environ;
@@ -336,6 +337,75 @@ TEST_F(ScriptedPlayTest, AnUnknownMinigameOnTheDebugRoadStartsTheGameAsUsual) {
                                   "custom/debug/minigame=NoSuchGame", "--frames", "30"});
     ASSERT_EQ(run.code, 0) << run.output;
     EXPECT_NE(run.output.find("no minigame \"NoSuchGame\""), std::string::npos) << run.output;
+}
+
+// The farm animals as a player meets them: the developer's farm yard builds a coop and a barn
+// on the new island, five mornings pass (the chick a hen after the third), and in a second run on that save the player walks to
+// the eggs and gathers them with the interact key into the backpack, which the next save keeps.
+TEST_F(ScriptedPlayTest, TheCoopsEggsAreGatheredIntoTheBackpackAcrossASave) {
+    auto slot = [this] {
+        std::string text;
+        EXPECT_EQ(EncryptedFile::read(user_dir() + "/" + SaveState::slot_file_name(0), text), EncryptedFile::Status::Ok);
+        return Json::parse(text).value_or(Value());
+    };
+    auto meta_of = [](const Value& record, const std::string& key) {
+        for (const Value& pair : record.value("meta", Value::array())) {
+            if (pair.is_array() && pair.size() == 2 && pair[0] == key) return pair[1];
+        }
+        return Value();
+    };
+    auto record_of = [](const Value& save, const std::string& scene) {
+        for (const Value& record : save.value("nodes", Value::array())) {
+            if (record.value("filename", "") == scene) return record;
+        }
+        return Value();
+    };
+    auto eggs_held = [](const Value& save) {
+        double held = 0.0;
+        for (const Value& record : save.value("nodes", Value::array())) {
+            const Value contents = record.value("contents_manager_contents", Value::object());
+            if (contents.is_object() && contents.contains("2cMaQ")) held += contents["2cMaQ"].get<double>();
+        }
+        return held;
+    };
+    const std::vector<std::string> settings{"--debug", "--setting", "custom/debug/skip_menus=true", "--setting",
+                                            "custom/debug/story_disabled=true", "--setting",
+                                            "custom/debug/farm_animals=true", "--play"};
+    auto run = [&](const std::string& script) {
+        std::vector<std::string> args = settings;
+        args.push_back(write_script(script));
+        return run_game(user_dir(), dir_.file("output.txt"), args);
+    };
+    // A line typed in the console, opened and closed with its key: closed `open_for` frames
+    // later (skipped days run while it is open), and `then` frames more.
+    auto typed = [](const std::string& line, int open_for, int then) {
+        return "+1 press ui_console\n+1 release ui_console\n+30 console " + line + "\n+" + std::to_string(open_for) +
+               " press ui_console\n+1 release ui_console\n+" + std::to_string(then) + " wait\n";
+    };
+    // The chick turns into a hen after the third morning, then two more mornings.
+    const GameRun first =
+        run("300 wait\n" + typed("skip_days 3", 120, 120) + typed("skip_days 2", 120, 60) + "+1 quit\n");
+    ASSERT_EQ(first.code, 0) << first.output;
+    const Value farm = slot();
+    const Value coop = record_of(farm, "src/Objects/ChickenHouse");
+    ASSERT_TRUE(coop.is_object()) << "the farm yard's coop was saved";
+    ASSERT_TRUE(record_of(farm, "src/Objects/CowHouse").is_object());
+    const Value eggs = meta_of(coop, "eggs_info");
+    ASSERT_TRUE(eggs.is_array());
+    ASSERT_FALSE(eggs.empty()) << "the hen has laid";
+    EXPECT_EQ(eggs_held(farm), 0.0);
+    const std::optional<Vector2> egg = ValueText::parse_vector2(eggs[0]["global_position"].get<std::string>());
+    ASSERT_TRUE(egg.has_value());
+
+    const std::string picture = std::string(QUILLMOOR_BUILD_DIR) + "/animals_play_eggs.png";
+    const GameRun second =
+        run("300 wait\n" + typed("set_player_position " + std::to_string(egg->x) + " " + std::to_string(egg->y + 4.0), 1, 30) +
+            "+0 screenshot " + picture + "\n+1 press ui_interact\n+2 release ui_interact\n+150 wait\n" +
+            typed("save_state", 1, 5) + "+1 quit\n");
+    ASSERT_EQ(second.code, 0) << second.output;
+    const Value after = slot();
+    EXPECT_GE(eggs_held(after), 1.0) << "gathered into the backpack";
+    EXPECT_LT(meta_of(record_of(after, "src/Objects/ChickenHouse"), "eggs_info").size(), eggs.size());
 }
 
 }  // namespace

@@ -67,5 +67,24 @@ TEST_F(VisibilityNotifier2DTest, FollowsTheNodesOwnTransformAndCountsAsSeenWitho
     EXPECT_TRUE(notifier_->is_on_screen());
 }
 
+TEST_F(VisibilityNotifier2DTest, ANotifierJustAddedAnswersAtOnceAndStillReportsItsFirstExit) {
+    auto* camera = add(std::make_unique<Camera2D>());
+    camera->make_current();
+    frame();
+    auto far = std::make_unique<VisibilityNotifier2D>("Far");
+    far->set_position({5000.0, 0.0});
+    int far_exits = 0;
+    far->screen_exited.connect([&far_exits] { ++far_exits; });
+    auto* added = add(std::move(far));
+    EXPECT_FALSE(added->is_on_screen()) << "answered before its first frame";
+    auto* near = add(std::make_unique<VisibilityNotifier2D>("Near"));
+    EXPECT_TRUE(near->is_on_screen());
+    // Those who listen from the start still hear it leave, once.
+    frame();
+    frame();
+    EXPECT_EQ(far_exits, 1);
+    EXPECT_FALSE(added->is_on_screen());
+}
+
 }  // namespace
 }  // namespace qm::test

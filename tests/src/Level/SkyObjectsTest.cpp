@@ -130,7 +130,7 @@ TEST_F(SkyObjectsTest, CricketsGatherAroundTreesAndBushesAndFadeAwayInASecond) {
     EXPECT_LE(by_trees, 90);
     EXPECT_GT(by_bushes, by_trees / 2);
     EXPECT_LE(by_bushes, 120);
-    EXPECT_NE(container->get_child(0)->get_node("Glow"), nullptr) << "each glows";
+    EXPECT_NE(dynamic_cast<Cricket*>(container->get_child(0))->get_glow(), nullptr) << "each glows";
 
     crickets->despawn_crickets();
     run(Cricket::kDespawnSeconds / 2.0);
