@@ -26,6 +26,7 @@
 #include "Objects/ChickenHouseController.h"
 #include "Objects/CowHouseController.h"
 #include "Objects/GenericObject.h"
+#include "UI/Settings.h"
 #include "Utils/Singleton.h"
 #include "Weather/Weather.h"
 #include "engine/app/Application.h"
@@ -52,6 +53,10 @@ protected:
         ProjectSettings::set(FarmAnimalsDebugYard::kSetting, true);
         app = std::make_unique<Application>(options);
         boot_game(*app);
+        // The animals are the subject: no welcome panel pausing the island.
+        if (auto* settings = dynamic_cast<Settings*>(app->tree().get_singleton(Settings::kName))) {
+            settings->settings_data["tutorials"] = false;
+        }
         for (int i = 0; i < 60 * 30 && !level; ++i) {
             app->run_frame(kFrame);
             auto* l = dynamic_cast<LevelGenerator*>(app->tree().get_first_node_in_group(LevelGenerator::kGroup));
