@@ -88,6 +88,7 @@
 #include "Weather/WaterSplash.h"
 #include "Weather/Weather.h"
 #include "GameWorldState.h"
+#include "Objects/TradeScenes.h"
 #include "engine/app/Application.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneRegistry.h"
@@ -181,6 +182,8 @@ void register_game_scenes() {
     SignController::register_scenes();
     ParkClockController::register_scene();
     ColorfulWheelController::register_scene();
+    // Crafting and trade: the dresser, the crafting bench, the order desk, the merchant's stall.
+    TradeScenes::register_scenes();
     // Last: a plain scene for every catalogue scene nothing else registered.
     PlaceableManagerInstancer::register_plain_scenes();
 }

@@ -1,0 +1,9 @@
+#include "Objects/TradeScenes.h"
+
+#include "Objects/DresserController.h"
+
+namespace qm {
+
+void TradeScenes::register_scenes() { DresserController::register_scene(); }
+
+}  // namespace qm
