@@ -7,6 +7,8 @@ namespace qm::art {
 std::vector<Sheet> TradePainter::paint_all() const {
     std::vector<Sheet> out;
     out.push_back(paint_dresser_slots());
+    out.push_back(paint_menu_pieces());
+    out.push_back(paint_ingredient_slot());
     return out;
 }
 
@@ -38,6 +40,68 @@ Sheet TradePainter::paint_dresser_slots() const {
         }
         s.paste(n, f);
     }
+    return s;
+}
+
+Sheet TradePainter::paint_menu_pieces() const {
+    // 0 the count badge, 1 and 2 the left arrow and pressed, 3 and 4 the right arrow and
+    // pressed, 5 a coin, 6 the cart, 7 a ground-plan cell.
+    Sheet s = Sheet::blank("ui/trade.png", kIcon, kIcon, kMenuPieces, 1);
+    for (int n = 0; n < kMenuPieces; ++n) {
+        Image f(kIcon, kIcon);
+        Painter p(f, palette_);
+        switch (n) {
+            case 0:
+                p.ball(8, 8, 7, 7, p("red"));
+                break;
+            case 1:
+            case 2:
+            case 3:
+            case 4: {
+                const bool pressed = n == 2 || n == 4;
+                const bool left = n <= 2;
+                p.ball(8, pressed ? 9 : 8, 7, 7, pressed ? p("wood") : p("wood_light"));
+                const double tip = left ? 4.5 : 11.5;
+                const double back = left ? 10.5 : 5.5;
+                const double y = pressed ? 9.0 : 8.0;
+                p.polygon({{tip, y}, {back, y - 3.5}, {back, y + 3.5}}, p("cream"));
+                break;
+            }
+            case 5:
+                p.ball(8, 8, 6, 6, p("yellow"));
+                p.rect(7, 5, 2, 6, p("apricot"));
+                break;
+            case 6:
+                p.rect(3, 5, 10, 6, p("wood_light"));
+                p.rect(2, 4, 2, 1, p("stone_dark"));
+                p.ball(5, 13, 1.5, 1.5, p("stone_dark"));
+                p.ball(11, 13, 1.5, 1.5, p("stone_dark"));
+                break;
+            default:
+                p.rect(1, 1, 14, 14, p("wood"));
+                p.rect(2, 2, 12, 12, p("wood_light"));
+                p.rect(2, 2, 12, 1, p("sand"));
+                break;
+        }
+        p.finish(kIcon, kIcon);
+        s.paste(n, f);
+    }
+    return s;
+}
+
+Sheet TradePainter::paint_ingredient_slot() const {
+    // A sunken wooden tray the ingredient's icon sits in.
+    Sheet s = Sheet::blank("ui/trade_slot.png", kSlot, kSlot, 1, 1);
+    Image f(kSlot, kSlot);
+    Painter p(f, palette_);
+    p.rect(1, 0, kSlot - 2, kSlot, p("outline"));
+    p.rect(0, 1, kSlot, kSlot - 2, p("outline"));
+    p.rect(1, 1, kSlot - 2, kSlot - 2, p("wood"));
+    p.rect(3, 3, kSlot - 6, kSlot - 6, p("sand"));
+    p.rect(3, 3, kSlot - 6, 1, p("bark"));
+    p.rect(3, 4, 1, kSlot - 7, p("bark"));
+    p.rect(2, kSlot - 2, kSlot - 4, 1, p("bark"));
+    s.paste(0, f);
     return s;
 }
 

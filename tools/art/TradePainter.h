@@ -13,6 +13,8 @@ class TradePainter {
 public:
     static constexpr int kIcon = 16;
     static constexpr int kDresserSlots = 4;
+    static constexpr int kMenuPieces = 8;
+    static constexpr int kSlot = 28;
 
     explicit TradePainter(const Palette& palette) : palette_(palette) {}
 
@@ -20,6 +22,8 @@ public:
 
 private:
     Sheet paint_dresser_slots() const;
+    Sheet paint_menu_pieces() const;
+    Sheet paint_ingredient_slot() const;
     const Palette& palette_;
 };
 

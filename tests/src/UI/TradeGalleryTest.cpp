@@ -1,14 +1,21 @@
 // Pictures of crafting and trade at 1280 x 720 through the player's camera, as the game shows
-// them: the dresser's slots over the backpack with a hat worn. Each is saved in the build
+// them: the dresser's slots over the backpack with a hat worn; the crafting menu with a short
+// ingredient at multiplier 3. Each is saved in the build
 // folder ("trade_*.png") and checked on its pixels.
 #include "../Objects/ProductionFixture.h"
 #include "ScreenPicture.h"
 #include "Actor/PlayerCosmetics.h"
+#include "Objects/CraftingBenchController.h"
 #include "Objects/DresserController.h"
+#include "UI/CraftsIngredientItem.h"
+#include "UI/CraftsMenu.h"
+#include "UI/CraftsMenuItem.h"
+#include "UI/PopupControl.h"
 #include "UI/DresserInventory.h"
 #include "UI/Settings.h"
 #include "UI/SlotGridCell.h"
 #include "engine/render/Camera2D.h"
+#include "engine/text/TranslationServer.h"
 
 namespace qm::test {
 
@@ -20,6 +27,12 @@ protected:
         camera->make_current();
         camera->set_zoom({Settings::zoom_default, Settings::zoom_default});
         ASSERT_TRUE(picture.valid());
+        TranslationServer::load_game_translations();
+        TranslationServer::set_locale("en");
+    }
+    void TearDown() override {
+        TranslationServer::clear();
+        ProductionFixture::TearDown();
     }
     int drawn_at(const Vector2& world, int side) const {
         const Vector2 p = camera->world_to_screen(world);
@@ -48,6 +61,33 @@ TEST_F(TradeGalleryTest, TheDresserOverTheBackpackWithAHatWorn) {
         EXPECT_GT(drawn_at(centre, 40), 400) << cell->get_name();
     }
     EXPECT_EQ(player->get_cosmetics()->hat_id, "IpA58");
+}
+
+TEST_F(TradeGalleryTest, TheCraftingMenuWithAShortIngredientAtMultiplierThree) {
+    CraftingBenchController::register_scene();
+    story->crafting_learned = true;
+    auto* bench = place<CraftingBenchController>(CraftingBenchController::kSceneName, {8.0, -24.0});
+    // The clothesline: 4 wood, 2 of "Wi-oZ", 2 of "FXs4b"; enough wood for three, one short.
+    backpack->add_item("8c-jn", 12);
+    backpack->add_item("Wi-oZ", 6);
+    backpack->add_item("FXs4b", 5);
+    root_of(bench)->interact.emit();
+    seconds(0.5);
+    CraftsMenu* menu = bench->get_menu();
+    CraftsMenuItem* clothesline = nullptr;
+    for (CraftsMenuItem* row : menu->get_rows()) {
+        if (row->recipe_id == "zVpoM") clothesline = row;
+    }
+    ASSERT_NE(clothesline, nullptr);
+    clothesline->focus();
+    seconds(0.3);
+    clothesline->set_multiplier(3);
+    seconds(0.3);
+    picture.draw(*tree, "trade_crafting.png");
+    EXPECT_TRUE(menu->get_slots()[2]->is_short());
+    EXPECT_FALSE(menu->get_slots()[0]->is_short());
+    EXPECT_EQ(menu->get_slots()[0]->quantity, 12);
+    EXPECT_GT(picture.not_ground(200, 100, 880, 520), 100000);
 }
 
 }  // namespace qm::test
