@@ -2,12 +2,14 @@
 
 #include "Objects/CraftingBenchController.h"
 #include "Objects/DresserController.h"
+#include "Objects/OrderDeskController.h"
 
 namespace qm {
 
 void TradeScenes::register_scenes() {
     DresserController::register_scene();
     CraftingBenchController::register_scene();
+    OrderDeskController::register_scene();
 }
 
 }  // namespace qm

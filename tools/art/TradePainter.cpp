@@ -9,6 +9,7 @@ std::vector<Sheet> TradePainter::paint_all() const {
     out.push_back(paint_dresser_slots());
     out.push_back(paint_menu_pieces());
     out.push_back(paint_ingredient_slot());
+    out.push_back(paint_order_book());
     return out;
 }
 
@@ -102,6 +103,34 @@ Sheet TradePainter::paint_ingredient_slot() const {
     p.rect(3, 4, 1, kSlot - 7, p("bark"));
     p.rect(2, kSlot - 2, kSlot - 4, 1, p("bark"));
     s.paste(0, f);
+    return s;
+}
+
+Sheet TradePainter::paint_order_book() const {
+    // The catalogue lying on the order desk: shut, half open, open flat.
+    Sheet s = Sheet::blank("objects/order_book.png", kIcon, kIcon, 3, 1);
+    for (int n = 0; n < 3; ++n) {
+        Image f(kIcon, kIcon);
+        Painter p(f, palette_);
+        if (n == 0) {
+            p.rect(4, 6, 8, 6, p("red"));
+            p.rect(4, 11, 8, 1, p("cream"));
+            p.rect(7, 8, 2, 2, p("yellow"));
+        } else if (n == 1) {
+            p.rect(3, 7, 5, 5, p("cream"));
+            p.polygon({{8.0, 12.0}, {8.0, 5.0}, {12.0, 3.0}, {12.0, 10.0}}, p("cream"));
+            p.rect(3, 12, 5, 1, p("red"));
+        } else {
+            p.rect(2, 7, 6, 5, p("cream"));
+            p.rect(8, 7, 6, 5, p("sand_light"));
+            p.rect(3, 8, 4, 1, p("stone"));
+            p.rect(9, 8, 4, 1, p("stone"));
+            p.rect(3, 10, 3, 1, p("stone"));
+            p.rect(2, 12, 12, 1, p("red"));
+        }
+        p.finish(kIcon, kIcon);
+        s.paste(n, f);
+    }
     return s;
 }
 

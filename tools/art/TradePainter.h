@@ -24,6 +24,7 @@ private:
     Sheet paint_dresser_slots() const;
     Sheet paint_menu_pieces() const;
     Sheet paint_ingredient_slot() const;
+    Sheet paint_order_book() const;
     const Palette& palette_;
 };
 

@@ -7,6 +7,12 @@
 #include "Actor/PlayerCosmetics.h"
 #include "Objects/CraftingBenchController.h"
 #include "Objects/DresserController.h"
+#include "Objects/OrderDeskController.h"
+#include "Level/PlayerHouse.h"
+#include "UI/ShopController.h"
+#include "UI/ShopMenu.h"
+#include "UI/UiTabContainer.h"
+#include "engine/gui/TabContainer.h"
 #include "UI/CraftsIngredientItem.h"
 #include "UI/CraftsMenu.h"
 #include "UI/CraftsMenuItem.h"
@@ -88,6 +94,33 @@ TEST_F(TradeGalleryTest, TheCraftingMenuWithAShortIngredientAtMultiplierThree) {
     EXPECT_FALSE(menu->get_slots()[0]->is_short());
     EXPECT_EQ(menu->get_slots()[0]->quantity, 12);
     EXPECT_GT(picture.not_ground(200, 100, 880, 520), 100000);
+}
+
+TEST_F(TradeGalleryTest, TheCatalogueOnASaleDay) {
+    OrderDeskController::register_scene();
+    story->current_day_prices_modifier = 0.85;
+    stats->set_coins(24000);
+    auto* house = level->add_child(std::make_unique<PlayerHouse>());
+    house->set_house_id("Vorelle");
+    auto* desk = place<OrderDeskController>(OrderDeskController::kSceneName, {8.0, -24.0});
+    desk->tier = 10;
+    root_of(desk)->interact.emit();
+    seconds(1.0);
+    ShopMenu* menu = desk->get_menu();
+    ShopController* cart = menu->get_controller();
+    cart->add_item("HgWvv", 12);
+    cart->add_item("rW-1F", 2);
+    cart->add_item("7eF2-", 1);
+    seconds(0.2);
+    picture.draw(*tree, "trade_catalogue_list.png");
+    EXPECT_GT(picture.not_ground(200, 100, 880, 520), 100000);
+    menu->get_tabs()->tabs()->set_current_tab(ShopMenu::kCartTab);
+    seconds(0.2);
+    picture.draw(*tree, "trade_catalogue_cart.png");
+    menu->get_tabs()->tabs()->set_current_tab(ShopMenu::kHousesTab);
+    seconds(0.2);
+    picture.draw(*tree, "trade_catalogue_house.png");
+    EXPECT_EQ(cart->total, static_cast<int>(15 * 0.85 * 12 + 80 * 0.85 * 2 + 4000 * 0.85));
 }
 
 }  // namespace qm::test
