@@ -3,6 +3,7 @@
 #include "Objects/CraftingBenchController.h"
 #include "Objects/DresserController.h"
 #include "Objects/OrderDeskController.h"
+#include "Objects/TravelerShopController.h"
 
 namespace qm {
 
@@ -10,6 +11,7 @@ void TradeScenes::register_scenes() {
     DresserController::register_scene();
     CraftingBenchController::register_scene();
     OrderDeskController::register_scene();
+    TravelerShopController::register_scene();
 }
 
 }  // namespace qm

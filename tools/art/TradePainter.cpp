@@ -10,6 +10,7 @@ std::vector<Sheet> TradePainter::paint_all() const {
     out.push_back(paint_menu_pieces());
     out.push_back(paint_ingredient_slot());
     out.push_back(paint_order_book());
+    out.push_back(paint_stall());
     return out;
 }
 
@@ -131,6 +132,37 @@ Sheet TradePainter::paint_order_book() const {
         p.finish(kIcon, kIcon);
         s.paste(n, f);
     }
+    return s;
+}
+
+Sheet TradePainter::paint_stall() const {
+    // The travelling merchant's stall: a striped awning on two posts over a wooden counter
+    // with a few wares; the anchor is the middle of its front edge.
+    constexpr int kW = 48;
+    constexpr int kH = 48;
+    Sheet s = Sheet::blank("objects/traveler_shop.png", kW, kH, 1, 1, Sheet::Kind::Soft);
+    s.anchored(kW / 2, 40);
+    Image f(kW, kH);
+    Painter p(f, palette_);
+    p.ellipse(24, 42, 20, 4, p("outline").with_alpha(90));
+    for (int x : {6, 40}) p.rect(x, 12, 2, 28, p("bark"));
+    p.rect(4, 26, 40, 14, p("wood"));
+    p.rect(4, 26, 40, 2, p("wood_light"));
+    p.rect(4, 38, 40, 2, p("bark"));
+    for (int x = 8; x < 40; x += 8) p.rect(x, 29, 1, 9, p("bark"));
+    // Wares on the counter: a pot, an apple, a parcel.
+    p.ball(12, 23, 3, 3, p("red"));
+    p.rect(20, 20, 6, 6, p("sand"));
+    p.rect(22, 20, 2, 6, p("red"));
+    p.ball(34, 23, 3.5, 3, p("blue_light"));
+    // The awning, red and cream stripes with a scalloped edge.
+    for (int i = 0; i < 6; ++i) {
+        p.rect(2 + i * 7, 6, 7, 8, i % 2 ? p("cream") : p("red"));
+        p.ellipse(5.5 + i * 7, 14, 3.5, 2, i % 2 ? p("cream") : p("red"));
+    }
+    p.rect(2, 4, 42, 2, p("red_dark"));
+    p.finish(kW, kH);
+    s.paste(0, f);
     return s;
 }
 

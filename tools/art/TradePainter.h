@@ -25,6 +25,7 @@ private:
     Sheet paint_menu_pieces() const;
     Sheet paint_ingredient_slot() const;
     Sheet paint_order_book() const;
+    Sheet paint_stall() const;
     const Palette& palette_;
 };
 

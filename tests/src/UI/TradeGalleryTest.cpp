@@ -8,6 +8,7 @@
 #include "Objects/CraftingBenchController.h"
 #include "Objects/DresserController.h"
 #include "Objects/OrderDeskController.h"
+#include "Objects/TravelerShopController.h"
 #include "Level/PlayerHouse.h"
 #include "UI/ShopController.h"
 #include "UI/ShopMenu.h"
@@ -121,6 +122,20 @@ TEST_F(TradeGalleryTest, TheCatalogueOnASaleDay) {
     seconds(0.2);
     picture.draw(*tree, "trade_catalogue_house.png");
     EXPECT_EQ(cart->total, static_cast<int>(15 * 0.85 * 12 + 80 * 0.85 * 2 + 4000 * 0.85));
+}
+
+TEST_F(TradeGalleryTest, TheMerchantsStallWithItsMenuOpen) {
+    TravelerShopController::register_scene();
+    auto* stall = place<TravelerShopController>(TravelerShopController::kSceneName, {8.0, -16.0});
+    stall->set_item(0, "IpA58", 480, 1);
+    stall->set_item(1, "etz9U", 20, 7);
+    stall->set_item(2, "81dLO", 1250, 3);
+    stall->set_item(3, "sy1dS", 0, 0);
+    stall->ui_show();
+    seconds(0.6);
+    picture.draw(*tree, "trade_stall.png");
+    const Vector2 centre = stall->get_menu()->get_global_position();
+    EXPECT_GT(drawn_at(centre, 100), 5000);
 }
 
 }  // namespace qm::test
