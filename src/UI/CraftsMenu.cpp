@@ -12,6 +12,7 @@
 #include "UI/InventoryCell.h"
 #include "UI/PickMenuScrollContainer.h"
 #include "UI/PopupControl.h"
+#include "UI/StackedList.h"
 #include "UI/TradeArt.h"
 #include "UI/UiSelect.h"
 #include "Utils/GameUtils.h"
@@ -23,7 +24,6 @@
 #include "engine/gui/LabelControl.h"
 #include "engine/gui/ScrollContainer.h"
 #include "engine/gui/TextureRect.h"
-#include "engine/gui/VBoxContainer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/text/TranslationServer.h"
@@ -80,8 +80,7 @@ CraftsMenu::CraftsMenu(PopupControl* popup) : Panel("CraftsMenu"), popup_(popup)
     scroll_->set_h_scroll_enabled(false);
     scroll_->set_position({kPadding, kListTop});
     scroll_->set_size({kListWidth, kHeight - kListTop - kPadding});
-    list_ = scroll_->add_child(std::make_unique<VBoxContainer>("List"));
-    list_->set_separation(4.0);
+    list_ = scroll_->add_child(std::make_unique<StackedList>());
     empty_notice_ = add_label(*this, "EmptyNotice", kTextFontSize, trade_art::kInk);
     empty_notice_->set_align(HorizontalAlignment::Center);
     empty_notice_->set_valign(VerticalAlignment::Center);
@@ -212,6 +211,7 @@ void CraftsMenu::build_list() {
         row->multiplier_changed.connect(
             this, [this](const std::string& recipe_id, double multiplier) { on_multiplier_changed(recipe_id, multiplier); });
     }
+    list_->restack();
     select_->set_value(kCategories[0]);
     empty_notice_->set_visible(get_rows().empty());
     scroll_->set_v_scroll(0.0);
@@ -222,6 +222,7 @@ void CraftsMenu::filter(const std::string& value) {
     const auto it = std::find(kCategories.begin(), kCategories.end(), value);
     const int shown_category = it == kCategories.end() ? -1 : static_cast<int>(it - kCategories.begin()) - 1;
     for (CraftsMenuItem* row : get_rows()) row->set_visible(shown_category < 0 || row->category == shown_category);
+    list_->restack();
     const bool none = visible_rows().empty();
     empty_notice_->set_visible(none);
     scroll_->set_v_scroll(0.0);

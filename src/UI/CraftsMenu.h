@@ -18,7 +18,7 @@ class ScrollContainer;
 class TextureRect;
 class Timer;
 class UiSelect;
-class VBoxContainer;
+class StackedList;
 
 // The crafting bench's menu, the content of its popup: the recipes the skill levels allow, by
 // category, the focused one's description and ingredients, and the craft itself: the
@@ -98,7 +98,7 @@ private:
     PopupControl* popup_ = nullptr;
     UiSelect* select_ = nullptr;
     PickMenuScrollContainer* scroll_ = nullptr;
-    VBoxContainer* list_ = nullptr;
+    StackedList* list_ = nullptr;
     LabelControl* empty_notice_ = nullptr;
     TextureRect* product_icon_ = nullptr;
     TextureRect* product_badge_ = nullptr;

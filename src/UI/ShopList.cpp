@@ -7,13 +7,13 @@
 #include "UI/PickMenuScrollContainer.h"
 #include "UI/ShopController.h"
 #include "UI/ShopRow.h"
+#include "UI/StackedList.h"
 #include "UI/TradeArt.h"
 #include "Utils/ItemIds.h"
 #include "Utils/RecordReader.h"
 #include "Utils/SFXPlayerNode.h"
 #include "Utils/Singleton.h"
 #include "engine/gui/LabelControl.h"
-#include "engine/gui/VBoxContainer.h"
 #include "engine/text/TranslationServer.h"
 
 namespace qm {
@@ -22,8 +22,7 @@ ShopList::ShopList(ShopController* cart, int type, int tab)
     : Control("ShopList" + std::to_string(type)), controller(cart), shop_type(type), shop_tab(tab) {
     scroll_ = add_child(std::make_unique<PickMenuScrollContainer>("Scroll"));
     scroll_->set_h_scroll_enabled(false);
-    list_ = scroll_->add_child(std::make_unique<VBoxContainer>("List"));
-    list_->set_separation(4.0);
+    list_ = scroll_->add_child(std::make_unique<StackedList>());
     empty_notice_ = add_child(std::make_unique<LabelControl>("EmptyNotice"));
     empty_notice_->set_translate(false);
     empty_notice_->set_font_size(ShopRow::kFontSize);
@@ -80,6 +79,7 @@ void ShopList::refresh() {
         });
         row->focus_updated.connect(this, [this, row] { focus_changed.emit(row->item_id); });
     }
+    list_->restack();
     const bool empty = get_rows().empty();
     empty_notice_->set_text(tr(kEmptyKey));
     empty_notice_->set_visible(empty);

@@ -11,7 +11,7 @@ class LabelControl;
 class PickMenuScrollContainer;
 class ShopController;
 class ShopRow;
-class VBoxContainer;
+class StackedList;
 
 // One list of the catalogue: the goods of one kind (`shop_type`) that the cart's tier lists,
 // by name, each row adding to the cart. The coop, the barn and the cheese press join the
@@ -43,7 +43,7 @@ public:
 
 private:
     PickMenuScrollContainer* scroll_ = nullptr;
-    VBoxContainer* list_ = nullptr;
+    StackedList* list_ = nullptr;
     LabelControl* empty_notice_ = nullptr;
     int current_tab_ = 0;
 };

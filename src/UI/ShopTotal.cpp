@@ -7,12 +7,12 @@
 #include "UI/PickMenuScrollContainer.h"
 #include "UI/ShopController.h"
 #include "UI/ShopTotalRow.h"
+#include "UI/StackedList.h"
 #include "UI/TradeArt.h"
 #include "Utils/GameUtils.h"
 #include "Utils/SFXPlayerNode.h"
 #include "Utils/Singleton.h"
 #include "engine/gui/LabelControl.h"
-#include "engine/gui/VBoxContainer.h"
 #include "engine/text/TranslationServer.h"
 
 namespace qm {
@@ -38,8 +38,7 @@ ShopTotal::ShopTotal(ShopController* cart) : Control("ShopTotal"), controller(ca
     discount_ = label("Discount", kLineHeight * 2.0, trade_art::kLeaf);
     scroll_ = add_child(std::make_unique<PickMenuScrollContainer>("Scroll"));
     scroll_->set_h_scroll_enabled(false);
-    list_ = scroll_->add_child(std::make_unique<VBoxContainer>("List"));
-    list_->set_separation(4.0);
+    list_ = scroll_->add_child(std::make_unique<StackedList>());
     empty_notice_ = label("EmptyNotice", kHeaderHeight, trade_art::kInk);
     empty_notice_->set_align(HorizontalAlignment::Center);
     resized.connect(this, [this] {
@@ -98,6 +97,7 @@ void ShopTotal::refresh() {
     if (controller) {
         for (const auto& [id, count] : controller->items) add_row(id, count);
     }
+    list_->restack();
 }
 
 void ShopTotal::drop_row(ShopTotalRow* row) {
@@ -129,6 +129,7 @@ void ShopTotal::on_items_updated() {
         const bool has_row = std::any_of(rows.begin(), rows.end(), [&id](const ShopTotalRow* r) { return r->item_id == id; });
         if (!has_row) add_row(id, entry.second);
     }
+    list_->restack();
     update_labels();
 }
 

@@ -10,7 +10,7 @@ class LabelControl;
 class PickMenuScrollContainer;
 class ShopController;
 class ShopTotalRow;
-class VBoxContainer;
+class StackedList;
 
 // The cart's page of the catalogue: the coins to spend, the total, the day's discount and a
 // row per cart entry, whose presses take pieces out again.
@@ -51,7 +51,7 @@ private:
     LabelControl* discount_ = nullptr;
     LabelControl* empty_notice_ = nullptr;
     PickMenuScrollContainer* scroll_ = nullptr;
-    VBoxContainer* list_ = nullptr;
+    StackedList* list_ = nullptr;
 };
 
 }  // namespace qm
