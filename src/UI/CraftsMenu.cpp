@@ -137,8 +137,6 @@ void CraftsMenu::build_overview() {
 
 void CraftsMenu::_ready() {
     Panel::_ready();
-    empty_notice_->set_text(tr(kEmptyKey));
-    hint_->set_text(tr(kHintKey));
     select_->value_changed.connect(this, [this](const std::string& value) { filter(value); });
     autofocus_timer_->timeout.connect(this, [this] { focus_first_visible(); });
     crafting_timer_->timeout.connect(this, [this] { on_crafting_timeout(); });
@@ -182,6 +180,9 @@ void CraftsMenu::clear_rows() {
 void CraftsMenu::build_list() {
     const GameUtils* utils = singleton<GameUtils>();
     hint_->set_visible(!(utils && utils->is_mobile && !utils->is_controller));
+    // In the language of this opening.
+    empty_notice_->set_text(tr(kEmptyKey));
+    hint_->set_text(tr(kHintKey));
     clear_rows();
     reset_slots();
     const Storyline* story = singleton<Storyline>();

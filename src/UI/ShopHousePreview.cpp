@@ -65,10 +65,6 @@ ShopHousePreview::ShopHousePreview(ShopController* cart) : Control("ShopHousePre
 
 void ShopHousePreview::_ready() {
     Control::_ready();
-    owned_->set_text(tr(kOwnedKey));
-    ordered_->set_text(tr(kOrderedKey));
-    cancelled_->set_text(tr(kCancelledKey));
-    not_enough_->set_text(tr(kNotEnoughKey));
     for (LabelControl* notice : {owned_, ordered_, cancelled_, not_enough_}) notice->hide();
     if (controller) controller->items_updated.connect(this, [this] { check_order_notices(true); });
 }
@@ -77,6 +73,10 @@ void ShopHousePreview::refresh() {
     const PlayerHouse* house =
         get_tree() ? dynamic_cast<const PlayerHouse*>(get_tree()->get_first_node_in_group(PlayerHouse::kGroup)) : nullptr;
     current_house_id_ = house ? house->get_house_id() : std::string();
+    owned_->set_text(tr(kOwnedKey));
+    ordered_->set_text(tr(kOrderedKey));
+    cancelled_->set_text(tr(kCancelledKey));
+    not_enough_->set_text(tr(kNotEnoughKey));
 }
 
 std::array<bool, ShopHousePreview::kPlanCells> ShopHousePreview::plan_of(const Value& house) {

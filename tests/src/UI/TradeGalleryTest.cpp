@@ -21,6 +21,7 @@
 #include "UI/DresserInventory.h"
 #include "UI/Settings.h"
 #include "UI/SlotGridCell.h"
+#include "engine/gui/LabelControl.h"
 #include "engine/render/Camera2D.h"
 #include "engine/text/TranslationServer.h"
 
@@ -136,6 +137,39 @@ TEST_F(TradeGalleryTest, TheMerchantsStallWithItsMenuOpen) {
     picture.draw(*tree, "trade_stall.png");
     const Vector2 centre = stall->get_menu()->get_global_position();
     EXPECT_GT(drawn_at(centre, 100), 5000);
+}
+
+TEST_F(TradeGalleryTest, TheLongestLanguagesFitTheMenus) {
+    CraftingBenchController::register_scene();
+    OrderDeskController::register_scene();
+    story->crafting_learned = true;
+    story->current_day_prices_modifier = 0.9;
+    auto* house = level->add_child(std::make_unique<PlayerHouse>());
+    house->set_house_id("Vorelle");
+    auto* bench = place<CraftingBenchController>(CraftingBenchController::kSceneName, {8.0, -24.0});
+    auto* desk = place<OrderDeskController>(OrderDeskController::kSceneName, {40.0, -24.0});
+    for (const char* locale : {"de", "ru"}) {
+        SCOPED_TRACE(locale);
+        TranslationServer::set_locale(locale);
+        root_of(bench)->interact.emit();
+        seconds(0.6);
+        picture.draw(*tree, std::string("trade_crafting_") + locale + ".png");
+        CraftsMenu* menu = bench->get_menu();
+        // The hint and the notice keep to their boxes.
+        for (LabelControl* label : {menu->get_hint(), menu->get_empty_notice()}) {
+            EXPECT_LE(label->get_layout().get_size().y, label->get_size().y + 0.5) << label->get_shown_text();
+        }
+        bench->get_popup()->hide();
+        seconds(0.6);
+        root_of(desk)->interact.emit();
+        seconds(1.0);
+        desk->get_menu()->get_controller()->add_item("HgWvv", 3);
+        desk->get_menu()->get_tabs()->tabs()->set_current_tab(ShopMenu::kCartTab);
+        seconds(0.2);
+        picture.draw(*tree, std::string("trade_catalogue_") + locale + ".png");
+        desk->get_popup()->hide();
+        seconds(0.6);
+    }
 }
 
 }  // namespace qm::test
