@@ -110,7 +110,9 @@ void CraftsMenuItem::_ready() {
         left_->set_pressed(false, false);
         right_->set_pressed(false, false);
     });
-    for (auto [arrow, direction] : {std::pair{left_, -1}, std::pair{right_, 1}}) {
+    for (const auto& entry : {std::pair{left_, -1}, std::pair{right_, 1}}) {
+        TextureButton* arrow = entry.first;
+        const int direction = entry.second;
         arrow->button_down.connect(this, [this, direction] {
             if (SFXPlayerNode* sfx = singleton<SFXPlayerNode>()) sfx->focus();
             step(direction);
