@@ -4,7 +4,6 @@
 
 #include "Data/ItemsDb.h"
 #include "Level/PlayerHouse.h"
-#include "UI/InventoryCell.h"
 #include "UI/ShopController.h"
 #include "UI/TradeArt.h"
 #include "Utils/RecordReader.h"
@@ -13,6 +12,7 @@
 #include "engine/core/ValueText.h"
 #include "engine/gui/LabelControl.h"
 #include "engine/gui/TextureRect.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/TranslationServer.h"
 #include "engine/text/UnicodeCase.h"
 
@@ -20,7 +20,7 @@ namespace qm {
 
 namespace {
 constexpr double kWidth = 296.0;
-constexpr double kPictureSize = 96.0;
+constexpr double kPictureScale = 2.0;
 constexpr double kPlanTop = 300.0;
 constexpr double kPlanLeft = (kWidth - ShopHousePreview::kPlanColumns * ShopHousePreview::kPlanCellSize) / 2.0;
 }  // namespace
@@ -42,10 +42,10 @@ ShopHousePreview::ShopHousePreview(ShopController* cart) : Control("ShopHousePre
     name_ = label("Name", 0.0, 30.0, 22, trade_art::kInk);
     picture_ = add_child(std::make_unique<TextureRect>("Picture"));
     picture_->set_ignore_texture_size(true);
-    picture_->set_position({(kWidth - kPictureSize) / 2.0, 34.0});
-    picture_->set_size({kPictureSize, kPictureSize});
+    picture_->set_position({(kWidth - kPictureWidth * kPictureScale) / 2.0, 34.0});
+    picture_->set_size({kPictureWidth * kPictureScale, kPictureHeight * kPictureScale});
     picture_->set_mouse_filter(MouseFilter::Ignore);
-    description_ = label("Description", 136.0, 100.0, 15, trade_art::kInk);
+    description_ = label("Description", 132.0, 100.0, 15, trade_art::kInk);
     owned_ = label("Owned", 240.0, 24.0, 16, trade_art::kLeaf);
     ordered_ = label("Ordered", 240.0, 24.0, 16, trade_art::kLeaf);
     cancelled_ = label("Cancelled", 240.0, 24.0, 16, trade_art::kRed);
@@ -77,6 +77,16 @@ void ShopHousePreview::refresh() {
     ordered_->set_text(tr(kOrderedKey));
     cancelled_->set_text(tr(kCancelledKey));
     not_enough_->set_text(tr(kNotEnoughKey));
+}
+
+TextureRegion ShopHousePreview::picture_of(const std::string& house_id) {
+    const auto sheet = TextureCache::instance().get(kPicturesSheet);
+    for (size_t i = 0; i < kPictureIds.size(); ++i) {
+        if (house_id == kPictureIds[i] && sheet) {
+            return TextureRegion(sheet, {i * kPictureWidth, 0.0, kPictureWidth, kPictureHeight});
+        }
+    }
+    return {};
 }
 
 std::array<bool, ShopHousePreview::kPlanCells> ShopHousePreview::plan_of(const Value& house) {
@@ -112,9 +122,7 @@ void ShopHousePreview::on_focus_changed(const std::string& item_id) {
     house_id_ = item_id;
     name_->set_text(UnicodeCase::capitalize(tr(record::get_string(*house, "name", ""))));
     description_->set_text(tr(record::get_string(*house, "description", "")));
-    const Value* item = db->by_id(item_id);
-    picture_->set_texture(item ? InventoryCell::item_icon(static_cast<int>(record::get_int(*item, "frame", 1, 0, 1 << 16)))
-                               : TextureRegion());
+    picture_->set_texture(picture_of(item_id));
     const bool owned = item_id == current_house_id_;
     const bool in_cart = controller && controller->count_of(item_id) > 0;
     owned_->set_visible(owned);

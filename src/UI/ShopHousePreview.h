@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/gui/Control.h"
+#include "engine/gui/TextureRegion.h"
 
 namespace qm {
 
@@ -25,6 +26,11 @@ public:
     static constexpr const char* kOrderedKey = "SHOP_HOUSE_ORDERED";
     static constexpr const char* kCancelledKey = "SHOP_HOUSE_CANCELLED";
     static constexpr const char* kNotEnoughKey = "ORDER_HOUSE_NOT_ENOUGH";
+    // The six styles' pictures, in this order on the sheet; other ids have none.
+    static constexpr const char* kPicturesSheet = "assets/ui/house_pictures.png";
+    static constexpr std::array<const char*, 6> kPictureIds{"7eF2-", "Z5Q1-", "kJto6", "nIFZF", "wJ76c", "M38OG"};
+    static constexpr double kPictureWidth = 64.0;
+    static constexpr double kPictureHeight = 48.0;
 
     explicit ShopHousePreview(ShopController* controller);
 
@@ -37,6 +43,7 @@ public:
     void on_focus_changed(const std::string& item_id);
     // Whether a plan cell shows for a house record (its size and open cells).
     static std::array<bool, kPlanCells> plan_of(const Value& house);
+    static TextureRegion picture_of(const std::string& house_id);
 
     const std::string& get_house_id() const { return house_id_; }
     LabelControl* get_name() const { return name_; }

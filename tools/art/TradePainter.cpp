@@ -11,6 +11,7 @@ std::vector<Sheet> TradePainter::paint_all() const {
     out.push_back(paint_ingredient_slot());
     out.push_back(paint_order_book());
     out.push_back(paint_stall());
+    out.push_back(paint_house_pictures());
     return out;
 }
 
@@ -163,6 +164,50 @@ Sheet TradePainter::paint_stall() const {
     p.rect(2, 4, 42, 2, p("red_dark"));
     p.finish(kW, kH);
     s.paste(0, f);
+    return s;
+}
+
+Sheet TradePainter::paint_house_pictures() const {
+    // The catalogue's pictures of the six house styles, in the houses table's order: cottage,
+    // seaside cabin, garden house, long house, stone manor, grand villa. Each stands on a patch
+    // of grass, as wide as its plan, under a roof of its own colour.
+    constexpr int kW = 64;
+    constexpr int kH = 48;
+    struct Style {
+        int width;  // plan cells
+        const char* wall;
+        const char* roof;
+        const char* roof_dark;
+        bool chimney;
+        bool garden;
+    };
+    const Style styles[] = {{3, "cream", "red", "red_dark", true, false},       {4, "sand_light", "blue", "blue", false, false},
+                            {4, "cream", "leaf", "leaf_dark", false, true},      {5, "wood_light", "bark", "bark_dark", true, false},
+                            {5, "stone_light", "stone_dark", "shade", true, false}, {5, "cream", "violet", "shade", true, true}};
+    Sheet s = Sheet::blank("ui/house_pictures.png", kW, kH, 6, 1);
+    for (int n = 0; n < 6; ++n) {
+        const Style& st = styles[n];
+        Image f(kW, kH);
+        Painter p(f, palette_);
+        p.rect(2, 38, kW - 4, 8, p("grass"));
+        p.rect(2, 38, kW - 4, 1, p("grass_light"));
+        const int w = 8 + st.width * 9;
+        const int x0 = (kW - w) / 2;
+        p.rect(x0, 22, w, 17, p(st.wall));
+        p.polygon({{x0 - 3.0, 23.0}, {kW / 2.0, 6.0}, {x0 + w + 3.0, 23.0}}, p(st.roof));
+        p.line(x0 - 3.0, 23.0, x0 + w + 3.0, 23.0, p(st.roof_dark), 1.5);
+        if (st.chimney) p.rect(x0 + w - 10, 8, 4, 8, p("stone"));
+        p.rect(kW / 2 - 3, 29, 6, 10, p("wood"));
+        for (int wx = x0 + 4; wx + 5 < kW / 2 - 4; wx += 9) p.rect(wx, 27, 5, 5, p("water_shallow"));
+        for (int wx = kW / 2 + 6; wx + 5 <= x0 + w - 3; wx += 9) p.rect(wx, 27, 5, 5, p("water_shallow"));
+        if (st.garden) {
+            p.ball(x0 - 1, 38, 3, 3, p("leaf"));
+            p.ball(x0 + w + 1, 38, 3, 3, p("leaf"));
+            p.ball(x0 - 1, 36, 1, 1, p("pink"));
+        }
+        p.finish(kW, kH);
+        s.paste(n, f);
+    }
     return s;
 }
 

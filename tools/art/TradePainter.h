@@ -26,6 +26,7 @@ private:
     Sheet paint_ingredient_slot() const;
     Sheet paint_order_book() const;
     Sheet paint_stall() const;
+    Sheet paint_house_pictures() const;
     const Palette& palette_;
 };
 
