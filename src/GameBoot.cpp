@@ -112,6 +112,7 @@
 #include "Weather/WaterSplash.h"
 #include "Weather/Weather.h"
 #include "GameWorldState.h"
+#include "Objects/TradeScenes.h"
 #include "engine/app/Application.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneRegistry.h"
@@ -226,7 +227,8 @@ void register_game_scenes() {
     vuzuzodirev::register_scenes();
     // The companion.
     ZuroController::register_scene();
-    // Last: a plain scene for every catalogue scene nothing else registered.
+    // Crafting and trade: the dresser, the crafting bench, the order desk, the merchant's stall.
+    TradeScenes::register_scenes();
     // Farm animals with their coop and barn, and the pets (bees and crickets are above).
     Chicken::register_scene();
     ChickenBaby::register_scene();
@@ -236,7 +238,7 @@ void register_game_scenes() {
     pet_scenes::register_scenes();
     ChickenHouseController::register_scene();
     CowHouseController::register_scene();
-
+    // Last: a plain scene for every catalogue scene nothing else registered.
     PlaceableManagerInstancer::register_plain_scenes();
 }
 

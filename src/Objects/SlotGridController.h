@@ -24,7 +24,7 @@ public:
     static constexpr double kValidateSeconds = 0.6;
     static constexpr double kAreaRadius = 22.0;
     // The grid opens this far above the player, over the backpack.
-    static constexpr Vector2 kGridAbovePlayer{-41.5, -36.0};
+    static constexpr Vector2 kGridAbovePlayer{-41.5, -54.0};
 
     explicit SlotGridController(const std::string& name);
 

@@ -209,6 +209,33 @@ const BrokenCase BROKEN_CASES[] = {
      "items \"crop1\": economy: it costs 10 but sells for 30"},
     {"CraftSellsFarAboveItsIngredients", [](ContentFixture& f) { f.record(ITEMS, "WN8IQ")["sell"] = 100; },
      "crafts \"rcp01\": economy: the product sells for 100"},
+    {"RecipeWithFiveIngredients",
+     [](ContentFixture& f) {
+         f.record(CRAFTS, "rcp01")["ingredients"] =
+             "{\"8c-jn\": 1, \"Hy8Ni\": 1, \"seed1\": 1, \"crop1\": 1, \"sapl1\": 1}";
+     },
+     "crafts \"rcp01\": more than 4 ingredients"},
+    {"RecipeWithoutAPose", [](ContentFixture& f) { f.record(CRAFTS, "rcp01")["material"] = 4; },
+     "crafts \"rcp01\": field \"material\" is 4"},
+    {"TravelSuppliesOfTheWrongBasket",
+     [](ContentFixture& f) {
+         f.record(ITEMS, "2nJG6") = {{"name", "ITEM_STONE"}, {"description", "ITEM_STONE_DESC"}, {"frame", 8}};
+         f.record(ITEMS, "Hy8Ni")["basket"] = 2;
+         f.record(CRAFTS, "rcp01")["produce"] = "2nJG6";
+         f.record(CRAFTS, "rcp01")["ingredients"] = "{\"Hy8Ni\": 1}";
+     },
+     "the travel supplies' ingredient \"Hy8Ni\" is not of basket 1"},
+    {"AnimalHouseInTheShopTable", [](ContentFixture& f) {
+         f.record(ITEMS, "jCkaZ") = {{"name", "ITEM_STONE"}, {"description", "ITEM_STONE_DESC"}, {"frame", 9}, {"shop", 2},
+                                     {"shop_type", 3}};
+     },
+     "items \"jCkaZ\": has a \"shop\" tier"},
+    {"HouseTallerThanThePlan",
+     [](ContentFixture& f) {
+         f.record(ITEMS, "7eF2-") = {{"name", "ITEM_STONE"}, {"description", "ITEM_STONE_DESC"}, {"frame", 9}};
+         f.db[6]["7eF2-"] = {{"name", "ITEM_STONE"}, {"description", "ITEM_STONE_DESC"}, {"size", "(3, 6)"}, {"empty", "[]"}};
+     },
+     "houses \"7eF2-\": field \"size\" is not"},
     {"CookingLosesMoney", [](ContentFixture& f) { f.db[10]["crop1"] = {{"produce", "Hy8Ni"}}; },
      "recipes \"crop1\": economy: the product sells for no more than the input"},
     // A supply crate has eight cells, one a requirement, and adds an item into every cell that
@@ -284,6 +311,16 @@ TEST(ContentCheckTest, IdsTheCodeNamesMustHaveRecords) {
     EXPECT_NE(all.find("\"nope1\" (the constant nope_id) has no record"), std::string::npos) << all;
     EXPECT_NE(all.find("\"plnt1\" (a crop item) has no record in items"), std::string::npos) << all;
     EXPECT_NE(all.find("\"crop1\" (a house style) has no record in houses"), std::string::npos) << all;
+}
+
+TEST(ContentCheckTest, MerchantOffersNeedABuyOfTen) {
+    ContentFixture fixture;
+    fixture.record(ITEMS, "seed1")["buy"] = 5;
+    const auto faults = fixture.check({{"seed1", "items", "travelling merchant offer", 10.0}, {"crop1", "items", "offer", 10.0}});
+    ASSERT_EQ(faults.size(), 2u) << joined(faults);
+    EXPECT_NE(faults[0].find("\"seed1\" (travelling merchant offer) has no \"buy\" of at least 10"), std::string::npos);
+    // A record without a price cannot be priced either.
+    EXPECT_NE(faults[1].find("\"crop1\""), std::string::npos);
 }
 
 TEST(ContentCheckTest, TextsTheCodeShowsNeedEnglish) {

@@ -31,6 +31,7 @@
 #include "tools/art/StructurePainter.h"
 #include "tools/art/FrontEndPainter.h"
 #include "tools/art/TitlePainter.h"
+#include "tools/art/TradePainter.h"
 #include "tools/art/UiPainter.h"
 
 namespace qm::art {
@@ -100,6 +101,7 @@ bool ArtBuild::make(const std::string& source_dir, const std::string& data_dir) 
     for (auto& sheet : EggGamePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     // The arena minigame.
     for (auto& sheet : ArenaPainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
+    for (auto& sheet : TradePainter(palette_).paint_all()) sheets_.push_back(std::move(sheet));
     const fs::path data = data_dir.empty() ? fs::path(source_dir).parent_path().parent_path() / "data" : fs::path(data_dir);
     const fs::path database = data / "Quillmoor DB.json";
     std::string error;

@@ -41,6 +41,12 @@ constexpr int MAX_FISH_SHADOW = 3;
 constexpr int BUFF_TYPES = 4;
 constexpr int MAX_BUNDLE_REQUIREMENTS = 8;
 constexpr int HOUSE_PREVIEW_COLUMNS = 5;
+// Crafting and trade: the crafting menu's ingredient slots and poses ("Craft1" to "Craft3"),
+// the travel supplies counted by basket and the catalogue's own animal houses and press.
+constexpr int MAX_CRAFT_INGREDIENTS = 4;
+constexpr int MAX_CRAFT_MATERIAL = 3;
+constexpr const char* TRAVEL_SUPPLIES_ID = "2nJG6";
+constexpr std::array<const char*, 3> CATALOGUE_ADDED_IDS = {"jCkaZ", "MBdE9", "IQQyJ"};
 constexpr int ID_LENGTH = 5;
 // A crafted product may sell for at most this many times its ingredients, plus a few coins so
 // that cheap materials can round up.
@@ -421,6 +427,10 @@ private:
                 check_ref(f, t, key, r, "seedling", SEEDLINGS);
                 if (r.contains("color") && !is_color(r["color"].get<std::string>()))
                     fault(f, t, key, "field \"color\" is not a colour code #RRGGBB");
+                for (const char* added : CATALOGUE_ADDED_IDS) {
+                    if (key == added && r.value("shop", 0.0) != 0.0)
+                        fault(f, t, key, "has a \"shop\" tier, but the catalogue adds it after day 15 already");
+                }
                 if (r.contains("equipment")) {
                     const std::string slot = r["equipment"].get<std::string>();
                     bool known = false;
@@ -530,7 +540,7 @@ private:
         check_range(file, CRAFTS, key, r, "count", 1, INFINITY);
         check_range(file, CRAFTS, key, r, "category", 0, CRAFT_CATEGORIES - 1);
         check_range(file, CRAFTS, key, r, "tier", 1, INFINITY);
-        check_range(file, CRAFTS, key, r, "material", 1, INFINITY);
+        check_range(file, CRAFTS, key, r, "material", 1, MAX_CRAFT_MATERIAL);
         for (const char* skill : SKILL_FIELDS) check_range(file, CRAFTS, key, r, skill, 0, MAX_SKILL_LEVEL);
         const std::string product = r["produce"].get<std::string>();
         if (!has(ITEMS, product)) fault(file, CRAFTS, key, "the product " + quoted(product) + " does not exist");
@@ -540,10 +550,18 @@ private:
             fault(file, CRAFTS, key, "field \"ingredients\" is not a dictionary of item id to count");
             return;
         }
+        if (ingredients->size() > MAX_CRAFT_INGREDIENTS)
+            fault(file, CRAFTS, key, "more than 4 ingredients, the crafting menu's slots");
+        int slot = 0;
         for (const auto& [id, count] : ingredients->items()) {
+            ++slot;
             if (!has(ITEMS, id)) fault(file, CRAFTS, key, "the ingredient " + quoted(id) + " does not exist");
             if (!is_whole(count) || count.get<double>() < 1)
                 fault(file, CRAFTS, key, "the ingredient " + quoted(id) + " has no whole count of at least 1");
+            // The travel supplies take any items of a basket, slot i from basket i.
+            if (product == TRAVEL_SUPPLIES_ID && has(ITEMS, id) && table(ITEMS)[id].value("basket", 0.0) != slot)
+                fault(file, CRAFTS, key, "the travel supplies' ingredient " + quoted(id) + " is not of basket " +
+                                             std::to_string(slot));
         }
     }
 
@@ -581,8 +599,8 @@ private:
         std::string error;
         auto size = ValueText::parse_vector2(r["size"].get<std::string>(), &error);
         if (!size || size->x < 1 || size->y < 1 || size->x != std::floor(size->x) || size->y != std::floor(size->y) ||
-            size->x > HOUSE_PREVIEW_COLUMNS) {
-            fault(f, HOUSES, key, "field \"size\" is not \"(w, h)\" with whole sizes, w from 1 to 5");
+            size->x > HOUSE_PREVIEW_COLUMNS || size->y > HOUSE_PREVIEW_COLUMNS) {
+            fault(f, HOUSES, key, "field \"size\" is not \"(w, h)\" with whole sizes from 1 to 5");
             return;
         }
         auto empty = value_text(f, HOUSES, key, r, "empty");
@@ -707,6 +725,12 @@ private:
     }
 
     void check_required(const ContentCheck::RequiredId& r) {
+        if (r.min_buy > 0.0 && has(ITEMS, r.id)) {
+            const auto buy = price(r.id, "buy");
+            if (!buy || *buy < r.min_buy)
+                fault(DATABASE_FILE, "code", quoted(r.id) + " (" + r.what + ") has no \"buy\" of at least " +
+                                                 Json::stringify(Value(r.min_buy)));
+        }
         if (r.table.empty()) {
             if (!found_by_id(r.id))
                 fault(DATABASE_FILE, "code", quoted(r.id) + " (" + r.what + ") has no record");

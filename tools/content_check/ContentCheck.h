@@ -18,6 +18,8 @@ public:
         std::string id;
         std::string table;
         std::string what;
+        // Above 0: the item's "buy" must be at least this (what a price is worked out from).
+        double min_buy = 0.0;
     };
 
     // `texts` are translation keys the code shows, each of which needs its English text.

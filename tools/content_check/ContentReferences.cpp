@@ -8,11 +8,17 @@ namespace qm {
 
 namespace {
 
+// The cheapest an offer of the travelling merchant may be: a price of "buy" x 0.6 rounds to the
+// nearest ten, so anything lower can cost nothing.
+constexpr double kMerchantLeastBuy = 10.0;
+
 // Ids that parts of the game name by value, by the table that must hold them and what names them.
 struct Group {
     const char* table;
     const char* what;
     const char* ids;  // separated by spaces
+    // The least "buy" each must have (0: any).
+    double min_buy = 0.0;
 };
 
 constexpr Group GROUPS[] = {
@@ -49,7 +55,8 @@ constexpr Group GROUPS[] = {
      "gg_Id etz9U 8Sewf 2fv1f VhUF9 7QSqf x2GOM IEhhV u83a7 b9ArP VCMBK 2aJgV SRYef "
      "UudQE sVQCw 81dLO 2ocAS 7KDsO sy1dS AFHO5 QE2nw DvPVB e7NUM OLN0D hVq-m IpA58 "
      "QcxN7 TYef0 pYd3t Ppnfz aB5II dJupK oEkZr dMdCj AvNOo jPdsw bZWHA 6krR3 rC3BP "
-     "LZglk sRMch yuiUf i6wfx flfZq uzSdQ Q9uUg A8Jp9 Kqklp zKwXj"},
+     "LZglk sRMch yuiUf i6wfx flfZq uzSdQ Q9uUg A8Jp9 Kqklp zKwXj",
+     kMerchantLeastBuy},
     {"items", "arcade reward",
      "O5P8T wEjhx l_qFj XeL0A 2fv1f HgWvv 9eQwQ 8c-jn Hy8Ni gg_Id 3Blua CpIGU ghhyl "
      "oHiUn rW-1F c5hQT HWFzx ks33A v6P5G sMrY8 yXL8l NNFKY cp6Ff JUTPY 1IyQP 1ESUH "
@@ -79,7 +86,11 @@ constexpr const char* TEXT_KEYS =
     "LEVEL_X_CRAFTING LEVEL_X_FISHING BUFF_SPEED BUFF_ENERGY BUFF_LUCK BUFF_TRAVEL MINIGAME_DIFFICULTY_1 "
     "MINIGAME_DIFFICULTY_2 MINIGAME_DIFFICULTY_3 MINIGAME_WAVE_AMOUNT MINIGAME_LEVEL_AMOUNT WELCOME_1 "
     "WELCOME_2 WELCOME_4 WELCOME_6 WELCOME_8 WELCOME_10 NOTES_ARRIVE NOTES_MET_ZURI NOTES_RAINING NOTES_FOG "
-    "NOTES_CRAFTING NOTES_RESCUE NOTES_STARFALL NOTES_STARFALL_CALL NOTES_ZURO_MET NOTES_BASEMENT_SETUP";
+    "NOTES_CRAFTING NOTES_RESCUE NOTES_STARFALL NOTES_STARFALL_CALL NOTES_ZURO_MET NOTES_BASEMENT_SETUP "
+    // Crafting and trade.
+    "CRAFTING_EMPTY CRAFTING_HINT SHOP_TAB_SEEDS SHOP_TAB_SUPPLIES SHOP_TAB_MACHINES SHOP_TAB_FURNITURE "
+    "SHOP_TAB_HOUSES SHOP_TAB_CART SHOP_EMPTY SHOP_CART_EMPTY SHOP_FUNDS SHOP_HOUSE_OWNED SHOP_HOUSE_ORDERED "
+    "SHOP_HOUSE_CANCELLED";
 
 std::vector<std::string> words(const char* text) {
     std::vector<std::string> out;
@@ -97,7 +108,7 @@ std::vector<ContentCheck::RequiredId> ContentReferences::game() {
     for (const auto& constant : ItemIds::all)
         required.push_back({std::string(constant.id), "", "the constant " + std::string(constant.name)});
     for (const Group& group : GROUPS) {
-        for (const std::string& id : words(group.ids)) required.push_back({id, group.table, group.what});
+        for (const std::string& id : words(group.ids)) required.push_back({id, group.table, group.what, group.min_buy});
     }
     return required;
 }

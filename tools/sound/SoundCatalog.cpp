@@ -13,6 +13,7 @@
 #include "tools/sound/InterfaceSounds.h"
 #include "tools/sound/MinigameSounds.h"
 #include "tools/sound/PlayerSounds.h"
+#include "tools/sound/TradeSounds.h"
 #include "tools/sound/WorldSounds.h"
 
 namespace qm::sound {
@@ -51,6 +52,7 @@ bool SoundCatalog::load(const std::string& score_dir) {
     CreatureSounds::add(entries_);
     MinigameSounds::add(entries_);
     PlayerSounds::add(entries_);
+    TradeSounds::add(entries_);
 
     std::vector<std::filesystem::path> scores;
     std::error_code ec;

@@ -50,8 +50,13 @@ std::unique_ptr<Node> HouseFixtures::make(const std::string& name) {
     if (name == "Door") return std::make_unique<Door>();
     if (name == "IndoorLight") return std::make_unique<IndoorLight>();
     if (name == "PlankPath") return plank_path();
-    if (name == "Chest" || name == "MailBox") {
-        const char* scene = name == "Chest" ? kChestScene : kMailBoxScene;
+    const std::pair<const char*, const char*> registered[] = {{"Chest", kChestScene},
+                                                              {"MailBox", kMailBoxScene},
+                                                              {"Dresser", kDresserScene},
+                                                              {"OrderDesk", kOrderDeskScene},
+                                                              {"CraftingBench", kCraftingBenchScene}};
+    for (const auto& [fixture, scene] : registered) {
+        if (name != fixture) continue;
         if (SceneRegistry::has(scene)) {
             std::unique_ptr<Node> made = SceneRegistry::instance(scene);
             if (made) {

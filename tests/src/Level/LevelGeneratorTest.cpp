@@ -30,6 +30,10 @@
 #include "engine/render/MaskTransition.h"
 #include "engine/render/ViewportStretch.h"
 #include "engine/text/Label.h"
+#include "Objects/TravelerShopController.h"
+#include "Objects/GenericObject.h"
+#include "Utils/SaveState.h"
+#include "engine/gui/Control.h"
 
 namespace qm::test {
 namespace {
@@ -192,6 +196,24 @@ TEST_F(LevelGeneratorTest, TheShopClearsItsCellsButNeverTheBoat) {
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->get_name(), "TravelerShop");
     EXPECT_EQ(dynamic_cast<Node2D*>(shop)->get_position(), spot);
+}
+
+TEST_F(LevelGeneratorTest, TheMerchantsStallStandsOnAGeneratedTemporaryIsland) {
+    TravelerShopController::register_scene();
+    ProjectSettings::set_debug_build(true);
+    LevelGenerator* level = add_level(true);
+    level->init_world(379089197, "", 26, 24);
+    run(2.0, kFrame);
+    const Vector2i cell = Vector2i::floored(level->world_generator()->house_placed_position / 16.0);
+    auto* stall = dynamic_cast<GenericObject*>(registry->get_object(cell));
+    ASSERT_NE(stall, nullptr);
+    auto* controller = stall->get_node_as<TravelerShopController>("TravelerShopController");
+    ASSERT_NE(controller, nullptr);
+    // Four offers drawn, and never saved.
+    for (int slot = 0; slot < TravelerShopController::kSlots; ++slot) {
+        EXPECT_TRUE(controller->get_slot(slot)->get_meta("item_id", "").is_string());
+    }
+    EXPECT_FALSE(stall->is_in_group(SaveState::kPersistGroup));
 }
 
 TEST_F(LevelGeneratorTest, AHomeIslandGetsNoShop) {
