@@ -1,6 +1,7 @@
 #include "Objects/DresserController.h"
 
 #include "Level/Houses/HouseFixtures.h"
+#include "Objects/GenericInteractionArea.h"
 #include "Objects/GenericObject.h"
 #include "UI/DresserInventory.h"
 #include "Utils/GameUtils.h"
@@ -25,7 +26,9 @@ std::unique_ptr<GenericObject> DresserController::make_dresser() {
     // The house places it; its record only carries the slots.
     root->restore_position = false;
     root->set_sprite(root->add_child(HouseFixtures::fixture_sprite(kDresserFrame)));
-    root->add_child(std::make_unique<DresserController>());
+    auto* controller = root->add_child(std::make_unique<DresserController>());
+    // The player's reach is measured around the dresser, not the controller (which has no place).
+    root->add_child(controller->remove_child(controller->get_area()));
     return root;
 }
 

@@ -1,8 +1,12 @@
 #include "Objects/TradeScenes.h"
 
+#include <string>
+#include <vector>
+
 #include "Level/Houses/HouseFixtures.h"
 #include "Objects/CraftingBenchController.h"
 #include "Objects/DresserController.h"
+#include "Objects/GenericInteractionArea.h"
 #include "Objects/GenericObject.h"
 #include "Objects/OrderDeskController.h"
 #include "ProductionFixture.h"
@@ -35,6 +39,23 @@ TEST_F(TradeScenesTest, TheHouseMakesItsTradeFixturesFromTheirScenesOnceRegister
         // Placed by the house, whose record keeps the place.
         EXPECT_FALSE(root->restore_position);
         EXPECT_NE(root->get_node(f.controller), nullptr);
+        // A reach that closes a menu when the player walks off stands at the fixture (the
+        // dresser's does).
+        root->set_position({100.0, 50.0});
+        std::vector<Node*> pending{root};
+        int areas = 0;
+        while (!pending.empty()) {
+            Node* n = pending.back();
+            pending.pop_back();
+            for (Node* child : n->get_children()) pending.push_back(child);
+            if (auto* area = dynamic_cast<GenericInteractionArea*>(n)) {
+                ++areas;
+                EXPECT_EQ(area->get_global_position(), root->get_position());
+            }
+        }
+        if (std::string(f.name) == "Dresser") {
+            EXPECT_EQ(areas, 1);
+        }
     }
 }
 
