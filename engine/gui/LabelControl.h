@@ -32,6 +32,7 @@ public:
     VerticalAlignment get_valign() const { return valign_; }
     void set_valign(VerticalAlignment align);
     void set_outline(int size, const Color& color);
+    int get_outline_size() const { return outline_size_; }
     // The theme's "font_color" unless set.
     void set_font_color(const Color& color);
     // The theme's font unless a size of its own is set (0 goes back to the theme's).
