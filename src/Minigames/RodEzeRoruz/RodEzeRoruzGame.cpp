@@ -43,7 +43,7 @@ constexpr int kLabelOutlineSize = 6;
 constexpr stage::Point kLivesAt{34.0, 10.0};
 constexpr stage::Point kScoreAt{186.0, 10.0};
 constexpr Vector2 kLabelSize{400.0, 48.0};
-constexpr Vector2 kGameOverSize{1000.0, 96.0};
+constexpr Vector2 kGameOverSize{stage::kBetweenChickens * stage::kPixelScale, 96.0};
 constexpr double kGameOverY = 70.0;
 // A band of the frame's plum, half see-through, under the game-over texts.
 constexpr Color kBannerColor{0x2b / 255.0, 0x21 / 255.0, 0x39 / 255.0, 0.6};

@@ -39,7 +39,7 @@ constexpr int kExitFrame = 8;
 constexpr int kButtonFrames = 10;
 // The hint that the way back is open, under the game-over label.
 constexpr double kHintY = 92.0;
-constexpr Vector2 kHintSize{1100.0, 48.0};
+constexpr Vector2 kHintSize{stage::kBetweenChickens * stage::kPixelScale, 48.0};
 constexpr int kHintFontSize = 28;
 constexpr Color kHintColor{0xf6 / 255.0, 0xf0 / 255.0, 0xe4 / 255.0};
 constexpr Color kHintOutline{0x2b / 255.0, 0x21 / 255.0, 0x39 / 255.0};

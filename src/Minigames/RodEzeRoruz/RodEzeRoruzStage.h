@@ -45,6 +45,10 @@ inline constexpr int kBrokenHeight = 12;
 
 // The chicken's picture (kChickenSize square, feet at the bottom middle).
 inline constexpr int kChickenSize = 24;
+// Texts laid across the stage (the game over, the hint home) stand between the chickens,
+// a few pixels clear of them: this wide, about the middle.
+inline constexpr double kBetweenChickens =
+    kWidth - 2.0 * (kTopLeftStart.x + kChickenFromStart.x + kChickenSize / 2.0 + 4.0);
 
 inline constexpr double mirror_x(double x) { return kWidth - x; }
 

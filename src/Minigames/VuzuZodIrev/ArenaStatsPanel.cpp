@@ -86,6 +86,11 @@ ArenaStatsPanel::ArenaStatsPanel() : Control("Stats") {
     tick_ = add_child(std::make_unique<AudioStreamPlayer>("Tick"));
     tick_->load_stream(kTickSound);
     tick_->set_bus("SFX");
+    // A language picked in the settings menu mid-run shows at once, not from the next wave.
+    TranslationServer::locale_changed().connect(this, [this] {
+        set_wave(wave_);
+        refresh_xp();
+    });
 }
 
 ArenaStatsPanel::~ArenaStatsPanel() = default;
@@ -136,6 +141,7 @@ void ArenaStatsPanel::set_player(Player* hero) {
 }
 
 void ArenaStatsPanel::set_wave(int wave) {
+    wave_ = wave;
     wave_label_->set_text(TranslationServer::translate(kWaveKey, {std::to_string(wave)}));
 }
 

@@ -85,6 +85,7 @@ private:
     Control* score_box_ = nullptr;
     LabelControl* score_label_ = nullptr;
     AudioStreamPlayer* tick_ = nullptr;
+    int wave_ = 1;
     std::shared_ptr<Tween> score_tween_;
     std::shared_ptr<Tween> pulse_tween_;
     ConnectionId health_link_ = 0;

@@ -55,8 +55,10 @@ Upgrade::Upgrade() : Control("Upgrade") {
     arrows->set_position({48.0, kRerollHeight / 2.0});
     arrows->set_scale({1.5, 1.5});
     reroll_count_ = reroll_->add_child(ArenaUi::label("Count", 32));
-    reroll_count_->set_position({80.0, 8.0});
-    reroll_count_->set_size({60.0, 48.0});
+    // The whole height of the button, so the digit's line (taller than the font size) fits.
+    reroll_count_->set_position({80.0, 0.0});
+    reroll_count_->set_size({60.0, kRerollHeight});
+    reroll_count_->set_valign(VerticalAlignment::Center);
     pulses_[3] = ArenaUi::add_focus_animations(*reroll_, {kRerollWidth, kRerollHeight});
     for (int i = 0; i < 3; ++i) {
         options_[static_cast<size_t>(i)]->set_focus_neighbor(Side::Left, options_[static_cast<size_t>((i + 2) % 3)]);
