@@ -62,10 +62,6 @@ protected:
         ConfirmationPopupMenu::register_scene();
         TranslationServer::load_game_translations();
     }
-    void TearDown() override {
-        TranslationServer::set_locale("en");
-        ArenaFixture::TearDown();
-    }
     VuzuZodIrevMinigame* add_minigame() {
         auto made = SceneRegistry::instance_as<VuzuZodIrevMinigame>(VuzuZodIrevMinigame::kSceneName);
         VuzuZodIrevMinigame* minigame = game->add_child(std::move(made));
@@ -204,10 +200,6 @@ protected:
     void SetUp() override {
         EggGameFixture::SetUp();
         TranslationServer::load_game_translations();
-    }
-    void TearDown() override {
-        TranslationServer::set_locale("en");
-        EggGameFixture::TearDown();
     }
     ScreenPicture picture;
 };

@@ -32,6 +32,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/render/Texture.h"
+#include "engine/text/TranslationServer.h"
 
 namespace qm::test {
 namespace {
@@ -73,6 +74,8 @@ protected:
     }
     void TearDown() override {
         app.reset();
+        // The boot loaded the game's catalogues: later tests read bare keys.
+        TranslationServer::clear();
         ServicesFixture::TearDown();
     }
     void frames(int n) {

@@ -23,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEventAction.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/text/TranslationServer.h"
 
 namespace qm::test {
 
@@ -83,6 +84,8 @@ protected:
     }
     void TearDown() override {
         Input::get().reset();
+        // Catalogues a test loaded leave with it: later tests read bare keys.
+        TranslationServer::clear();
         ServicesFixture::TearDown();
     }
 

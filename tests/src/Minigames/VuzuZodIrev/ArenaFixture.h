@@ -47,6 +47,8 @@ protected:
     void TearDown() override {
         VuzuZodIrevGlobals::reseed_from_clock = true;
         tree->set_paused(false);
+        // Catalogues a test loaded leave with it: later tests read bare keys.
+        TranslationServer::clear();
         ServicesFixture::TearDown();
     }
 
