@@ -5,6 +5,7 @@
 #include "UI/UiCues.h"
 #include "engine/core/CanvasProperties.h"
 #include "engine/core/Tween.h"
+#include "engine/gui/MarginContainer.h"
 #include "engine/gui/ScrollContainer.h"
 #include "engine/gui/TextureButton.h"
 #include "engine/gui/TextureRect.h"
@@ -38,10 +39,12 @@ BookMenu::BookMenu() : Control("BookMenu") {
             scroll->set_anchors_and_offsets_preset(Control::Preset::FullRect);
             scroll->set_h_scroll_enabled(false);
             scroll->set_follow_focus(true);
-            auto* column = scroll->add_child(std::make_unique<VBoxContainer>("Column"));
+            // The scroll bar lies over the page's right edge: the writing stays clear of it.
+            auto* margin = scroll->add_child(std::make_unique<MarginContainer>("Margin"));
+            margin->set_margin(Side::Right, kScrollBarRoom);
+            auto* column = margin->add_child(std::make_unique<VBoxContainer>("Column"));
             column->set_h_size_flags(SIZE_EXPAND_FILL);
             column->set_separation(kColumnSeparation);
-            column->set_custom_minimum_size({kPageSize.x - 16.0, 0.0});
             slots_[static_cast<size_t>(p)][static_cast<size_t>(t)] = scroll;
             columns_[static_cast<size_t>(p)][static_cast<size_t>(t)] = column;
         }

@@ -11,7 +11,9 @@
 #include "UI/LangSelect.h"
 #include "UI/CodexAchievements.h"
 #include "UI/CodexAchievementsItem.h"
+#include "engine/gui/ScrollContainer.h"
 #include "engine/gui/TextureButton.h"
+#include "engine/gui/Theme.h"
 #include "Utils/Keymaps.h"
 #include "engine/text/TranslationServer.h"
 
@@ -95,6 +97,13 @@ TEST_F(CodexGalleryTest, TheBooksFiveTabsAndEveryPage) {
             picture.draw(*tree, "codex_tab_" + std::to_string(t) + look + ".png");
             expect_on_screen(codex->book(), picture);
             expect_book_texts_fit("codex tab " + std::to_string(t) + look);
+            for (const BookMenu::Page page : {BookMenu::LEFT, BookMenu::RIGHT}) {
+                // The writing stays clear of the scroll bar over the page's right edge.
+                const int slot = codex->book()->shown_slot(page, t);
+                const ScrollContainer* window = codex->book()->slot(page, slot);
+                EXPECT_LE(codex->book()->column(page, slot)->get_global_rect().end().x,
+                          window->get_global_rect().end().x - window->get_effective_theme().get_constant("scroll_bar_width") + 0.5);
+            }
             if (t == CodexMenu::HELP) {
                 for (int n = 0; n < static_cast<int>(CodexHelpStickers::kTopics.size()); ++n) {
                     codex->stickers()->sticker(n)->grab_focus();
