@@ -5,7 +5,6 @@
 #include "UI/UiCues.h"
 #include "engine/core/CanvasProperties.h"
 #include "engine/core/Tween.h"
-#include "engine/gui/MarginContainer.h"
 #include "engine/gui/ScrollContainer.h"
 #include "engine/gui/TextureButton.h"
 #include "engine/gui/TextureRect.h"
@@ -39,10 +38,8 @@ BookMenu::BookMenu() : Control("BookMenu") {
             scroll->set_anchors_and_offsets_preset(Control::Preset::FullRect);
             scroll->set_h_scroll_enabled(false);
             scroll->set_follow_focus(true);
-            // The scroll bar lies over the page's right edge: the writing stays clear of it.
-            auto* margin = scroll->add_child(std::make_unique<MarginContainer>("Margin"));
-            margin->set_margin(Side::Right, kScrollBarRoom);
-            auto* column = margin->add_child(std::make_unique<VBoxContainer>("Column"));
+            scroll->set_content_clear_of_bar(true);
+            auto* column = scroll->add_child(std::make_unique<VBoxContainer>("Column"));
             column->set_h_size_flags(SIZE_EXPAND_FILL);
             column->set_separation(kColumnSeparation);
             slots_[static_cast<size_t>(p)][static_cast<size_t>(t)] = scroll;

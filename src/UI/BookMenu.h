@@ -31,8 +31,6 @@ public:
     static constexpr Vector2 kPageSize{430.0, 450.0};
     static constexpr Vector2 kLeftPage{62.0, 96.0};
     static constexpr Vector2 kRightPage{548.0, 96.0};
-    // Kept clear at each page's right edge, where the scroll bar shows.
-    static constexpr double kScrollBarRoom = 16.0;
     static constexpr Vector2 kTabsAt{150.0, 0.0};
     static constexpr Vector2 kCloseSize{48.0, 48.0};
     static constexpr double kPageFadeSeconds = 0.3;

@@ -19,6 +19,7 @@
 #include "engine/gui/LabelControl.h"
 #include "engine/gui/ScrollContainer.h"
 #include "engine/gui/TextFitAudit.h"
+#include "engine/gui/Theme.h"
 #include "engine/render/ViewportStretch.h"
 #include "engine/input/InputEventAction.h"
 #include "engine/text/TranslationServer.h"
@@ -119,6 +120,12 @@ protected:
             return false;
         });
         EXPECT_TRUE(problems.empty()) << where << ":\n" << TextFitAudit::describe(problems);
+    }
+    // The writing of a scrolling page stays clear of the bar over the page's right edge.
+    static void expect_clear_of_bar(const Control* content, const ScrollContainer* window) {
+        EXPECT_LE(content->get_global_rect().end().x,
+                  window->get_global_rect().end().x - window->get_effective_theme().get_constant("scroll_bar_width") + 0.5)
+            << content->get_path();
     }
     int plays(const std::string& cue) const { return cues.plays_of("ui/" + cue + ".wav"); }
     BookMenuTabs* tabs() const { return codex->book()->tabs(); }

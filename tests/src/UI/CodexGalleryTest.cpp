@@ -11,9 +11,7 @@
 #include "UI/LangSelect.h"
 #include "UI/CodexAchievements.h"
 #include "UI/CodexAchievementsItem.h"
-#include "engine/gui/ScrollContainer.h"
 #include "engine/gui/TextureButton.h"
-#include "engine/gui/Theme.h"
 #include "Utils/Keymaps.h"
 #include "engine/text/TranslationServer.h"
 
@@ -79,6 +77,7 @@ TEST_F(CodexGalleryTest, EveryTutorialPanel) {
             picture.draw(*tree, name == pictured.end() ? "" : "tutorial_" + name->second + look + ".png");
             expect_on_screen(tutorial->tutorial_menu(), picture);
             expect_book_texts_fit(std::string("tutorial ") + Tutorial::panel_name(type) + look);
+            if (type != Tutorial::CONTROLS) expect_clear_of_bar(tutorial->tutorial_menu()->content(), tutorial->tutorial_menu()->scroll_panel());
             tutorial->ui_hide();
             run(0.4);
         }
@@ -98,11 +97,8 @@ TEST_F(CodexGalleryTest, TheBooksFiveTabsAndEveryPage) {
             expect_on_screen(codex->book(), picture);
             expect_book_texts_fit("codex tab " + std::to_string(t) + look);
             for (const BookMenu::Page page : {BookMenu::LEFT, BookMenu::RIGHT}) {
-                // The writing stays clear of the scroll bar over the page's right edge.
                 const int slot = codex->book()->shown_slot(page, t);
-                const ScrollContainer* window = codex->book()->slot(page, slot);
-                EXPECT_LE(codex->book()->column(page, slot)->get_global_rect().end().x,
-                          window->get_global_rect().end().x - window->get_effective_theme().get_constant("scroll_bar_width") + 0.5);
+                expect_clear_of_bar(codex->book()->column(page, slot), codex->book()->slot(page, slot));
             }
             if (t == CodexMenu::HELP) {
                 for (int n = 0; n < static_cast<int>(CodexHelpStickers::kTopics.size()); ++n) {
