@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,8 +14,11 @@
 #include "UI/DayProgressRecapLevelUp.h"
 #include "UI/DayProgressRecapMenu.h"
 #include "UI/DayProgressRecapShipping.h"
+#include "UI/DayProgressRecapShippingItem.h"
 #include "UI/LangSelect.h"
 #include "UI/UiDialogueButton.h"
+#include "Utils/GameUtils.h"
+#include "Utils/Singleton.h"
 #include "engine/gui/LabelControl.h"
 #include "engine/gui/Panel.h"
 #include "engine/core/WeakRef.h"
@@ -93,8 +97,14 @@ TEST_F(StoryGalleryTest, TalksAndTheRecapWideAndSquare) {
             talk->choose(2);
             run(0.5);
 
+            // The four items whose names run longest in this language.
+            std::vector<std::pair<size_t, std::string>> names;
+            for (const auto& [id, record] : singleton<ItemsDb>()->items_dict().items()) {
+                names.emplace_back(GameUtils::item_description(record).size(), id);
+            }
+            std::partial_sort(names.begin(), names.begin() + 4, names.end(), std::greater<>());
             Value items = Value::array();
-            for (const char* id : {"Hy8Ni", "8c-jn", "ks33A", "YGeqR"}) items.push_back(Value{{"id", id}, {"count", 12.0}});
+            for (size_t i = 0; i < 4; ++i) items.push_back(Value{{"id", names[i].second}, {"count", 12.0}});
             story->capture_day_exp();
             story->farming_exp += 600.0;
             story->capture_day_progress(StoryDayProgress::shipping_done_event(Value{{"items", items}, {"total", 1840.0}}));
@@ -107,6 +117,14 @@ TEST_F(StoryGalleryTest, TalksAndTheRecapWideAndSquare) {
                 if (auto* r = dynamic_cast<DayProgressRecap*>(n)) recap = r;
             }
             ASSERT_NE(recap, nullptr);
+            // Each row's name, however long in this language, ends before its count begins.
+            for (Node* n : recap->get_recap_menu()->get_shipping()->get_list()->get_children()) {
+                const auto* row = dynamic_cast<DayProgressRecapShippingItem*>(n);
+                if (!row) continue;
+                const LabelControl* name = row->get_name_label();
+                const double text_end = name->get_global_position().x + name->get_layout().get_size().x;
+                EXPECT_LE(text_end, row->get_count_label()->get_global_position().x + 0.5) << name->get_shown_text();
+            }
             const Rect2 panel = recap->get_recap_menu()->get_global_rect();
             EXPECT_LE(panel.position.y + panel.size.y, visible.y + 0.5);
             EXPECT_GE(panel.position.x, 0.0);
