@@ -37,7 +37,7 @@ Vector2 ScrollContainer::get_minimum_size() const {
     // Along a scrolling axis the window can be as small as wanted.
     const Control* c = content();
     const Vector2 child = c ? c->get_combined_minimum_size() : Vector2{};
-    return {h_enabled_ ? 0.0 : child.x, v_enabled_ ? 0.0 : child.y};
+    return {h_enabled_ ? 0.0 : child.x + bar_room(), v_enabled_ ? 0.0 : child.y};
 }
 
 Vector2 ScrollContainer::get_max_scroll() const {
@@ -63,6 +63,15 @@ void ScrollContainer::set_h_scroll_enabled(bool on) {
     child_layout_changed();
 }
 
+void ScrollContainer::set_content_clear_of_bar(bool on) {
+    clear_of_bar_ = on;
+    child_layout_changed();
+}
+
+double ScrollContainer::bar_room() const {
+    return clear_of_bar_ && v_enabled_ ? theme_constant("scroll_bar_width") + kBarGap : 0.0;
+}
+
 void ScrollContainer::set_v_scroll_enabled(bool on) {
     v_enabled_ = on;
     child_layout_changed();
@@ -75,7 +84,8 @@ void ScrollContainer::layout_children() {
         return;
     }
     const Vector2 min = c->get_combined_minimum_size();
-    const Vector2 size{h_enabled_ ? std::max(min.x, get_size().x) : get_size().x,
+    const double width = get_size().x - bar_room();
+    const Vector2 size{h_enabled_ ? std::max(min.x, width) : width,
                        v_enabled_ ? std::max(min.y, get_size().y) : get_size().y};
     fit_child_in_rect(c, Rect2(-scroll_, size));
     const Vector2 kept = scroll_;

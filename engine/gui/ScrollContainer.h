@@ -28,6 +28,9 @@ public:
     // How much of the pointer's last moves the flick speed remembers per move.
     static constexpr double kVelocitySmoothing = 0.5;
 
+    // Room left between the content and the vertical bar when the content is kept clear of it.
+    static constexpr double kBarGap = 10.0;
+
     // The window always clips its content.
     explicit ScrollContainer(std::string name = "ScrollContainer");
 
@@ -44,6 +47,10 @@ public:
     void set_h_scroll_enabled(bool on);
     bool is_v_scroll_enabled() const { return v_enabled_; }
     void set_v_scroll_enabled(bool on);
+    // The vertical bar lies over the content's right edge; kept clear, the content is laid
+    // narrower by the bar and kBarGap, so a page of wrapped text never runs under it.
+    bool is_content_clear_of_bar() const { return clear_of_bar_; }
+    void set_content_clear_of_bar(bool on);
     bool is_following_focus() const { return follow_focus_; }
     void set_follow_focus(bool on) { follow_focus_ = on; }
     // Scrolls the least distance that brings a control inside into view, with `margin` pixels
@@ -73,11 +80,14 @@ private:
     void stop_motion();
     // The grabber shows where the window is along the content.
     void place_grabber();
+    // The width the content leaves free for the bar.
+    double bar_room() const;
 
     Vector2 scroll_{};
     bool h_enabled_ = false;
     bool v_enabled_ = true;
     bool follow_focus_ = false;
+    bool clear_of_bar_ = false;
     bool dragging_ = false;
     Vector2 drag_last_{};
     Vector2 velocity_{};

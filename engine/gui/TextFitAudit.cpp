@@ -12,6 +12,7 @@
 #include "engine/gui/ScrollContainer.h"
 #include "engine/gui/TabContainer.h"
 #include "engine/render/CanvasLayer.h"
+#include "engine/text/Label.h"
 
 namespace qm {
 namespace {
@@ -47,34 +48,43 @@ bool runs_past(const Rect2& inner, const Rect2& outer, bool sideways_only) {
 }
 
 // The text's drawn rectangle in the label's coordinates: its lines, outline included.
-std::optional<Rect2> text_rect(const LabelControl& label) {
-    const TextLayout& layout = label.get_layout();
-    const Vector2 origin = label.get_text_origin();
-    std::optional<Rect2> out;
-    for (const LayoutLine& line : layout.get_lines()) {
-        if (line.glyphs.empty()) continue;
-        const Rect2 r(origin.x + line.left, origin.y + line.top, line.width, line.height);
-        out = out ? out->merge(r) : r;
-    }
-    if (out) *out = out->grow(label.get_outline_size());
-    return out;
-}
 
-// A text drawn at `local` in a control's coordinates stays inside the control, its box, every
-// clipping window above it and the screen.
-void check_drawn(const Control& control, const std::string& text, const Rect2& local, const Surroundings& around,
-                 const Rect2& screen, std::vector<TextFitAudit::Problem>& problems) {
-    const auto add = [&](std::string what) { problems.push_back({control.get_path(), text, std::move(what)}); };
-    const Rect2 own({}, control.get_size());
-    if (runs_past(local, own, false)) add("wider or taller than its control: " + sizes(local, own));
-    const Rect2 drawn = Control::bounding_box(control.get_screen_transform(), local);
+// A text drawn at `drawn` on the canvas stays inside its box, every clipping window above it
+// and, when `on_screen` asks, the screen.
+void check_surroundings(const Node& node, const std::string& text, const Rect2& drawn, const Surroundings& around,
+                        const Rect2& screen, bool on_screen, std::vector<TextFitAudit::Problem>& problems) {
+    const auto add = [&](std::string what) { problems.push_back({node.get_path(), text, std::move(what)}); };
     for (const Bound& box : around.boxes) {
         if (runs_past(drawn, box.rect, box.sideways_only)) add(std::string("runs out of its ") + box.kind + ": " + sizes(drawn, box.rect));
     }
     for (const Bound& clip : around.clips) {
         if (runs_past(drawn, clip.rect, clip.sideways_only)) add(std::string("cut by its ") + clip.kind + ": " + sizes(drawn, clip.rect));
     }
-    if (runs_past(drawn, screen, false)) add("off the screen: " + sizes(drawn, screen));
+    if (on_screen && runs_past(drawn, screen, false)) add("off the screen: " + sizes(drawn, screen));
+}
+
+// A text drawn at `local` in a control's coordinates stays inside the control, its box, every
+// clipping window above it and the screen.
+void check_drawn(const Control& control, const std::string& text, const Rect2& local, const Surroundings& around,
+                 const Rect2& screen, std::vector<TextFitAudit::Problem>& problems) {
+    const Rect2 own({}, control.get_size());
+    if (runs_past(local, own, false)) {
+        problems.push_back({control.get_path(), text, "wider or taller than its control: " + sizes(local, own)});
+    }
+    const Rect2 drawn = Control::bounding_box(control.get_screen_transform(), local);
+    check_surroundings(control, text, drawn, around, screen, true, problems);
+}
+
+// The lines of a layout drawn from `origin`, outline included; none for an empty layout.
+std::optional<Rect2> lines_rect(const TextLayout& layout, const Vector2& origin, int outline) {
+    std::optional<Rect2> out;
+    for (const LayoutLine& line : layout.get_lines()) {
+        if (line.glyphs.empty()) continue;
+        const Rect2 r(origin.x + line.left, origin.y + line.top, line.width, line.height);
+        out = out ? out->merge(r) : r;
+    }
+    if (out) *out = out->grow(outline);
+    return out;
 }
 
 void check_label(const LabelControl& label, const Surroundings& around, const Rect2& screen,
@@ -85,7 +95,27 @@ void check_label(const LabelControl& label, const Surroundings& around, const Re
     const TextLayout& layout = label.get_layout();
     if (layout.get_missing_count() > 0)
         problems.push_back({label.get_path(), shown, std::to_string(layout.get_missing_count()) + " characters have no glyph"});
-    if (const std::optional<Rect2> local = text_rect(label)) check_drawn(label, shown, *local, around, screen, problems);
+    if (const std::optional<Rect2> local = lines_rect(layout, label.get_text_origin(), label.get_outline_size())) {
+        check_drawn(label, shown, *local, around, screen, problems);
+    }
+}
+
+// A text laid on a layer or in the world (a notice's line, a number over an object): its glyphs,
+// its box and clipping windows, and the screen when it sits on a fixed layer (a world text
+// leaves the view as the camera moves on).
+void check_free_text(const Label& text, const Surroundings& around, const Rect2& screen,
+                     std::vector<TextFitAudit::Problem>& problems) {
+    const std::string shown = text.get_shown_text();
+    if (shown.empty() || text.get_modulate_in_tree().a * text.get_self_modulate().a < 0.05) return;
+    const TextLayout& layout = text.get_layout();
+    if (layout.get_missing_count() > 0)
+        problems.push_back({text.get_path(), shown, std::to_string(layout.get_missing_count()) + " characters have no glyph"});
+    const std::optional<Rect2> local = lines_rect(layout, {}, text.get_style().outline_size);
+    if (!local) return;
+    const CanvasLayer* layer = CanvasLayer::find_layer_of(&text);
+    const bool fixed = layer && !layer->is_following_viewport();
+    const Rect2 drawn = Control::bounding_box(Control::screen_transform_of(&text), *local);
+    check_surroundings(text, shown, drawn, around, screen, fixed, problems);
 }
 
 void check_tabs(const TabContainer& tabs, const Surroundings& around, const Rect2& screen,
@@ -99,6 +129,7 @@ void check_tabs(const TabContainer& tabs, const Surroundings& around, const Rect
 void walk(const Node& node, Surroundings around, const Rect2& screen, std::vector<TextFitAudit::Problem>& problems) {
     if (const auto* layer = dynamic_cast<const CanvasLayer*>(&node); layer && !layer->is_visible()) return;
     if (const CanvasItem* item = node.as_canvas_item(); item && !item->is_visible()) return;
+    if (const auto* text = dynamic_cast<const Label*>(&node)) check_free_text(*text, around, screen, problems);
     if (const auto* control = dynamic_cast<const Control*>(&node)) {
         if (const auto* label = dynamic_cast<const LabelControl*>(control)) check_label(*label, around, screen, problems);
         if (const auto* tabs = dynamic_cast<const TabContainer*>(control)) check_tabs(*tabs, around, screen, problems);

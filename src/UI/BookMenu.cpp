@@ -38,10 +38,10 @@ BookMenu::BookMenu() : Control("BookMenu") {
             scroll->set_anchors_and_offsets_preset(Control::Preset::FullRect);
             scroll->set_h_scroll_enabled(false);
             scroll->set_follow_focus(true);
+            scroll->set_content_clear_of_bar(true);
             auto* column = scroll->add_child(std::make_unique<VBoxContainer>("Column"));
             column->set_h_size_flags(SIZE_EXPAND_FILL);
             column->set_separation(kColumnSeparation);
-            column->set_custom_minimum_size({kPageSize.x - 16.0, 0.0});
             slots_[static_cast<size_t>(p)][static_cast<size_t>(t)] = scroll;
             columns_[static_cast<size_t>(p)][static_cast<size_t>(t)] = column;
         }

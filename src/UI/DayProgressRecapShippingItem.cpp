@@ -16,14 +16,16 @@
 #include "engine/text/TranslationServer.h"
 #include "engine/text/UnicodeCase.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qm {
 
 namespace {
-constexpr double kNameWidth = 250.0;
-constexpr double kCountWidth = 70.0;
-constexpr double kPriceWidth = 110.0;
+// The count ("x999") and the price ("99,999") are short in every language; the name takes the rest.
+constexpr double kNameWidth = 300.0;
+constexpr double kCountWidth = 50.0;
+constexpr double kPriceWidth = 80.0;
 constexpr double kGap = 10.0;
 }  // namespace
 
@@ -49,6 +51,8 @@ DayProgressRecapShippingItem::DayProgressRecapShippingItem(std::string id, int c
         return l;
     };
     name_ = label("Name", kNameWidth, HorizontalAlignment::Left);
+    // A name too long for its column in some language wraps onto a second line; the row grows.
+    name_->set_autowrap(true);
     count_label_ = label("Count", kCountWidth, HorizontalAlignment::Right);
     price_label_ = label("Price", kPriceWidth, HorizontalAlignment::Right);
     sound_ = add_child(std::make_unique<AudioStreamPlayer>("RowSound"));
@@ -67,6 +71,13 @@ void DayProgressRecapShippingItem::set_price(int value) {
     price_label_->set_text(GameUtils::format_total(value));
 }
 
+void DayProgressRecapShippingItem::fit_height() {
+    const double height = std::max(kHeight, name_->get_minimum_size().y);
+    for (LabelControl* l : {name_, count_label_, price_label_}) l->set_size({l->get_size().x, height});
+    icon_->set_position({0.0, (height - kIconSize) / 2.0});
+    set_custom_minimum_size({get_custom_minimum_size().x, height});
+}
+
 void DayProgressRecapShippingItem::_ready() {
     set_modulate(get_modulate().with_alpha(0.0));
     tween_ = Tween::create(this);
@@ -80,6 +91,7 @@ void DayProgressRecapShippingItem::_ready() {
     if (!info || !info->is_object()) return;
     icon_->set_texture(item_picture(*info));
     name_->set_text(UnicodeCase::capitalize(tr(record::get_string(*info, "name", ""))));
+    fit_height();
     const double sell = record::get_real(*info, "sell", 0.0, 0.0, 1e9);
     set_price(0);
     tween_->parallel()

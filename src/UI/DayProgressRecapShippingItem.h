@@ -45,6 +45,8 @@ public:
 
 private:
     void set_price(int value);
+    // The row as tall as its name's lines, the count and price centred beside them.
+    void fit_height();
 
     TextureRect* icon_ = nullptr;
     LabelControl* name_ = nullptr;

@@ -14,7 +14,8 @@ namespace qm {
 TutorialMenu::TutorialMenu(Tutorial::Types shown) : PanelContainer("TutorialMenu"), type(shown) {
     ScreenPlacement::place(*this, kSize);
     auto* margin = add_child(std::make_unique<MarginContainer>("Margin"));
-    // The controls screen keeps its own spacing and needs the whole width in every language.
+    // The controls screen keeps its own spacing and needs the whole width in every language,
+    // also the room other panels keep for their scroll bar.
     margin->set_margins(type == Tutorial::CONTROLS ? 0.0 : kPadding);
     auto* box = margin->add_child(std::make_unique<VBoxContainer>("Box"));
     panel_ = box->add_child(std::make_unique<VBoxContainer>(Tutorial::panel_name(type)));
@@ -22,6 +23,7 @@ TutorialMenu::TutorialMenu(Tutorial::Types shown) : PanelContainer("TutorialMenu
     scroll_ = panel_->add_child(std::make_unique<ScrollContainer>("Scroll"));
     scroll_->set_v_size_flags(SIZE_EXPAND_FILL);
     scroll_->set_h_scroll_enabled(false);
+    scroll_->set_content_clear_of_bar(type != Tutorial::CONTROLS);
     if (std::unique_ptr<Control> content = TutorialTopics::make_content(type)) content_ = scroll_->add_child(std::move(content));
     auto* bottom = box->add_child(std::make_unique<HBoxContainer>("Bottom"));
     bottom->set_alignment(BoxContainer::Alignment::Center);

@@ -48,6 +48,16 @@ TEST_F(Scroll, TheScrollIsKeptWithinTheContent) {
     EXPECT_EQ(scroll_->get_v_scroll(), 0);
 }
 
+TEST_F(Scroll, ContentKeptClearOfTheBarIsLaidNarrower) {
+    const double bar = scroll_->get_effective_theme().get_constant("scroll_bar_width");
+    EXPECT_EQ(list_->get_size().x, 120.0) << "by default the bar lies over the content's edge";
+    scroll_->set_content_clear_of_bar(true);
+    EXPECT_EQ(list_->get_size().x, 120.0 - bar - ScrollContainer::kBarGap);
+    EXPECT_EQ(scroll_->get_minimum_size().x, 100.0 + bar + ScrollContainer::kBarGap) << "the rows' width and the room";
+    scroll_->set_v_scroll_enabled(false);
+    EXPECT_EQ(list_->get_size().x, 120.0) << "no bar, no room";
+}
+
 TEST_F(Scroll, AFocusedChildIsScrolledIntoView) {
     scroll_->set_follow_focus(true);
     rows_[12]->grab_focus();

@@ -7,6 +7,7 @@
 #include "engine/gui/TabContainer.h"
 #include "engine/gui/TextFitAudit.h"
 #include "engine/gui/VBoxContainer.h"
+#include "engine/text/Label.h"
 #include "tests/engine/gui/GuiFixture.h"
 
 namespace qm::test {
@@ -104,6 +105,26 @@ TEST_F(TextFitAuditTest, ATabRowWiderThanItsContainer) {
     EXPECT_TRUE(audit().empty()) << TextFitAudit::describe(audit());
     tabs->add_child(std::make_unique<Control>("A third with a long title"));
     EXPECT_NE(only_problem().find("runs out of its panel"), std::string::npos);
+}
+
+// A text laid on a layer rather than in a control (a notice's line) is looked over too: its
+// glyphs and the screen; in the world it may leave the view, as the camera moves on.
+TEST_F(TextFitAuditTest, TextsLaidOnALayerStayOnTheScreenWithEveryGlyph) {
+    const auto text = [](Node* parent, const std::string& shown, const Vector2& at) {
+        auto* t = parent->add_child(std::make_unique<Label>());
+        t->set_translate(false);
+        t->set_text(shown);
+        t->set_position(at);
+        return t;
+    };
+    text(layer_, "A notice on the screen", {500, 600});
+    text(tree_->get_root(), "A number far away in the world", {5000, 5000});
+    EXPECT_TRUE(audit().empty()) << TextFitAudit::describe(audit());
+    Label* edge = text(layer_, "A notice running past the right edge", {1200, 600});
+    EXPECT_NE(only_problem().find("off the screen"), std::string::npos);
+    edge->set_position({100, 100});
+    edge->set_text("\xEE\x80\x80");
+    EXPECT_NE(only_problem().find("have no glyph"), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "../Level/StoryFixture.h"
 #include "../Utils/CueRecorder.h"
+#include "Level/StoryAchievements.h"
 #include "UI/BookMenu.h"
 #include "UI/BookMenuTabs.h"
 #include "UI/CodexMenu.h"
@@ -16,6 +17,10 @@
 #include "UI/Tutorial.h"
 #include "UI/TutorialMenu.h"
 #include "engine/gui/LabelControl.h"
+#include "engine/gui/ScrollContainer.h"
+#include "engine/gui/TextFitAudit.h"
+#include "engine/gui/Theme.h"
+#include "engine/render/ViewportStretch.h"
 #include "engine/input/InputEventAction.h"
 #include "engine/text/TranslationServer.h"
 
@@ -71,6 +76,56 @@ protected:
         PopupControl* box = question();
         auto* menu = box ? dynamic_cast<ConfirmationPopupMenu*>(box->get_content_node()) : nullptr;
         return menu ? menu->get_title()->get_text() : "";
+    }
+    // A played save: days, counters, a few achievements, a rainy forecast, some notes, so
+    // every page of the book has something on it.
+    void play_a_while() {
+        day->days_passed = 40;
+        story->set_shippings_done(128);
+        story->set_crafts_done(42);
+        story->set_plants_harvested(317);
+        story->set_trees_destroyed(96);
+        story->set_rocks_destroyed(210);
+        story->set_fish_caught(23);
+        story->set_money_earned(48250);
+        story->farming_exp = 4000.0;
+        story->mining_exp = 900.0;
+        for (const char* id : {"PINlh", "mhEq5", "MUjm3", "a6clz", "dquQR", "V1BC2"}) story->achievements()->achievements.push_back(id);
+        for (const char* event : {"first_rainy_day", "first_foggy_day", "first_starfall", "starfall_call"}) story->pass_event(event);
+        story->crafting_learned = true;
+        story->zuro_met = true;
+        story->basement_setup = true;
+        story->set_rescues_done(1);
+        weather->forecast = {Weather::RAIN, Weather::CLEAR, Weather::HEAVY_RAIN_THUNDER, Weather::FOG};
+        story->events_forecast = {Storyline::NONE, Storyline::BEE_DAY, Storyline::ZURI_SALE_10};
+        // The notices of the achievements just set would cover the tabs.
+        bar->set_visible(false);
+    }
+    // Every shown text fits, as expect_texts_fit checks, but for one case the look over reports
+    // that is no fault: a text a page or panel holds below the fold of its scrolling window is
+    // "off the screen" to it, yet the window scrolls it into view. Kept only while that window
+    // itself lies on the screen; a text past the window's sides is still reported, as cut by it.
+    void expect_book_texts_fit(const std::string& where) const {
+        const Rect2 screen({}, ViewportStretch::main().get_visible_size());
+        const Rect2 room = screen.grow(TextFitAudit::kSlack);
+        auto problems = TextFitAudit::check(*tree->get_root(), screen);
+        std::erase_if(problems, [&](const TextFitAudit::Problem& p) {
+            if (p.what.rfind("off the screen", 0) != 0) return false;
+            for (const Node* n = tree->get_root()->get_node(p.path); n; n = n->get_parent()) {
+                if (const auto* scroll = dynamic_cast<const ScrollContainer*>(n)) {
+                    const Rect2 window = scroll->get_screen_rect();
+                    return room.has_point(window.position) && room.has_point(window.end());
+                }
+            }
+            return false;
+        });
+        EXPECT_TRUE(problems.empty()) << where << ":\n" << TextFitAudit::describe(problems);
+    }
+    // The writing of a scrolling page stays clear of the bar over the page's right edge.
+    static void expect_clear_of_bar(const Control* content, const ScrollContainer* window) {
+        EXPECT_LE(content->get_global_rect().end().x,
+                  window->get_global_rect().end().x - window->get_effective_theme().get_constant("scroll_bar_width") + 0.5)
+            << content->get_path();
     }
     int plays(const std::string& cue) const { return cues.plays_of("ui/" + cue + ".wav"); }
     BookMenuTabs* tabs() const { return codex->book()->tabs(); }

@@ -2,12 +2,16 @@
 
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "CodexFixture.h"
 #include "ScreenPicture.h"
-#include "Level/StoryAchievements.h"
+#include "UI/CodexHelpStickers.h"
+#include "UI/LangSelect.h"
 #include "UI/CodexAchievements.h"
+#include "UI/CodexAchievementsItem.h"
+#include "engine/gui/TextureButton.h"
 #include "Utils/Keymaps.h"
 #include "engine/text/TranslationServer.h"
 
@@ -15,8 +19,9 @@ namespace qm::test {
 namespace {
 
 // The tutorial panels and the codex book's five tabs as a player sees them, at 1280 x 720 with
-// and without the larger interface, in English and in a long language: pictures in the build
-// directory (tutorial_*.png, codex_tab_*.png) and checks that they stay on screen.
+// and without the larger interface, in every language the game ships: pictures in the build
+// directory (tutorial_*.png, codex_tab_*.png) and checks that they stay on screen with every
+// text inside its box.
 class CodexGalleryTest : public CodexFixture {
 protected:
     void SetUp() override {
@@ -25,24 +30,7 @@ protected:
         TranslationServer::set_locale("en");
         add(std::make_unique<Keymaps>());
         make_book();
-        // A played save: days, counters, a few achievements, a rainy forecast, some notes.
-        day->days_passed = 40;
-        story->set_shippings_done(128);
-        story->set_crafts_done(42);
-        story->set_plants_harvested(317);
-        story->set_trees_destroyed(96);
-        story->set_rocks_destroyed(210);
-        story->set_fish_caught(23);
-        story->set_money_earned(48250);
-        story->farming_exp = 4000.0;
-        story->mining_exp = 900.0;
-        for (const char* id : {"PINlh", "mhEq5", "MUjm3", "a6clz", "dquQR", "V1BC2"}) story->achievements()->achievements.push_back(id);
-        story->pass_event("first_rainy_day");
-        story->crafting_learned = true;
-        weather->forecast = {Weather::RAIN, Weather::CLEAR, Weather::HEAVY_RAIN_THUNDER, Weather::FOG};
-        story->events_forecast = {Storyline::NONE, Storyline::BEE_DAY, Storyline::ZURI_SALE_10};
-        // The notices of the achievements just set would cover the tabs.
-        bar->set_visible(false);
+        play_a_while();
         run(0.02);
     }
     void TearDown() override {
@@ -59,10 +47,10 @@ protected:
         EXPECT_LE(r.position.y + r.size.y, view.y + 0.5);
         EXPECT_GT(picture.not_ground(0, 0, 1280, 720), 1280 * 720 / 3);
     }
-    // Runs `draw` in English and a long language, each plain and with the larger interface;
-    // `look` names the pictures ("", "_scaled", "_de", "_scaled_de").
-    void in_each_look(const char* long_locale, const std::function<void(const std::string&, ScreenPicture&)>& draw) {
-        for (const std::string locale : {"en", long_locale}) {
+    // Runs `draw` in every language, each plain and with the larger interface; `look` names the
+    // pictures ("", "_scaled", "_de", "_scaled_de").
+    void in_each_look(const std::function<void(const std::string&, ScreenPicture&)>& draw) {
+        for (const std::string locale : LangSelect::kOptions) {
             TranslationServer::set_locale(locale);
             for (bool scaled : {false, true}) {
                 ScreenPicture picture;
@@ -75,31 +63,57 @@ protected:
     }
 };
 
-TEST_F(CodexGalleryTest, TheWelcomeHoeAndControlsPanels) {
-    in_each_look("de", [this](const std::string& look, ScreenPicture& picture) {
-        for (const auto& [type, name] : {std::pair{Tutorial::WELCOME, "welcome"}, std::pair{Tutorial::HOE, "hoe"},
-                                         std::pair{Tutorial::CONTROLS, "controls"}}) {
-            SCOPED_TRACE(name + look);
+// Every panel is checked; the welcome, hoe and controls panels are kept as pictures.
+TEST_F(CodexGalleryTest, EveryTutorialPanel) {
+    const std::map<Tutorial::Types, std::string> pictured = {
+        {Tutorial::WELCOME, "welcome"}, {Tutorial::HOE, "hoe"}, {Tutorial::CONTROLS, "controls"}};
+    in_each_look([&](const std::string& look, ScreenPicture& picture) {
+        for (int t = 0; t < Tutorial::kTypeCount; ++t) {
+            const auto type = static_cast<Tutorial::Types>(t);
+            SCOPED_TRACE(Tutorial::panel_name(type) + look);
             tutorial->ui_show(type, true);
             run(0.4);
-            picture.draw(*tree, std::string("tutorial_") + name + look + ".png");
+            const auto name = pictured.find(type);
+            picture.draw(*tree, name == pictured.end() ? "" : "tutorial_" + name->second + look + ".png");
             expect_on_screen(tutorial->tutorial_menu(), picture);
+            expect_book_texts_fit(std::string("tutorial ") + Tutorial::panel_name(type) + look);
+            if (type != Tutorial::CONTROLS) expect_clear_of_bar(tutorial->tutorial_menu()->content(), tutorial->tutorial_menu()->scroll_panel());
             tutorial->ui_hide();
             run(0.4);
         }
     });
 }
 
-TEST_F(CodexGalleryTest, TheBooksFiveTabs) {
-    in_each_look("ru", [this](const std::string& look, ScreenPicture& picture) {
+// Each tab, and on the help and achievements tabs each topic and category the facing page shows.
+TEST_F(CodexGalleryTest, TheBooksFiveTabsAndEveryPage) {
+    in_each_look([this](const std::string& look, ScreenPicture& picture) {
         open_book();
-        for (int t = 0; t < 5; ++t) {
+        for (int t = 0; t < BookMenu::kTabCount; ++t) {
             SCOPED_TRACE(std::to_string(t) + look);
             tabs()->set_active_tab(t);
-            if (t == 2) codex->achievements()->item(3)->grab_focus();
+            if (t == CodexMenu::ACHIEVEMENTS) codex->achievements()->item(3)->grab_focus();
             run(0.4);
             picture.draw(*tree, "codex_tab_" + std::to_string(t) + look + ".png");
             expect_on_screen(codex->book(), picture);
+            expect_book_texts_fit("codex tab " + std::to_string(t) + look);
+            for (const BookMenu::Page page : {BookMenu::LEFT, BookMenu::RIGHT}) {
+                const int slot = codex->book()->shown_slot(page, t);
+                expect_clear_of_bar(codex->book()->column(page, slot), codex->book()->slot(page, slot));
+            }
+            if (t == CodexMenu::HELP) {
+                for (int n = 0; n < static_cast<int>(CodexHelpStickers::kTopics.size()); ++n) {
+                    codex->stickers()->sticker(n)->grab_focus();
+                    run(0.05);
+                    expect_book_texts_fit(std::string("codex help ") + CodexHelpStickers::kTopics[static_cast<size_t>(n)] + look);
+                }
+            }
+            if (t == CodexMenu::ACHIEVEMENTS) {
+                for (int n = 0; n < CodexAchievementsItem::kTypeCount; ++n) {
+                    codex->achievements()->item(n)->grab_focus();
+                    run(0.05);
+                    expect_book_texts_fit("codex achievements " + std::to_string(n) + look);
+                }
+            }
         }
         codex->hide();
         run(0.5);

@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../Level/StoryFixture.h"
 #include "Level/StoryDayProgress.h"
 #include "ScreenPicture.h"
+#include "TextFitCheck.h"
 #include "UI/DayProgressRecap.h"
 #include "UI/DayProgressRecapLevelUp.h"
 #include "UI/DayProgressRecapMenu.h"
 #include "UI/DayProgressRecapShipping.h"
+#include "UI/DayProgressRecapShippingItem.h"
+#include "UI/LangSelect.h"
 #include "UI/UiDialogueButton.h"
+#include "Utils/GameUtils.h"
+#include "Utils/Singleton.h"
 #include "engine/gui/LabelControl.h"
 #include "engine/gui/Panel.h"
 #include "engine/core/WeakRef.h"
@@ -72,6 +81,7 @@ TEST_F(StoryGalleryTest, TalksAndTheRecapWideAndSquare) {
             EXPECT_EQ(line->is_square(), window.x == window.y);
             expect_legible(line, visible);
             picture.draw(*tree, std::string("story_line_") + shape + suffix);
+            expect_texts_fit(*tree, "line " + locale + " " + shape);
             finish_dialog();
 
             show("zuro_talk");
@@ -83,32 +93,50 @@ TEST_F(StoryGalleryTest, TalksAndTheRecapWideAndSquare) {
                 EXPECT_LE(b->get_global_rect().position.y + b->get_global_rect().size.y, talk->get_box()->get_global_rect().position.y);
             }
             picture.draw(*tree, std::string("story_choice_") + shape + suffix);
+            expect_texts_fit(*tree, "choices " + locale + " " + shape);
             talk->choose(2);
             run(0.5);
 
+            // The four items whose names run longest in this language.
+            std::vector<std::pair<size_t, std::string>> names;
+            for (const auto& [id, record] : singleton<ItemsDb>()->items_dict().items()) {
+                names.emplace_back(GameUtils::item_description(record).size(), id);
+            }
+            std::partial_sort(names.begin(), names.begin() + 4, names.end(), std::greater<>());
             Value items = Value::array();
-            for (const char* id : {"Hy8Ni", "8c-jn", "ks33A", "YGeqR"}) items.push_back(Value{{"id", id}, {"count", 12.0}});
+            for (size_t i = 0; i < 4; ++i) items.push_back(Value{{"id", names[i].second}, {"count", 12.0}});
             story->capture_day_exp();
             story->farming_exp += 600.0;
             story->capture_day_progress(StoryDayProgress::shipping_done_event(Value{{"items", items}, {"total", 1840.0}}));
             story->wake_up_recap(*tree->get_current_scene());
             run(2.0);
             picture.draw(*tree, std::string("story_shipping_") + shape + suffix);
+            expect_texts_fit(*tree, "shipping " + locale + " " + shape);
             DayProgressRecap* recap = nullptr;
             for (Node* n : tree->get_current_scene()->get_children()) {
                 if (auto* r = dynamic_cast<DayProgressRecap*>(n)) recap = r;
             }
             ASSERT_NE(recap, nullptr);
+            // Each row's name, however long in this language, ends before its count begins.
+            for (Node* n : recap->get_recap_menu()->get_shipping()->get_list()->get_children()) {
+                const auto* row = dynamic_cast<DayProgressRecapShippingItem*>(n);
+                if (!row) continue;
+                const LabelControl* name = row->get_name_label();
+                const double text_end = name->get_global_position().x + name->get_layout().get_size().x;
+                EXPECT_LE(text_end, row->get_count_label()->get_global_position().x + 0.5) << name->get_shown_text();
+            }
             const Rect2 panel = recap->get_recap_menu()->get_global_rect();
             EXPECT_LE(panel.position.y + panel.size.y, visible.y + 0.5);
             EXPECT_GE(panel.position.x, 0.0);
             recap->get_recap_menu()->get_shipping()->get_ok_button()->pressed.emit();
             run(1.5);
             picture.draw(*tree, std::string("story_levelup_") + shape + suffix);
+            expect_texts_fit(*tree, "level-up " + locale + " " + shape);
             const WeakRef<DayProgressRecap> alive = recap;
             for (int i = 0; i < 3 && alive && !recap->get_recap_menu()->hidden; ++i) {
                 recap->get_recap_menu()->get_level_up()->get_ok_button()->pressed.emit();
                 run(1.0);
+                if (alive && !recap->get_recap_menu()->hidden) expect_texts_fit(*tree, "level-up after " + std::to_string(i) + " " + locale + " " + shape);
             }
             run(0.5);
             EXPECT_FALSE(alive);
@@ -130,7 +158,59 @@ TEST_F(StoryGalleryTest, ALongLineInEveryLanguage) {
         ASSERT_NE(line, nullptr);
         expect_legible(line, visible);
         picture.draw(*tree, std::string("story_line_") + locale + ".png");
+        expect_texts_fit(*tree, std::string("long line ") + locale);
         finish_dialog();
+    }
+}
+
+// Every choice of the game's talks, and the longest line of each language page by page with its
+// speaker's name, in every language: each text inside its button, box and the screen.
+TEST_F(StoryGalleryTest, TheLongestLineAndEveryChoiceInEveryLanguage) {
+    std::vector<std::pair<std::string, std::string>> lines;  // speaker, key
+    std::vector<std::string> choices;                        // timelines with a choice
+    const std::function<void(const std::string&, const std::vector<DialogueEvent>&)> collect =
+        [&](const std::string& timeline, const std::vector<DialogueEvent>& events) {
+            for (const DialogueEvent& e : events) {
+                if (e.kind == DialogueEvent::LINE && !e.speaker.empty()) lines.emplace_back(e.speaker, e.text);
+                if (e.kind == DialogueEvent::CHOICE && (choices.empty() || choices.back() != timeline)) choices.push_back(timeline);
+                for (const DialogueEvent::Option& o : e.options) collect(timeline, o.events);
+                collect(timeline, e.then_events);
+                collect(timeline, e.else_events);
+            }
+        };
+    for (const auto& [name, timeline] : DialogueRegistry::global().timelines()) collect(name, timeline.events);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_GE(choices.size(), 2u);
+    for (const std::string locale : LangSelect::kOptions) {
+        TranslationServer::set_locale(locale);
+        std::pair<std::string, std::string> longest;
+        for (const auto& line : lines) {
+            if (tr(line.second).size() > tr(longest.second).size()) longest = line;
+        }
+        ASSERT_TRUE(DialogueRegistry::global().add("longest_line", "say " + longest.first + " " + longest.second + "\n"));
+        show("longest_line");
+        DialogueBox* box = story->current_dialog();
+        ASSERT_NE(box, nullptr);
+        for (size_t page = 0; page < box->get_page_count(); ++page) {
+            expect_texts_fit(*tree, "longest line " + longest.second + " page " + std::to_string(page) + " " + locale);
+            box->advance();  // the next page
+            run(0.4);
+            if (story->current_dialog() == box) box->advance();  // typed out at once
+            run(0.05);
+        }
+        finish_dialog();
+        for (const std::string& name : choices) {
+            SCOPED_TRACE(name + " " + locale);
+            show(name);
+            DialogueBox* talk = story->current_dialog();
+            ASSERT_NE(talk, nullptr);
+            talk->advance();
+            run(0.3);
+            ASSERT_FALSE(talk->get_choice_buttons().empty());
+            expect_texts_fit(*tree, "choices of " + name + " " + locale);
+            talk->choose(static_cast<int>(talk->get_choice_buttons().size()) - 1);
+            finish_dialog();
+        }
     }
 }
 
