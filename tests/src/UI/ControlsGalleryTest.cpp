@@ -6,6 +6,7 @@
 
 #include "../Level/StoryFixture.h"
 #include "ScreenPicture.h"
+#include "TextFitCheck.h"
 #include "UI/Controls.h"
 #include "UI/InputControl.h"
 #include "engine/gui/TextureButton.h"
@@ -157,7 +158,8 @@ TEST_F(ControlsGalleryTest, TheSettingsWindowsTabsAndTheConsoleAfterHelp) {
 }
 
 // Every language's settings rows and controls rows fit the widths the English ones do: a long
-// translation would widen its row and push the window past its size or off the screen.
+// translation would widen its row and push the window past its size or off the screen. Every
+// text of every tab, and of the controls screen in each device's look, fits its box.
 // Pictures: settings_interface_<locale>.png and controls_remap_<locale>.png.
 TEST_F(ControlsGalleryTest, EveryLanguageFitsTheSettingsTabsAndTheControlsScreen) {
     ScreenPicture picture;
@@ -175,22 +177,27 @@ TEST_F(ControlsGalleryTest, EveryLanguageFitsTheSettingsTabsAndTheControlsScreen
             out.push_back(window->panel()->get_size());
             picture.draw(*tree, tab == 1 ? "settings_interface_" + locale + ".png" : std::string());
             expect_on_screen(window->panel(), picture);
+            expect_texts_fit(*tree, "settings tab " + std::to_string(tab) + " " + locale);
         }
         window->ui_hide();
         run(0.4);
         tutorial->ui_show(Tutorial::CONTROLS, true);
         run(0.4);
         Controls* controls = dynamic_cast<Controls*>(tutorial->tutorial_menu()->content());
-        for (const char* mode : {"view", "remap"}) {
-            if ((controls->mode == Controls::REMAP) != (std::string(mode) == "remap")) controls->_on_RemapButton_pressed();
-            run(0.1);
-            out.push_back(tutorial->tutorial_menu()->get_size());
-            // The two columns side by side keep their width too (the pad column stands alone,
-            // centred, so only the window bounds it).
-            for (const char* name : {"ViewColumns", "KeyboardColumns"}) {
-                const auto* block = controls->get_node_as<Control>(name);
-                EXPECT_NE(block, nullptr) << name;
-                if (block) out.push_back(block->get_size());
+        for (const char* look : {"xbox", "playstation", "switch", "keyboard"}) {
+            use_look(look);
+            for (const char* mode : {"view", "remap"}) {
+                if ((controls->mode == Controls::REMAP) != (std::string(mode) == "remap")) controls->_on_RemapButton_pressed();
+                run(0.1);
+                out.push_back(tutorial->tutorial_menu()->get_size());
+                // The two columns side by side keep their width too (the pad column stands alone,
+                // centred, so only the window bounds it).
+                for (const char* name : {"ViewColumns", "KeyboardColumns"}) {
+                    const auto* block = controls->get_node_as<Control>(name);
+                    EXPECT_NE(block, nullptr) << name;
+                    if (block) out.push_back(block->get_size());
+                }
+                expect_texts_fit(*tree, std::string("controls ") + look + " " + mode + " " + locale);
             }
         }
         picture.draw(*tree, "controls_remap_" + locale + ".png");
