@@ -1,5 +1,8 @@
 #include "TitleFlowFixture.h"
 
+#include "UI/Settings.h"
+#include "UI/SettingsWindow.h"
+
 #include <gtest/gtest.h>
 
 namespace qm::test {
@@ -19,10 +22,18 @@ TEST_F(TitleFlow, AFirstStartAsksForTheLanguageAndStoresIt) {
     EXPECT_EQ(picker->lang_select()->get_value(), "ja");
     EXPECT_EQ(TranslationServer::get_locale(), "ja");
     EXPECT_EQ(stored_language(), "ja");
-    tap("ui_pause");
+    // The pause key confirms, even held a while, and opens nothing more.
+    press("ui_pause");
+    run(0.5, kFrame);
+    EXPECT_NE(screen<LanguagePicker>(), nullptr);
+    release("ui_pause");
+    tree->step(kFrame);
     EXPECT_EQ(screen<LanguagePicker>(), nullptr);
     EXPECT_NE(screen<MainMenu>(), nullptr);
     EXPECT_EQ(stored_language(), "ja");
+    run(0.5, kFrame);
+    EXPECT_FALSE(settings->window()->active);
+    EXPECT_EQ(utils->get_menu_active(), "");
 }
 
 TEST_F(TitleFlow, ConfirmingWithoutAStepStoresEnglish) {
