@@ -12,6 +12,7 @@
 #include "UI/WorldButton.h"
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/Utf8.h"
+#include "engine/gui/PanelContainer.h"
 #include "engine/gui/TabContainer.h"
 #include "engine/text/PoCatalog.h"
 #include "UI/Settings.h"
@@ -35,6 +36,14 @@ protected:
     void look(const std::string& screen, const std::string& locale) {
         expect_texts_fit(*tree, screen + " " + locale);
         picture.draw(*tree, screen + "_" + locale + ".png");
+    }
+
+    // A window grown by its longest texts still lies on the screen.
+    static void expect_on_screen(const Control& panel, const std::string& where) {
+        const Rect2 r = panel.get_global_rect();
+        const Vector2 screen = ViewportStretch::main().get_visible_size();
+        EXPECT_TRUE(r.position.x >= 0.0 && r.position.y >= 0.0 && r.end().x <= screen.x + 0.5 && r.end().y <= screen.y + 0.5)
+            << where << ": " << r.position.x << "," << r.position.y << " " << r.size.x << "x" << r.size.y;
     }
 
     ScreenPicture picture;
@@ -178,6 +187,7 @@ TEST_F(FrontTextFit, TheSaveSlotsAndTheWorldPickerInEveryLanguage) {
         slots->ui_show();
         run(kPopSettle, kFrame);
         expect_slots_fit(*tree, *slots, locale);
+        expect_on_screen(*slots->panel(), std::string("save slots ") + locale);
         picture.draw(*tree, "save_slots_" + std::string(locale) + ".png");
         slots->ui_hide();
         run(kPopSettle, kFrame);
@@ -191,10 +201,12 @@ TEST_F(FrontTextFit, TheSaveSlotsAndTheWorldPickerInEveryLanguage) {
             expect_texts_fit(*tree, "world picker " + std::string(locale) + " " + world->world_name);
         }
         look("world_picker", locale);
+        expect_on_screen(*worlds->panel(), std::string("world picker ") + locale);
         worlds->_on_RandomButton_pressed();
         run(0.1, kFrame);
         ASSERT_EQ(worlds->mode, LevelPicker::MODE_SEED);
         look("world_picker_custom", locale);
+        expect_on_screen(*worlds->panel(), std::string("custom island ") + locale);
         worlds->_on_CloseButton_pressed();
         run(kPopSettle, kFrame);
     }
