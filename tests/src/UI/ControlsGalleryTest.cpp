@@ -160,22 +160,24 @@ TEST_F(ControlsGalleryTest, TheSettingsWindowsTabsAndTheConsoleAfterHelp) {
 // Every language's settings rows and controls rows fit the widths the English ones do: a long
 // translation would widen its row and push the window past its size or off the screen. Every
 // text of every tab, and of the controls screen in each device's look, fits its box.
-// Pictures: settings_interface_<locale>.png and controls_remap_<locale>.png.
+// Pictures: settings_<tab>_<locale>.png (settings_interface_<locale>.png among them),
+// controls_<look>_<locale>.png and controls_remap_<locale>.png.
 TEST_F(ControlsGalleryTest, EveryLanguageFitsTheSettingsTabsAndTheControlsScreen) {
     ScreenPicture picture;
     ASSERT_TRUE(picture.valid());
     SettingsWindow* window = settings->window();
     settings->set_vjoy(true);
     use_look("keyboard");
+    static constexpr const char* kTabPictures[4] = {"graphics", "interface", "gameplay", "sound"};
     const auto sizes = [&](const std::string& locale) {
         std::vector<Vector2> out;
         window->ui_show();
         run(0.4);
         for (int tab = 0; tab < 4; ++tab) {
             window->tabs()->set_current_tab(tab);
-            run(0.1);
+            run(0.4);  // past the page's fade-in
             out.push_back(window->panel()->get_size());
-            picture.draw(*tree, tab == 1 ? "settings_interface_" + locale + ".png" : std::string());
+            picture.draw(*tree, std::string("settings_") + kTabPictures[tab] + "_" + locale + ".png");
             expect_on_screen(window->panel(), picture);
             expect_texts_fit(*tree, "settings tab " + std::to_string(tab) + " " + locale);
         }
@@ -198,6 +200,7 @@ TEST_F(ControlsGalleryTest, EveryLanguageFitsTheSettingsTabsAndTheControlsScreen
                     if (block) out.push_back(block->get_size());
                 }
                 expect_texts_fit(*tree, std::string("controls ") + look + " " + mode + " " + locale);
+                if (std::string(mode) == "view") picture.draw(*tree, std::string("controls_") + look + "_" + locale + ".png");
             }
         }
         picture.draw(*tree, "controls_remap_" + locale + ".png");
@@ -209,7 +212,9 @@ TEST_F(ControlsGalleryTest, EveryLanguageFitsTheSettingsTabsAndTheControlsScreen
     const std::vector<Vector2> english = sizes("en");
     for (const char* locale : LangSelect::kOptions) {
         SCOPED_TRACE(locale);
-        TranslationServer::set_locale(locale);
+        // As the player switches it, so the window's own switch shows the language too.
+        window->lang_select()->set_value(locale);
+        ASSERT_EQ(TranslationServer::get_locale(), locale);
         const std::vector<Vector2> seen = sizes(locale);
         ASSERT_EQ(seen.size(), english.size());
         for (size_t i = 0; i < english.size(); ++i) EXPECT_LE(seen[i].x, english[i].x + 0.5) << "screen " << i;
