@@ -73,7 +73,7 @@ protected:
         Gui::get().reset();
         InputRouter::reset();
         Input::get().reset();
-        TranslationServer::set_locale("en");
+        TranslationServer::clear();  // English, and no catalogues left for the tests after
         LevelFixture::TearDown();
     }
 

@@ -7,6 +7,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/gui/LabelControl.h"
 #include "engine/gui/Theme.h"
+#include "engine/text/TranslationServer.h"
 
 namespace qm::test {
 
@@ -14,6 +15,8 @@ class ChalkBoardTest : public ProductionFixture {
 protected:
     void SetUp() override {
         ProductionFixture::SetUp();
+        // The board's lines are read without catalogues, whatever a test before loaded.
+        TranslationServer::clear();
         Gui::get().reset();
         Theme::set_default(Theme::make_flat());
         Gui::install();

@@ -250,5 +250,49 @@ TEST_F(FrontTextFit, EveryLineOfTheOpeningInEveryLanguage) {
     }
 }
 
+// The larger interface (the default on a phone) draws the screens larger on a smaller canvas:
+// the title, the About box, the pickers and the settings window still fit it, in English and in German, the
+// longest. Pictures: <screen>_larger_<locale>.png.
+TEST_F(FrontTextFit, TheFrontScreensWithTheLargerInterface) {
+    ASSERT_TRUE(picture.valid());
+    settings->set_extra_scale(true);
+    store_language("en");
+    start();
+    ASSERT_NE(to_menu(), nullptr);
+    run(MainMenu::kPopDelaySeconds + kPopSettle, kFrame);
+    saves->game_finished = true;
+    for (const char* locale : {"en", "de"}) {
+        TranslationServer::set_locale(locale);
+        run(0.1, kFrame);
+        look("main_menu_larger", locale);
+        about->ui_show();
+        run(kPopSettle, kFrame);
+        expect_texts_fit(*tree, std::string("about larger ") + locale);
+        expect_on_screen(*about->panel(), std::string("about larger ") + locale);
+        about->ui_hide();
+        run(kPopSettle, kFrame);
+        settings->window()->ui_show();
+        run(kPopSettle, kFrame);
+        look("settings_larger", locale);
+        expect_on_screen(*settings->window()->panel(), std::string("settings larger ") + locale);
+        settings->window()->ui_hide();
+        run(kPopSettle, kFrame);
+        slots->ui_show();
+        run(kPopSettle, kFrame);
+        expect_slots_fit(*tree, *slots, locale);
+        expect_on_screen(*slots->panel(), std::string("save slots larger ") + locale);
+        picture.draw(*tree, "save_slots_larger_" + std::string(locale) + ".png");
+        slots->ui_hide();
+        run(kPopSettle, kFrame);
+        worlds->ui_show();
+        run(kPopSettle, kFrame);
+        look("world_picker_larger", locale);
+        expect_on_screen(*worlds->panel(), std::string("world picker larger ") + locale);
+        worlds->_on_CloseButton_pressed();
+        run(kPopSettle, kFrame);
+    }
+    settings->set_extra_scale(false);
+}
+
 }  // namespace
 }  // namespace qm::test
