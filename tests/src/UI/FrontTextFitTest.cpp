@@ -32,11 +32,14 @@ protected:
     // Past a panel's pop-in (or pop-out).
     static constexpr double kPopSettle = PopPanel::kSeconds + 0.1;
 
-    // The screen fits as shown now; its picture is saved when `screen` names one.
-    void look(const std::string& screen, const std::string& locale) {
+    // The screen fits as shown now, its window (when given) on the screen; its picture is saved.
+    void look(const std::string& screen, const std::string& locale, const Control* window = nullptr) {
         expect_texts_fit(*tree, screen + " " + locale);
+        if (window) expect_on_screen(*window, screen + " " + locale);
         picture.draw(*tree, screen + "_" + locale + ".png");
     }
+    // The save slots opened, looked at (as `screen`) and closed.
+    void look_at_slots(const std::string& screen, const std::string& locale);
 
     // A window grown by its longest texts still lies on the screen.
     static void expect_on_screen(const Control& panel, const std::string& where) {
@@ -176,6 +179,16 @@ void expect_slots_fit(SceneTree& tree, const SavePicker& slots, const std::strin
     EXPECT_TRUE(problems.empty()) << "save slots " << locale << ":\n" << TextFitAudit::describe(problems);
 }
 
+void FrontTextFit::look_at_slots(const std::string& screen, const std::string& locale) {
+    slots->ui_show();
+    run(kPopSettle, kFrame);
+    expect_slots_fit(*tree, *slots, locale);
+    expect_on_screen(*slots->panel(), screen + " " + locale);
+    picture.draw(*tree, screen + "_" + locale + ".png");
+    slots->ui_hide();
+    run(kPopSettle, kFrame);
+}
+
 TEST_F(FrontTextFit, TheSaveSlotsAndTheWorldPickerInEveryLanguage) {
     ASSERT_TRUE(picture.valid());
     // A long farm name, a long stay and a fortune, a damaged slot and empty ones.
@@ -184,13 +197,7 @@ TEST_F(FrontTextFit, TheSaveSlotsAndTheWorldPickerInEveryLanguage) {
     saves->game_finished = true;  // the custom island and the story switch show
     for (const char* locale : LangSelect::kOptions) {
         TranslationServer::set_locale(locale);
-        slots->ui_show();
-        run(kPopSettle, kFrame);
-        expect_slots_fit(*tree, *slots, locale);
-        expect_on_screen(*slots->panel(), std::string("save slots ") + locale);
-        picture.draw(*tree, "save_slots_" + std::string(locale) + ".png");
-        slots->ui_hide();
-        run(kPopSettle, kFrame);
+        look_at_slots("save_slots", locale);
 
         worlds->ui_show();
         run(kPopSettle, kFrame);
@@ -200,13 +207,11 @@ TEST_F(FrontTextFit, TheSaveSlotsAndTheWorldPickerInEveryLanguage) {
             tree->step(kFrame);
             expect_texts_fit(*tree, "world picker " + std::string(locale) + " " + world->world_name);
         }
-        look("world_picker", locale);
-        expect_on_screen(*worlds->panel(), std::string("world picker ") + locale);
+        look("world_picker", locale, worlds->panel());
         worlds->_on_RandomButton_pressed();
         run(0.1, kFrame);
         ASSERT_EQ(worlds->mode, LevelPicker::MODE_SEED);
-        look("world_picker_custom", locale);
-        expect_on_screen(*worlds->panel(), std::string("custom island ") + locale);
+        look("world_picker_custom", locale, worlds->panel());
         worlds->_on_CloseButton_pressed();
         run(kPopSettle, kFrame);
     }
@@ -267,27 +272,18 @@ TEST_F(FrontTextFit, TheFrontScreensWithTheLargerInterface) {
         look("main_menu_larger", locale);
         about->ui_show();
         run(kPopSettle, kFrame);
-        expect_texts_fit(*tree, std::string("about larger ") + locale);
-        expect_on_screen(*about->panel(), std::string("about larger ") + locale);
+        look("about_larger", locale, about->panel());
         about->ui_hide();
         run(kPopSettle, kFrame);
         settings->window()->ui_show();
         run(kPopSettle, kFrame);
-        look("settings_larger", locale);
-        expect_on_screen(*settings->window()->panel(), std::string("settings larger ") + locale);
+        look("settings_larger", locale, settings->window()->panel());
         settings->window()->ui_hide();
         run(kPopSettle, kFrame);
-        slots->ui_show();
-        run(kPopSettle, kFrame);
-        expect_slots_fit(*tree, *slots, locale);
-        expect_on_screen(*slots->panel(), std::string("save slots larger ") + locale);
-        picture.draw(*tree, "save_slots_larger_" + std::string(locale) + ".png");
-        slots->ui_hide();
-        run(kPopSettle, kFrame);
+        look_at_slots("save_slots_larger", locale);
         worlds->ui_show();
         run(kPopSettle, kFrame);
-        look("world_picker_larger", locale);
-        expect_on_screen(*worlds->panel(), std::string("world picker larger ") + locale);
+        look("world_picker_larger", locale, worlds->panel());
         worlds->_on_CloseButton_pressed();
         run(kPopSettle, kFrame);
     }
