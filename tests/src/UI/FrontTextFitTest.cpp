@@ -19,6 +19,8 @@
 #include "UI/SettingsWindow.h"
 #include "engine/core/Paths.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -75,9 +77,10 @@ std::set<std::string> catalogue_texts(const std::string& locale) {
     return out;
 }
 
-// Switches the language with the open settings window's arrows until `locale` shows, then
-// checks every text shown: each English text shown before now reads in the new language, and
-// no English text stays on screen (a text the new language never uses).
+// Switches the language with the open settings window's arrows until `locale` (a language of
+// another script than English's) shows, then checks every text shown: each English text shown
+// before now reads in the new language, and no English text stays on screen (a text the new
+// language never uses).
 void expect_switch_changes_every_text(SceneTree& tree, SettingsWindow& window, const std::string& locale) {
     const std::set<std::string> english = catalogue_texts("en");
     const std::set<std::string> translated = catalogue_texts(locale);
@@ -104,6 +107,16 @@ void expect_switch_changes_every_text(SceneTree& tree, SettingsWindow& window, c
     }
     for (const auto& shown : after)
         EXPECT_FALSE(in_english_only(shown.second)) << shown.first << " shows \"" << shown.second << "\" in English";
+    // The new language writes in another script: a text in Latin letters left as it was (one
+    // filled in from a translation, as the About box's) kept the old language.
+    const auto latin = [](const std::string& text) {
+        return std::count_if(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) > 1;
+    };
+    for (const auto& shown : before) {
+        const auto now = after.find(shown.first);
+        if (now == after.end() || now->second != shown.second || !latin(shown.second) || translated.count(shown.second)) continue;
+        ADD_FAILURE() << shown.first << " kept \"" << shown.second << "\"";
+    }
 }
 
 TEST_F(FrontTextFit, TheLanguageSwitchInTheSettingsChangesEveryShownTextOnTheTitleAndOnTheIsland) {
@@ -112,8 +125,12 @@ TEST_F(FrontTextFit, TheLanguageSwitchInTheSettingsChangesEveryShownTextOnTheTit
     ASSERT_NE(to_menu(), nullptr);
     run(MainMenu::kPopDelaySeconds + kPopSettle, kFrame);
     SettingsWindow* window = settings->window();
-    window->ui_show();
+    // The About box open, the settings opened over it with the pause key.
+    about->ui_show();
     run(kPopSettle, kFrame);
+    tap("ui_pause");
+    run(kPopSettle, kFrame);
+    ASSERT_TRUE(window->active);
     {
         SCOPED_TRACE("title");
         expect_switch_changes_every_text(*tree, *window, "bg");
