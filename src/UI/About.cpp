@@ -70,6 +70,15 @@ void About::_ready() {
     privacy_->button_down.connect(this, [this] { _on_Privacy_button_down(); });
     close_->pressed.connect(this, [this] { ui_hide(); });
     label_->meta_clicked.connect(this, [this](const std::string& address) { _on_Label_meta_clicked(address); });
+    // The settings can open over the box: a new language reads at once.
+    TranslationServer::locale_changed().connect(this, [this] {
+        if (open_) show_text();
+    });
+}
+
+void About::show_text() {
+    const Package* package = singleton<Package>();
+    label_->set_text(trimmed(TranslationServer::translate(kTextKey, {package ? package->version : Package::kDefaultVersion})));
 }
 
 void About::_process(double delta) {
@@ -84,8 +93,7 @@ void About::_process(double delta) {
 void About::ui_show() {
     if (open_) return;
     open_ = true;
-    const Package* package = singleton<Package>();
-    label_->set_text(trimmed(TranslationServer::translate(kTextKey, {package ? package->version : Package::kDefaultVersion})));
+    show_text();
     scroll_->set_v_scroll(0.0);
     UiCues::play("popup");
     pop_ = PopPanel::pop_in(panel_);

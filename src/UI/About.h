@@ -45,6 +45,9 @@ public:
     Button* privacy_button() const { return privacy_; }
 
 private:
+    // The credits and version in the current language.
+    void show_text();
+
     PanelContainer* panel_ = nullptr;
     ScrollContainer* scroll_ = nullptr;
     RichTextLabel* label_ = nullptr;

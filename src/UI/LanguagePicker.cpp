@@ -68,12 +68,20 @@ void LanguagePicker::_ready() {
     ScreenCover::fade_in();
     UiCues::surpress_focus();
     select_->right()->grab_focus();
-    const GameUtils* utils = singleton<GameUtils>();
-    if (utils && utils->is_mobile && !utils->is_controller) secondary_->hide();
+    GameUtils* utils = singleton<GameUtils>();
+    if (!utils) return;
+    if (utils->is_mobile && !utils->is_controller) secondary_->hide();
+    utils->set_menu_active(kMenuGate);
+}
+
+void LanguagePicker::_exit_tree() {
+    GameUtils* utils = singleton<GameUtils>();
+    if (utils && utils->get_menu_active() == kMenuGate) utils->set_menu_active("");
 }
 
 void LanguagePicker::_unhandled_input(InputEvent& event) {
-    if (event.is_action_pressed("ui_pause")) {
+    // The pause key confirms as it comes up, as it opens the settings window elsewhere.
+    if (event.is_action_released("ui_pause")) {
         event.set_handled();
         _on_OkButton_pressed();
     } else if (event.is_action_pressed("ui_pg_up")) {

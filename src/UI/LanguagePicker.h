@@ -15,12 +15,15 @@ public:
     static constexpr const char* kSceneName = "src/UI/LanguagePicker";
     static constexpr Vector2 kPanelSize{560.0, 300.0};
     static constexpr int kTitleFontSize = 32;
+    // Held while the screen is up, so the pause key that confirms it opens no settings window.
+    static constexpr const char* kMenuGate = "LanguagePicker";
 
     static void register_scene();
 
     LanguagePicker();
 
     void _ready() override;
+    void _exit_tree() override;
     void _unhandled_input(InputEvent& event) override;
 
     void _on_OkButton_pressed();

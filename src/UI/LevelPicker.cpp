@@ -164,8 +164,12 @@ void LevelPicker::ui_hide() {
 }
 
 void LevelPicker::update_mode() {
-    map_->set_visible(mode == MODE_LEVEL_PICK);
-    custom_->set_visible(mode == MODE_SEED);
+    // The leaving view goes first: shown side by side for a moment, the two would grow the
+    // panel past the screen for good.
+    Control* shown = mode == MODE_SEED ? static_cast<Control*>(custom_) : map_;
+    Control* hidden = mode == MODE_SEED ? static_cast<Control*>(map_) : custom_;
+    hidden->hide();
+    shown->show();
 }
 
 void LevelPicker::_on_WorldButton_focused(WorldButton* button, int64_t seed, const std::string& name, bool is_default) {

@@ -36,7 +36,8 @@ public:
     static constexpr int kDefaultWorldSize = 30;
     static constexpr const char* kMapImage = "assets/ui/map/dovedu.png";
     static constexpr double kMapScale = 3.0;
-    static constexpr Vector2 kPanelSize{960.0, 640.0};
+    // Low enough for the larger interface's canvas (600 high) too.
+    static constexpr Vector2 kPanelSize{960.0, 580.0};
     static constexpr Vector2 kMapViewSize{900.0, 420.0};
     static constexpr Vector2 kButtonSize{180.0, 44.0};
     static constexpr double kCentreSeconds = 0.6;

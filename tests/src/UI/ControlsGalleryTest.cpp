@@ -1,11 +1,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "../Level/StoryFixture.h"
 #include "ScreenPicture.h"
+#include "TextFitCheck.h"
 #include "UI/Controls.h"
 #include "UI/InputControl.h"
 #include "engine/gui/TextureButton.h"
@@ -79,6 +81,20 @@ protected:
                                      static_cast<int>(r.size.x), static_cast<int>(r.size.y)),
                   static_cast<int>(r.size.x * r.size.y / 4));
     }
+    // Opens the settings window and shows each tab past its page's fade-in: drawn into the
+    // picture `file` names, then checked by `check`.
+    void each_settings_tab(ScreenPicture& picture, const std::function<std::string(int)>& file,
+                           const std::function<void(int)>& check) {
+        SettingsWindow* window = settings->window();
+        window->ui_show();
+        run(0.4);
+        for (int tab = 0; tab < 4; ++tab) {
+            window->tabs()->set_current_tab(tab);
+            run(0.4);
+            picture.draw(*tree, file(tab));
+            check(tab);
+        }
+    }
     Settings* settings = nullptr;
     Tutorial* tutorial = nullptr;
 };
@@ -136,14 +152,8 @@ TEST_F(ControlsGalleryTest, TheSettingsWindowsTabsAndTheConsoleAfterHelp) {
     ASSERT_TRUE(picture.valid());
     SettingsWindow* window = settings->window();
     settings->set_vjoy(true);
-    window->ui_show();
-    run(0.4);
-    for (int tab = 0; tab < 4; ++tab) {
-        window->tabs()->set_current_tab(tab);
-        run(0.4);
-        picture.draw(*tree, "settings_tab_" + std::to_string(tab) + ".png");
-        expect_on_screen(window->panel(), picture);
-    }
+    each_settings_tab(picture, [](int tab) { return "settings_tab_" + std::to_string(tab) + ".png"; },
+                      [&](int) { expect_on_screen(window->panel(), picture); });
     auto* console = add(std::make_unique<DebugConsole>());
     window->_on_ConsoleButton_pressed();
     run(0.5);
@@ -157,40 +167,46 @@ TEST_F(ControlsGalleryTest, TheSettingsWindowsTabsAndTheConsoleAfterHelp) {
 }
 
 // Every language's settings rows and controls rows fit the widths the English ones do: a long
-// translation would widen its row and push the window past its size or off the screen.
-// Pictures: settings_interface_<locale>.png and controls_remap_<locale>.png.
+// translation would widen its row and push the window past its size or off the screen. Every
+// text of every tab, and of the controls screen in each device's look, fits its box.
+// Pictures: settings_<tab>_<locale>.png (settings_interface_<locale>.png among them),
+// controls_<look>_<locale>.png and controls_remap_<locale>.png.
 TEST_F(ControlsGalleryTest, EveryLanguageFitsTheSettingsTabsAndTheControlsScreen) {
     ScreenPicture picture;
     ASSERT_TRUE(picture.valid());
     SettingsWindow* window = settings->window();
     settings->set_vjoy(true);
     use_look("keyboard");
+    static constexpr const char* kTabPictures[4] = {"graphics", "interface", "gameplay", "sound"};
     const auto sizes = [&](const std::string& locale) {
         std::vector<Vector2> out;
-        window->ui_show();
-        run(0.4);
-        for (int tab = 0; tab < 4; ++tab) {
-            window->tabs()->set_current_tab(tab);
-            run(0.1);
-            out.push_back(window->panel()->get_size());
-            picture.draw(*tree, tab == 1 ? "settings_interface_" + locale + ".png" : std::string());
-            expect_on_screen(window->panel(), picture);
-        }
+        each_settings_tab(
+            picture, [&](int tab) { return std::string("settings_") + kTabPictures[tab] + "_" + locale + ".png"; },
+            [&](int tab) {
+                out.push_back(window->panel()->get_size());
+                expect_on_screen(window->panel(), picture);
+                expect_texts_fit(*tree, "settings tab " + std::to_string(tab) + " " + locale);
+            });
         window->ui_hide();
         run(0.4);
         tutorial->ui_show(Tutorial::CONTROLS, true);
         run(0.4);
         Controls* controls = dynamic_cast<Controls*>(tutorial->tutorial_menu()->content());
-        for (const char* mode : {"view", "remap"}) {
-            if ((controls->mode == Controls::REMAP) != (std::string(mode) == "remap")) controls->_on_RemapButton_pressed();
-            run(0.1);
-            out.push_back(tutorial->tutorial_menu()->get_size());
-            // The two columns side by side keep their width too (the pad column stands alone,
-            // centred, so only the window bounds it).
-            for (const char* name : {"ViewColumns", "KeyboardColumns"}) {
-                const auto* block = controls->get_node_as<Control>(name);
-                EXPECT_NE(block, nullptr) << name;
-                if (block) out.push_back(block->get_size());
+        for (const char* look : {"xbox", "playstation", "switch", "keyboard"}) {
+            use_look(look);
+            for (const char* mode : {"view", "remap"}) {
+                if ((controls->mode == Controls::REMAP) != (std::string(mode) == "remap")) controls->_on_RemapButton_pressed();
+                run(0.1);
+                out.push_back(tutorial->tutorial_menu()->get_size());
+                // The two columns side by side keep their width too (the pad column stands alone,
+                // centred, so only the window bounds it).
+                for (const char* name : {"ViewColumns", "KeyboardColumns"}) {
+                    const auto* block = controls->get_node_as<Control>(name);
+                    EXPECT_NE(block, nullptr) << name;
+                    if (block) out.push_back(block->get_size());
+                }
+                expect_texts_fit(*tree, std::string("controls ") + look + " " + mode + " " + locale);
+                if (std::string(mode) == "view") picture.draw(*tree, std::string("controls_") + look + "_" + locale + ".png");
             }
         }
         picture.draw(*tree, "controls_remap_" + locale + ".png");
@@ -202,11 +218,38 @@ TEST_F(ControlsGalleryTest, EveryLanguageFitsTheSettingsTabsAndTheControlsScreen
     const std::vector<Vector2> english = sizes("en");
     for (const char* locale : LangSelect::kOptions) {
         SCOPED_TRACE(locale);
-        TranslationServer::set_locale(locale);
+        // As the player switches it, so the window's own switch shows the language too.
+        window->lang_select()->set_value(locale);
+        ASSERT_EQ(TranslationServer::get_locale(), locale);
         const std::vector<Vector2> seen = sizes(locale);
         ASSERT_EQ(seen.size(), english.size());
         for (size_t i = 0; i < english.size(); ++i) EXPECT_LE(seen[i].x, english[i].x + 0.5) << "screen " << i;
     }
+}
+
+// The larger interface (the default on a phone) draws them larger on a smaller canvas: in
+// German, the longest, every text of every tab and of the controls screen in each look still
+// fits it (the audit bounds them by that canvas).
+// Pictures: settings_larger_<tab>_de.png and controls_larger_<look>_de.png.
+TEST_F(ControlsGalleryTest, TheSettingsAndTheControlsFitTheLargerInterface) {
+    ScreenPicture picture;
+    ASSERT_TRUE(picture.valid());
+    SettingsWindow* window = settings->window();
+    window->lang_select()->set_value("de");
+    settings->set_extra_scale(true);
+    each_settings_tab(picture, [](int tab) { return "settings_larger_" + std::to_string(tab) + "_de.png"; },
+                      [&](int tab) { expect_texts_fit(*tree, "larger settings tab " + std::to_string(tab)); });
+    window->ui_hide();
+    run(0.4);
+    tutorial->ui_show(Tutorial::CONTROLS, true);
+    run(0.4);
+    for (const char* look : {"xbox", "playstation", "switch", "keyboard"}) {
+        use_look(look);
+        run(0.1);
+        picture.draw(*tree, std::string("controls_larger_") + look + "_de.png");
+        expect_texts_fit(*tree, std::string("larger controls ") + look);
+    }
+    settings->set_extra_scale(false);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/gui/LabelControl.h"
 #include "engine/gui/LineEdit.h"
+#include "engine/gui/PanelContainer.h"
 #include "engine/gui/ProgressBar.h"
 #include "Utils/GameActions.h"
 #include "engine/input/Input.h"
@@ -234,9 +235,11 @@ TEST_F(Pickers, TheCustomIslandTakesTheTypedSeedAndTheChosenSize) {
     EXPECT_FALSE(custom->seed_field()->get_text().empty());
     custom->width_select()->_on_Right_pressed();
     EXPECT_EQ(custom->width, 25);
-    // Back and forth: the custom island starts again at 20 by 20.
+    // Back and forth: the custom island starts again at 20 by 20, in a window of the same size.
+    const Vector2 panel = worlds->panel()->get_size();
     worlds->_on_RandomButton_pressed();
     EXPECT_EQ(worlds->picked_width, 30);  // the focused default world's size again
+    EXPECT_EQ(worlds->panel()->get_size(), panel);
     worlds->_on_RandomButton_pressed();
     EXPECT_EQ(custom->width, 20);
     custom->seed_field()->set_text("1a2b3");
