@@ -1,6 +1,7 @@
 #include "engine/gui/TextFitAudit.h"
 
 #include <string>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -30,6 +31,7 @@ struct Bound {
 struct Surroundings {
     std::vector<Bound> boxes;
     std::vector<Bound> clips;
+    std::optional<Rect2> scroll_window;  // the innermost scrolling window
 };
 
 std::string sizes(const Rect2& inner, const Rect2& outer) {
@@ -47,8 +49,6 @@ bool runs_past(const Rect2& inner, const Rect2& outer, bool sideways_only) {
     return inner.position.y < outer.position.y - s || inner.end().y > outer.end().y + s;
 }
 
-// The text's drawn rectangle in the label's coordinates: its lines, outline included.
-
 // A text drawn at `drawn` on the canvas stays inside its box, every clipping window above it
 // and, when `on_screen` asks, the screen.
 void check_surroundings(const Node& node, const std::string& text, const Rect2& drawn, const Surroundings& around,
@@ -60,7 +60,18 @@ void check_surroundings(const Node& node, const std::string& text, const Rect2& 
     for (const Bound& clip : around.clips) {
         if (runs_past(drawn, clip.rect, clip.sideways_only)) add(std::string("cut by its ") + clip.kind + ": " + sizes(drawn, clip.rect));
     }
-    if (on_screen && runs_past(drawn, screen, false)) add("off the screen: " + sizes(drawn, screen));
+    if (!on_screen) return;
+    // Inside a scrolling window only the part the window shows must be on the screen: rows
+    // below its foot wait to be scrolled up.
+    Rect2 shown = drawn;
+    if (around.scroll_window) {
+        const double top = std::max(drawn.position.y, around.scroll_window->position.y);
+        const double foot = std::min(drawn.end().y, around.scroll_window->end().y);
+        if (foot <= top) return;
+        shown.position.y = top;
+        shown.size.y = foot - top;
+    }
+    if (runs_past(shown, screen, false)) add("off the screen: " + sizes(shown, screen));
 }
 
 // A text drawn at `local` in a control's coordinates stays inside the control, its box, every
@@ -138,6 +149,7 @@ void walk(const Node& node, Surroundings around, const Rect2& screen, std::vecto
             // The list scrolls its rows into view up and down, never sideways.
             around.clips.push_back({rect, true, "scrolling window"});
             for (Bound& box : around.boxes) box.sideways_only = true;
+            around.scroll_window = rect;
         } else if (control->is_clipping_contents()) {
             around.clips.push_back({rect, false, "clipping box"});
         }

@@ -93,6 +93,15 @@ TEST_F(TextFitAuditTest, HiddenTextsPassAndAScrollingListIsBoundOnlySideways) {
         row->set_text("Row " + std::to_string(i));
     }
     EXPECT_TRUE(audit().empty()) << TextFitAudit::describe(audit());
+    // At the screen's foot the rows below the window wait to be scrolled up; a window that
+    // itself runs past the foot shows rows off the screen.
+    list->set_position({380, 560});
+    EXPECT_TRUE(audit().empty()) << TextFitAudit::describe(audit());
+    list->set_position({380, 660});
+    const auto below = audit();
+    ASSERT_FALSE(below.empty());
+    for (const auto& p : below) EXPECT_NE(p.what.find("off the screen"), std::string::npos) << p.what;
+    list->set_position({380, 80});
     rows->add_child(std::make_unique<LabelControl>())->set_text("A row far too wide for the list's window");
     // The list widens to its widest row, past its panel.
     EXPECT_NE(only_problem().find("runs out of its panel"), std::string::npos);

@@ -16,9 +16,9 @@
 #include "UI/SettingsWindow.h"
 #include "UI/Tutorial.h"
 #include "UI/TutorialMenu.h"
+#include "TextFitCheck.h"
 #include "engine/gui/LabelControl.h"
 #include "engine/gui/ScrollContainer.h"
-#include "engine/gui/TextFitAudit.h"
 #include "engine/gui/Theme.h"
 #include "engine/render/ViewportStretch.h"
 #include "engine/input/InputEventAction.h"
@@ -100,26 +100,6 @@ protected:
         story->events_forecast = {Storyline::NONE, Storyline::BEE_DAY, Storyline::ZURI_SALE_10};
         // The notices of the achievements just set would cover the tabs.
         bar->set_visible(false);
-    }
-    // Every shown text fits, as expect_texts_fit checks, but for one case the look over reports
-    // that is no fault: a text a page or panel holds below the fold of its scrolling window is
-    // "off the screen" to it, yet the window scrolls it into view. Kept only while that window
-    // itself lies on the screen; a text past the window's sides is still reported, as cut by it.
-    void expect_book_texts_fit(const std::string& where) const {
-        const Rect2 screen({}, ViewportStretch::main().get_visible_size());
-        const Rect2 room = screen.grow(TextFitAudit::kSlack);
-        auto problems = TextFitAudit::check(*tree->get_root(), screen);
-        std::erase_if(problems, [&](const TextFitAudit::Problem& p) {
-            if (p.what.rfind("off the screen", 0) != 0) return false;
-            for (const Node* n = tree->get_root()->get_node(p.path); n; n = n->get_parent()) {
-                if (const auto* scroll = dynamic_cast<const ScrollContainer*>(n)) {
-                    const Rect2 window = scroll->get_screen_rect();
-                    return room.has_point(window.position) && room.has_point(window.end());
-                }
-            }
-            return false;
-        });
-        EXPECT_TRUE(problems.empty()) << where << ":\n" << TextFitAudit::describe(problems);
     }
     // The writing of a scrolling page stays clear of the bar over the page's right edge.
     static void expect_clear_of_bar(const Control* content, const ScrollContainer* window) {

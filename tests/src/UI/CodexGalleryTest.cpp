@@ -76,7 +76,7 @@ TEST_F(CodexGalleryTest, EveryTutorialPanel) {
             const auto name = pictured.find(type);
             picture.draw(*tree, name == pictured.end() ? "" : "tutorial_" + name->second + look + ".png");
             expect_on_screen(tutorial->tutorial_menu(), picture);
-            expect_book_texts_fit(std::string("tutorial ") + Tutorial::panel_name(type) + look);
+            expect_texts_fit(*tree, std::string("tutorial ") + Tutorial::panel_name(type) + look);
             if (type != Tutorial::CONTROLS) expect_clear_of_bar(tutorial->tutorial_menu()->content(), tutorial->tutorial_menu()->scroll_panel());
             tutorial->ui_hide();
             run(0.4);
@@ -95,7 +95,7 @@ TEST_F(CodexGalleryTest, TheBooksFiveTabsAndEveryPage) {
             run(0.4);
             picture.draw(*tree, "codex_tab_" + std::to_string(t) + look + ".png");
             expect_on_screen(codex->book(), picture);
-            expect_book_texts_fit("codex tab " + std::to_string(t) + look);
+            expect_texts_fit(*tree, "codex tab " + std::to_string(t) + look);
             for (const BookMenu::Page page : {BookMenu::LEFT, BookMenu::RIGHT}) {
                 const int slot = codex->book()->shown_slot(page, t);
                 expect_clear_of_bar(codex->book()->column(page, slot), codex->book()->slot(page, slot));
@@ -104,14 +104,14 @@ TEST_F(CodexGalleryTest, TheBooksFiveTabsAndEveryPage) {
                 for (int n = 0; n < static_cast<int>(CodexHelpStickers::kTopics.size()); ++n) {
                     codex->stickers()->sticker(n)->grab_focus();
                     run(0.05);
-                    expect_book_texts_fit(std::string("codex help ") + CodexHelpStickers::kTopics[static_cast<size_t>(n)] + look);
+                    expect_texts_fit(*tree, std::string("codex help ") + CodexHelpStickers::kTopics[static_cast<size_t>(n)] + look);
                 }
             }
             if (t == CodexMenu::ACHIEVEMENTS) {
                 for (int n = 0; n < CodexAchievementsItem::kTypeCount; ++n) {
                     codex->achievements()->item(n)->grab_focus();
                     run(0.05);
-                    expect_book_texts_fit("codex achievements " + std::to_string(n) + look);
+                    expect_texts_fit(*tree, "codex achievements " + std::to_string(n) + look);
                 }
             }
         }

@@ -178,28 +178,10 @@ TEST_F(FrontTextFit, TheTitleScreensInEveryLanguage) {
     }
 }
 
-// The save slots as shown now, saved as save_slots_<locale>.png. The list scrolls its lower rows
-// into view as the focus reaches them: a row below the panel is hidden by the list, so a text
-// there is left out of the screen's bounds (its width is still checked against the list).
-void expect_slots_fit(SceneTree& tree, const SavePicker& slots, const std::string& locale) {
-    const Rect2 screen({}, ViewportStretch::main().get_visible_size());
-    std::vector<TextFitAudit::Problem> problems = TextFitAudit::check(*tree.get_root(), screen);
-    const std::string list = slots.list()->get_path() + "/";
-    const Rect2 window = slots.list()->get_screen_rect();
-    std::erase_if(problems, [&](const TextFitAudit::Problem& p) {
-        const Node* node = tree.get_root()->get_node(p.path);
-        const auto* control = dynamic_cast<const Control*>(node);
-        if (!control || p.path.rfind(list, 0) != 0 || p.what.rfind("off the screen", 0) != 0) return false;
-        const Rect2 at = control->get_screen_rect();
-        return at.position.y >= window.end().y || at.end().y <= window.position.y;
-    });
-    EXPECT_TRUE(problems.empty()) << "save slots " << locale << ":\n" << TextFitAudit::describe(problems);
-}
-
 void FrontTextFit::look_at_slots(const std::string& screen, const std::string& locale) {
     slots->ui_show();
     run(kPopSettle, kFrame);
-    expect_slots_fit(*tree, *slots, locale);
+    expect_texts_fit(*tree, "save slots " + locale);
     expect_on_screen(*slots->panel(), screen + " " + locale);
     picture.draw(*tree, screen + "_" + locale + ".png");
     slots->ui_hide();
