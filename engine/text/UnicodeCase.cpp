@@ -140,4 +140,15 @@ std::string UnicodeCase::capitalize(std::string_view text) {
     return out;
 }
 
+std::string UnicodeCase::capitalize_first(std::string_view text) {
+    if (text.empty()) return {};
+    size_t pos = 0;
+    const char32_t first = utf8::decode(text, pos);
+    std::string out;
+    out.reserve(text.size() + 2);
+    utf8::append(out, upper(first));
+    out.append(text.substr(pos));
+    return out;
+}
+
 }  // namespace qm

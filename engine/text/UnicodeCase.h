@@ -16,6 +16,8 @@ public:
     // Underscores become spaces, and each word gets a capital first letter and a
     // lower-case rest: "wooden_FENCE" -> "Wooden Fence".
     static std::string capitalize(std::string_view text);
+    // Only the first letter upper-cased, the rest kept: "schneekugel mit Elf" -> "Schneekugel mit Elf".
+    static std::string capitalize_first(std::string_view text);
 };
 
 }  // namespace qm

@@ -57,7 +57,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/TranslationServer.h"
-#include "engine/text/UnicodeCase.h"
 
 namespace qm {
 
@@ -122,7 +121,7 @@ Vector2 cell_centre(const Vector2& cell) {
 }
 
 // The item's translated name as a notice shows it.
-std::string item_name(const Value& info) { return UnicodeCase::capitalize(tr(record::get_string(info, "name", ""))); }
+std::string item_name(const Value& info) { return GameUtils::display_name(record::get_string(info, "name", "")); }
 
 Vector2 random_spread(double reach) {
     Random& r = Random::global();

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "Data/ItemsDb.h"
+#include "Utils/GameUtils.h"
 #include "Utils/RecordReader.h"
 #include "Utils/Singleton.h"
 #include "engine/core/Json.h"
 #include "engine/text/TranslationServer.h"
-#include "engine/text/UnicodeCase.h"
 
 namespace qm {
 
@@ -33,7 +33,7 @@ SupplyBundle SupplyBundle::find(const std::string& bundle_id) {
 std::string SupplyBundle::item_name(const std::string& item_id) {
     const ItemsDb* db = singleton<ItemsDb>();
     const Value* info = db ? db->by_id(item_id) : nullptr;
-    return UnicodeCase::capitalize(tr(info ? record::get_string(*info, "name", "") : std::string()));
+    return GameUtils::display_name(info ? record::get_string(*info, "name", "") : std::string());
 }
 
 }  // namespace qm

@@ -37,7 +37,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/TranslationServer.h"
-#include "engine/text/UnicodeCase.h"
 
 namespace qm {
 
@@ -244,7 +243,7 @@ void TravelerShopController::set_item(int slot, const std::string& item_id, int 
     s.icon->set_texture(InventoryCell::item_icon(static_cast<int>(record::get_int(*record, "frame", 1, 0, 1 << 16))));
     s.count->set_text(std::to_string(count));
     s.price->set_text(GameUtils::format_total(price));
-    s.root->set_meta("name", tr(record::get_string(*record, "name", "")));
+    s.root->set_meta("name", record::get_string(*record, "name", ""));
 }
 
 // --- the menu ---
@@ -295,7 +294,7 @@ void TravelerShopController::on_slot_focus(int slot) {
     if (root->get_meta("count", 0).get<double>() <= 0) {
         notice(tr("ACHIEVEMENT_NOT_AVAILABLE"));
     } else {
-        notice(UnicodeCase::capitalize(root->get_meta("name", "").get<std::string>()));
+        notice(GameUtils::display_name(root->get_meta("name", "").get<std::string>()));
     }
 }
 

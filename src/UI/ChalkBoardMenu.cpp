@@ -2,13 +2,13 @@
 
 #include "Objects/SupplyBundle.h"
 #include "UI/UiDialogueButton.h"
+#include "Utils/GameUtils.h"
 #include "Utils/SFXPlayerNode.h"
 #include "Utils/Singleton.h"
 #include "engine/gui/ColorRect.h"
 #include "engine/gui/LabelControl.h"
 #include "engine/gui/VBoxContainer.h"
 #include "engine/text/TranslationServer.h"
-#include "engine/text/UnicodeCase.h"
 
 namespace qm {
 
@@ -54,7 +54,7 @@ ChalkBoardMenu::ChalkBoardMenu() : Panel("ChalkBoardMenu") {
 
 void ChalkBoardMenu::show_bundle(const std::string& bundle_id) {
     const SupplyBundle bundle = SupplyBundle::find(bundle_id);
-    title_->set_text(bundle.name.empty() ? std::string() : UnicodeCase::capitalize(tr(bundle.name)) + ":");
+    title_->set_text(bundle.name.empty() ? std::string() : GameUtils::display_name(bundle.name) + ":");
     for (size_t i = 0; i < lines_.size(); ++i) {
         const bool shown = i < bundle.requirements.size();
         lines_[i]->set_visible(shown);

@@ -3,6 +3,7 @@
 #include "Data/ItemsDb.h"
 #include "UI/InventoryCell.h"
 #include "UI/TradeArt.h"
+#include "Utils/GameUtils.h"
 #include "Utils/RecordReader.h"
 #include "Utils/Singleton.h"
 #include "engine/core/Animation.h"
@@ -13,7 +14,6 @@
 #include "engine/gui/Panel.h"
 #include "engine/gui/TextureRect.h"
 #include "engine/text/TranslationServer.h"
-#include "engine/text/UnicodeCase.h"
 
 namespace qm {
 
@@ -103,7 +103,7 @@ void CraftsIngredientItem::update() {
         quantity_label_->set_text("");
         return;
     }
-    const std::string name = UnicodeCase::capitalize(tr(record::get_string(*record, "name", "")));
+    const std::string name = GameUtils::display_name(record::get_string(*record, "name", ""));
     icon_->set_texture(InventoryCell::item_icon(static_cast<int>(record::get_int(*record, "frame", 1, 0, 1 << 16))));
     icon_->set_modulate(Color{1.0, 1.0, 1.0, is_short() ? kShortAlpha : 1.0});
     name_->set_text(name);

@@ -27,7 +27,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/text/TranslationServer.h"
-#include "engine/text/UnicodeCase.h"
 
 namespace qm {
 
@@ -294,7 +293,7 @@ void CraftsMenu::show_product(const std::string& recipe_id, int pieces) {
     const Value* product = r && db ? db->by_id(record::get_string(*r, "produce", "")) : nullptr;
     if (!product) return;
     product_icon_->set_texture(InventoryCell::item_icon(whole(*product, "frame", 1, 0, 1 << 16)));
-    product_name_->set_text(UnicodeCase::capitalize(tr(record::get_string(*product, "name", ""))));
+    product_name_->set_text(GameUtils::display_name(record::get_string(*product, "name", "")));
 }
 
 void CraftsMenu::on_row_focused(CraftsMenuItem* row) {

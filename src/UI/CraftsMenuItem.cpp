@@ -19,7 +19,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/text/TranslationServer.h"
-#include "engine/text/UnicodeCase.h"
 
 namespace qm {
 
@@ -83,7 +82,7 @@ void CraftsMenuItem::_ready() {
     const ItemsDb* db = singleton<ItemsDb>();
     if (const Value* record = db ? db->by_id(item_id) : nullptr) {
         icon_->set_texture(InventoryCell::item_icon(static_cast<int>(record::get_int(*record, "frame", 1, 0, 1 << 16))));
-        name_->set_text(UnicodeCase::capitalize(tr(record::get_string(*record, "name", ""))));
+        name_->set_text(GameUtils::display_name(record::get_string(*record, "name", "")));
     }
     show_badge(quantity);
     focus_entered.connect(this, [this] { on_focus_entered(); });

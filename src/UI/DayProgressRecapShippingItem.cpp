@@ -14,7 +14,6 @@
 #include "engine/gui/TextureRect.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/TranslationServer.h"
-#include "engine/text/UnicodeCase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +89,7 @@ void DayProgressRecapShippingItem::_ready() {
     const Value* info = db ? db->by_id(item_id) : nullptr;
     if (!info || !info->is_object()) return;
     icon_->set_texture(item_picture(*info));
-    name_->set_text(UnicodeCase::capitalize(tr(record::get_string(*info, "name", ""))));
+    name_->set_text(GameUtils::display_name(record::get_string(*info, "name", "")));
     fit_height();
     const double sell = record::get_real(*info, "sell", 0.0, 0.0, 1e9);
     set_price(0);

@@ -28,7 +28,6 @@
 #include "engine/render/CPUParticles2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/TranslationServer.h"
-#include "engine/text/UnicodeCase.h"
 #include "Utils/RecordReader.h"
 #include "Utils/SaveState.h"
 #include "Utils/Singleton.h"
@@ -459,7 +458,7 @@ void Inventory::on_cell_focus(InventoryCell* cell) {
     const Value row = row_of(cell->get_index());
     if (row.is_object()) {
         const Value& info = row["info"];
-        const std::string name = UnicodeCase::capitalize(tr(info.value("name", "")));
+        const std::string name = GameUtils::display_name(info.value("name", ""));
         if (GameEventsBar* bar = singleton<GameEventsBar>()) {
             bar->show_description(name + GameUtils::format_quality(info.contains("quality") ? info["quality"] : Value()), 0);
         }

@@ -6,6 +6,7 @@
 #include "Level/PlayerHouse.h"
 #include "UI/ShopController.h"
 #include "UI/TradeArt.h"
+#include "Utils/GameUtils.h"
 #include "Utils/RecordReader.h"
 #include "Utils/Singleton.h"
 #include "engine/core/Tween.h"
@@ -14,7 +15,6 @@
 #include "engine/gui/TextureRect.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/TranslationServer.h"
-#include "engine/text/UnicodeCase.h"
 
 namespace qm {
 
@@ -120,7 +120,7 @@ void ShopHousePreview::on_focus_changed(const std::string& item_id) {
         return;
     }
     house_id_ = item_id;
-    name_->set_text(UnicodeCase::capitalize(tr(record::get_string(*house, "name", ""))));
+    name_->set_text(GameUtils::display_name(record::get_string(*house, "name", "")));
     description_->set_text(tr(record::get_string(*house, "description", "")));
     picture_->set_texture(picture_of(item_id));
     const bool owned = item_id == current_house_id_;

@@ -13,7 +13,6 @@
 #include "engine/gui/StyleBox.h"
 #include "engine/gui/TextureRect.h"
 #include "engine/text/TranslationServer.h"
-#include "engine/text/UnicodeCase.h"
 
 namespace qm {
 
@@ -58,7 +57,7 @@ void ShopRow::_ready() {
     const ItemsDb* db = singleton<ItemsDb>();
     if (const Value* record = db ? db->by_id(item_id) : nullptr) {
         icon_->set_texture(InventoryCell::item_icon(static_cast<int>(record::get_int(*record, "frame", 1, 0, 1 << 16))));
-        name_->set_text(UnicodeCase::capitalize(tr(record::get_string(*record, "name", ""))));
+        name_->set_text(GameUtils::display_name(record::get_string(*record, "name", "")));
     }
     set_price_text(GameUtils::format_total(ShopController::price_of(item_id)));
     focus_entered.connect(this, [this] {

@@ -336,7 +336,12 @@ std::string GameUtils::format_quality(const Value& quality) {
 
 std::string GameUtils::item_description(const Value& info) {
     const Value quality = info.is_object() && info.contains("quality") ? info["quality"] : Value();
-    return UnicodeCase::capitalize(tr(record::get_string(info, "name", ""))) + format_quality(quality);
+    return display_name(record::get_string(info, "name", "")) + format_quality(quality);
+}
+
+std::string GameUtils::display_name(const std::string& key) {
+    const std::string text = tr(key);
+    return TranslationServer::get_locale() == "en" ? UnicodeCase::capitalize(text) : UnicodeCase::capitalize_first(text);
 }
 
 // --- windows ---

@@ -167,8 +167,13 @@ public:
     static std::string format_total(double total);
     // " " and one star per level for a quality of 1 to 5, given as a number or a text.
     static std::string format_quality(const Value& quality);
-    // An item as notices name it: its translated name, each word capitalised, then its stars.
+    // An item as notices name it: its display name, then its stars.
     static std::string item_description(const Value& info);
+    // A content name (an item, a house style, a bundle) from its key as the game shows it:
+    // translated, and in English with a capital to each word; the other languages keep their
+    // translator's casing and only begin with a capital (a title-cased "Снежный Шар С Эльфом"
+    // reads wrong).
+    static std::string display_name(const std::string& key);
 
     // --- windows ---
     // Asks `text` (translated by the caller) in a yes/no box over the game. Yes runs `ok`, No,

@@ -213,4 +213,9 @@ TEST(UnicodeCase, UpperAndTitleCaseBeyondAscii) {
         EXPECT_EQ(UnicodeCase::capitalize(c.text), c.title) << c.text;
     }
     EXPECT_EQ(UnicodeCase::to_lower("ŻÓŁW ЁЖ ÀÉ"), "żółw ёж àé");
+    // A translated name keeps its words as written; only its first letter is raised.
+    for (const auto& [text, first] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"снежный шар", "Снежный шар"}, {"élan Vital", "Élan Vital"}, {"日本語", "日本語"}, {"", ""}, {"ß", "SS"}}) {
+        EXPECT_EQ(UnicodeCase::capitalize_first(text), first) << text;
+    }
 }

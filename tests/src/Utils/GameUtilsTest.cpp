@@ -23,6 +23,7 @@
 #include "engine/gui/VBoxContainer.h"
 #include "engine/render/FillRect.h"
 #include "engine/render/Texture.h"
+#include "engine/text/TranslationServer.h"
 #include "engine/tilemap/TileMap.h"
 
 namespace qm::test {
@@ -220,6 +221,19 @@ TEST(GameUtilsFormat, FormatTotal) {
         {100000000, "100,000,000"},
     };
     for (const auto& [total, text] : cases) EXPECT_EQ(GameUtils::format_total(total), text) << total;
+}
+
+// English names take a capital on each word; the other languages keep their translator's casing
+// (German nouns, Russian lower-case words) and only begin with a capital.
+TEST(GameUtilsFormat, DisplayNamesFollowTheLanguagesCasing) {
+    TranslationServer::load_game_translations();
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "Snowman Snow Globe"}, {"ru", "Снежный шар со снеговиком"}, {"de", "Schneekugel Schneemann"}};
+    for (const auto& [locale, name] : cases) {
+        TranslationServer::set_locale(locale);
+        EXPECT_EQ(GameUtils::display_name("ITEM_SNOW_GLOBE_SNOWMAN"), name) << locale;
+    }
+    TranslationServer::clear();
 }
 
 TEST(GameUtilsFormat, FormatQuality) {
