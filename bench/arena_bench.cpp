@@ -85,6 +85,12 @@ void BM_ArenaCrowdFrame(benchmark::State& state) {
         tree->set_paused(false);
     }
     state.counters["slimes"] = static_cast<double>(level->enemies_container()->get_child_count());
+    const auto count = [](auto&& self, const Node* n) -> double {
+        double total = 1.0;
+        for (const Node* c : n->get_children()) total += self(self, c);
+        return total;
+    };
+    state.counters["nodes"] = count(count, tree->get_root());
     G::reseed_from_clock = true;
 }
 BENCHMARK(BM_ArenaCrowdFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);

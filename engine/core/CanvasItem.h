@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Color.h"
@@ -9,6 +10,7 @@
 namespace qm {
 
 class Canvas;
+class YSortRows;
 
 // Anything drawn on a canvas: 2D world nodes and GUI controls. Visibility and the colour
 // modulation are inherited down the tree; `self_modulate` tints this item alone.
@@ -51,12 +53,26 @@ public:
 
     Signal<> visibility_changed;
 
+    // What the canvas renderer does with the item besides drawing it, set once by the kinds
+    // that need it: the renderer visits every item each frame, and a cast per kind there cost a
+    // fifth of a crowded frame.
+    enum class DrawKind : uint8_t { Plain, ParallaxLayer, CanvasModulate, PointLight, YSort };
+    DrawKind get_draw_kind() const { return draw_kind_; }
+    // The item as rows that a y-sort places one by one (tile maps), or none.
+    YSortRows* as_ysort_rows() const { return ysort_rows_; }
+
+protected:
+    void set_draw_kind(DrawKind kind) { draw_kind_ = kind; }
+    void set_ysort_rows(YSortRows* rows) { ysort_rows_ = rows; }
+
 private:
     bool visible_ = true;
     Color modulate_{};
     Color self_modulate_{};
     int z_index_ = 0;
     bool z_relative_ = true;
+    DrawKind draw_kind_ = DrawKind::Plain;
+    YSortRows* ysort_rows_ = nullptr;
 };
 
 }  // namespace qm

@@ -15,6 +15,7 @@ namespace qm {
 class SceneTree;
 class InputEvent;
 class CanvasItem;
+class CanvasLayer;
 
 // How a node behaves while the tree is paused.
 enum class ProcessMode {
@@ -55,6 +56,8 @@ public:
     // This node as a canvas item, or none: the canvas walks up its ancestors every frame, and a
     // cast there cost more than the drawing.
     CanvasItem* as_canvas_item() const { return canvas_item_; }
+    // This node as a drawing layer, or none (for the same walks).
+    CanvasLayer* as_canvas_layer() const { return canvas_layer_; }
     template <typename T>
     T* add_child(std::unique_ptr<T> child) {
         T* raw = child.get();
@@ -139,6 +142,7 @@ public:
 private:
     friend class SceneTree;
     friend class CanvasItem;
+    friend class CanvasLayer;
 
     std::string unique_child_name(const std::string& wanted) const;
     void propagate_enter_tree(SceneTree* tree);
@@ -151,6 +155,7 @@ private:
     std::string name_;
     Node* parent_ = nullptr;
     CanvasItem* canvas_item_ = nullptr;
+    CanvasLayer* canvas_layer_ = nullptr;
     SceneTree* tree_ = nullptr;
     ChildList children_;
     std::unordered_map<std::string, Node*> child_names_;

@@ -293,7 +293,7 @@ void Control::set_focus_mode(FocusMode mode) {
 bool Control::is_shown() const {
     if (!is_visible_in_tree()) return false;
     for (const Node* n = get_parent(); n; n = n->get_parent()) {
-        if (const auto* layer = dynamic_cast<const CanvasLayer*>(n); layer && !layer->is_visible()) return false;
+        if (const CanvasLayer* layer = n->as_canvas_layer(); layer && !layer->is_visible()) return false;
     }
     return true;
 }

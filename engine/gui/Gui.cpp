@@ -84,11 +84,11 @@ bool root_context(const Control* root, int& layer, std::optional<Rect2>& clip) {
     layer = 0;
     bool layer_found = false;
     for (const Node* n = root->get_parent(); n; n = n->get_parent()) {
-        if (const auto* canvas_layer = dynamic_cast<const CanvasLayer*>(n)) {
+        if (const CanvasLayer* canvas_layer = n->as_canvas_layer()) {
             if (!canvas_layer->is_visible()) return false;
             if (!layer_found) layer = canvas_layer->get_layer();
             layer_found = true;
-        } else if (const auto* item = dynamic_cast<const CanvasItem*>(n); item && !layer_found) {
+        } else if (const CanvasItem* item = n->as_canvas_item(); item && !layer_found) {
             if (!item->is_visible()) return false;
             if (const auto r = item->get_child_clip_rect()) {
                 const Rect2 box = Control::bounding_box(Control::screen_transform_of(item), *r);

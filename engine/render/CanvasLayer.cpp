@@ -4,7 +4,7 @@ namespace qm {
 
 CanvasLayer* CanvasLayer::find_layer_of(const Node* node) {
     for (Node* p = node ? node->get_parent() : nullptr; p; p = p->get_parent()) {
-        if (auto* layer = dynamic_cast<CanvasLayer*>(p)) return layer;
+        if (CanvasLayer* layer = p->as_canvas_layer()) return layer;
     }
     return nullptr;
 }

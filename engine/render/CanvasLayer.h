@@ -13,7 +13,7 @@ namespace qm {
 // below too).
 class CanvasLayer : public Node {
 public:
-    explicit CanvasLayer(std::string name = "CanvasLayer") : Node(std::move(name)) {}
+    explicit CanvasLayer(std::string name = "CanvasLayer") : Node(std::move(name)) { canvas_layer_ = this; }
 
     int get_layer() const { return layer_; }
     void set_layer(int layer) { layer_ = layer; }

@@ -8,7 +8,7 @@ namespace qm {
 // tint where they shine. With several visible tints in one layer the last in tree order holds.
 class CanvasModulate : public Node2D {
 public:
-    explicit CanvasModulate(std::string name = "CanvasModulate") : Node2D(std::move(name)) {}
+    explicit CanvasModulate(std::string name = "CanvasModulate") : Node2D(std::move(name)) { set_draw_kind(DrawKind::CanvasModulate); }
 
     const Color& get_color() const { return color_; }
     void set_color(const Color& c) { color_ = c; }

@@ -134,7 +134,7 @@ void CanvasRenderer::collect_children(Node* node, Layer& layer, const Context& c
 }
 
 void CanvasRenderer::collect(Node* node, Layer& layer, const Context& ctx) {
-    if (auto* canvas_layer = dynamic_cast<CanvasLayer*>(node)) {
+    if (CanvasLayer* canvas_layer = node->as_canvas_layer()) {
         if (!canvas_layer->is_visible()) return;
         if (auto* background = dynamic_cast<ParallaxBackground*>(canvas_layer)) {
             background->update_scroll(world_view_, visible_size_);
@@ -144,7 +144,7 @@ void CanvasRenderer::collect(Node* node, Layer& layer, const Context& ctx) {
         collect_children(node, inner, Context{});
         return;
     }
-    auto* item = dynamic_cast<CanvasItem*>(node);
+    CanvasItem* item = node->as_canvas_item();
     if (!item) {
         // A plain node breaks the chain of transforms, modulates and visibility, as it does for
         // CanvasItem's own queries.
@@ -152,7 +152,7 @@ void CanvasRenderer::collect(Node* node, Layer& layer, const Context& ctx) {
         return;
     }
     if (!item->is_visible()) return;
-    auto* parallax = dynamic_cast<ParallaxLayer*>(item);
+    auto* parallax = item->get_draw_kind() == CanvasItem::DrawKind::ParallaxLayer ? static_cast<ParallaxLayer*>(item) : nullptr;
     if (!parallax || parallax->get_mirroring() == Vector2{}) {
         collect_item(item, layer, ctx);
         return;
@@ -190,15 +190,16 @@ void CanvasRenderer::collect_item(CanvasItem* item, Layer& layer, const Context&
     Context c = child_context(item, ctx);
     if (const auto clip = item->get_child_clip_rect()) c.clip = add_clip(*clip, stretch_ * layer.view * c.xform, c.clip);
     const Color own = c.modulate * item->get_self_modulate();
-    if (auto* tint = dynamic_cast<CanvasModulate*>(item)) {
-        layer.tint = tint->get_color();
-    } else if (auto* light = dynamic_cast<PointLight2D*>(item)) {
+    const CanvasItem::DrawKind kind = item->get_draw_kind();
+    if (kind == CanvasItem::DrawKind::CanvasModulate) {
+        layer.tint = static_cast<CanvasModulate*>(item)->get_color();
+    } else if (kind == CanvasItem::DrawKind::PointLight) {
+        auto* light = static_cast<PointLight2D*>(item);
         if (light->is_enabled()) layer.lights.push_back({light, c.xform, own});
     } else {
         layer.items.push_back({item, c.xform, own, c.z, c.clip});
     }
-    auto* ysort = dynamic_cast<YSort*>(item);
-    if (ysort && ysort->is_sort_enabled()) {
+    if (kind == CanvasItem::DrawKind::YSort && static_cast<YSort*>(item)->is_sort_enabled()) {
         collect_sorted(item, layer, c);
     } else {
         collect_children(item, layer, c);
@@ -220,16 +221,16 @@ void CanvasRenderer::collect_sorted(CanvasItem* ysort, Layer& layer, const Conte
     auto gather = [&](auto&& self, Node* parent, const Context& pctx) -> void {
         for (size_t i = 0; i < parent->get_child_count(); ++i) {
             Node* child = parent->get_child(i);
-            auto* item = dynamic_cast<CanvasItem*>(child);
-            auto* nested = dynamic_cast<YSort*>(child);
+            CanvasItem* item = child->as_canvas_item();
+            auto* nested = item && item->get_draw_kind() == CanvasItem::DrawKind::YSort ? static_cast<YSort*>(item) : nullptr;
             if (nested && nested->is_visible() && nested->is_sort_enabled()) {
                 const Context nctx = child_context(nested, pctx);
                 layer.items.push_back({nested, nctx.xform, nctx.modulate * nested->get_self_modulate(), nctx.z, nctx.clip});
                 self(self, nested, nctx);
                 continue;
             }
-            auto* rows = dynamic_cast<YSortRows*>(child);
-            if (rows && item && item->is_visible() && rows->is_cell_y_sort()) {
+            YSortRows* rows = item ? item->as_ysort_rows() : nullptr;
+            if (rows && item->is_visible() && rows->is_cell_y_sort()) {
                 const Transform2D xform = pctx.xform * item->get_transform();
                 for (int row : rows->get_used_rows()) {
                     entries.push_back({child, pctx, xform.xform({0.0, rows->get_row_sort_y(row)}).y, rows, row});

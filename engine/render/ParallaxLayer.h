@@ -11,7 +11,7 @@ namespace qm {
 // scrolls (drifting clouds, fog).
 class ParallaxLayer : public Node2D {
 public:
-    explicit ParallaxLayer(std::string name = "ParallaxLayer") : Node2D(std::move(name)) {}
+    explicit ParallaxLayer(std::string name = "ParallaxLayer") : Node2D(std::move(name)) { set_draw_kind(DrawKind::ParallaxLayer); }
 
     const Vector2& get_motion_scale() const { return motion_scale_; }
     void set_motion_scale(const Vector2& s) { motion_scale_ = s; }

@@ -16,7 +16,7 @@ public:
     // Size of the soft spot used when no texture is set, in pixels.
     static constexpr int kDefaultSpotSize = 128;
 
-    explicit PointLight2D(std::string name = "PointLight2D") : Node2D(std::move(name)) {}
+    explicit PointLight2D(std::string name = "PointLight2D") : Node2D(std::move(name)) { set_draw_kind(DrawKind::PointLight); }
 
     bool is_enabled() const { return enabled_; }
     void set_enabled(bool on) { enabled_ = on; }

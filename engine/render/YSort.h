@@ -8,7 +8,7 @@ namespace qm {
 // parent's children, as one group.
 class YSort : public Node2D {
 public:
-    explicit YSort(std::string name = "YSort") : Node2D(std::move(name)) {}
+    explicit YSort(std::string name = "YSort") : Node2D(std::move(name)) { set_draw_kind(DrawKind::YSort); }
 
     bool is_sort_enabled() const { return sort_enabled_; }
     void set_sort_enabled(bool on) { sort_enabled_ = on; }

@@ -28,7 +28,7 @@ public:
     static constexpr int INVALID_CELL = -1;
     static constexpr double kDefaultCellSize = 16.0;
 
-    explicit TileMap(std::string name = "TileMap") : Node2D(std::move(name)) {}
+    explicit TileMap(std::string name = "TileMap") : Node2D(std::move(name)) { set_ysort_rows(this); }
 
     // --- tile set and geometry ---
     const std::shared_ptr<TileSet>& get_tileset() const { return tileset_; }
