@@ -138,7 +138,7 @@ void check_tabs(const TabContainer& tabs, const Surroundings& around, const Rect
 }
 
 void walk(const Node& node, Surroundings around, const Rect2& screen, std::vector<TextFitAudit::Problem>& problems) {
-    if (const auto* layer = dynamic_cast<const CanvasLayer*>(&node); layer && !layer->is_visible()) return;
+    if (const CanvasLayer* layer = node.as_canvas_layer(); layer && !layer->is_visible()) return;
     if (const CanvasItem* item = node.as_canvas_item(); item && !item->is_visible()) return;
     if (const auto* text = dynamic_cast<const Label*>(&node)) check_free_text(*text, around, screen, problems);
     if (const auto* control = dynamic_cast<const Control*>(&node)) {
