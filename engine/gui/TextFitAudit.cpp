@@ -12,6 +12,7 @@
 #include "engine/gui/ScrollContainer.h"
 #include "engine/gui/TabContainer.h"
 #include "engine/render/CanvasLayer.h"
+#include "engine/text/Label.h"
 
 namespace qm {
 namespace {
@@ -88,6 +89,14 @@ void check_label(const LabelControl& label, const Surroundings& around, const Re
     if (const std::optional<Rect2> local = text_rect(label)) check_drawn(label, shown, *local, around, screen, problems);
 }
 
+// A text drawn straight on the canvas (a notice line, a floating number) has no box of its own and
+// may stand anywhere in the world, so only its glyphs are looked at.
+void check_drawn_text(const Label& text, std::vector<TextFitAudit::Problem>& problems) {
+    if (text.get_shown_text().empty() || text.get_modulate_in_tree().a * text.get_self_modulate().a < 0.05) return;
+    const int missing = text.get_layout().get_missing_count();
+    if (missing > 0) problems.push_back({text.get_path(), text.get_shown_text(), std::to_string(missing) + " characters have no glyph"});
+}
+
 void check_tabs(const TabContainer& tabs, const Surroundings& around, const Rect2& screen,
                 std::vector<TextFitAudit::Problem>& problems) {
     const int n = tabs.get_tab_count();
@@ -99,6 +108,7 @@ void check_tabs(const TabContainer& tabs, const Surroundings& around, const Rect
 void walk(const Node& node, Surroundings around, const Rect2& screen, std::vector<TextFitAudit::Problem>& problems) {
     if (const auto* layer = dynamic_cast<const CanvasLayer*>(&node); layer && !layer->is_visible()) return;
     if (const CanvasItem* item = node.as_canvas_item(); item && !item->is_visible()) return;
+    if (const auto* text = dynamic_cast<const Label*>(&node)) check_drawn_text(*text, problems);
     if (const auto* control = dynamic_cast<const Control*>(&node)) {
         if (const auto* label = dynamic_cast<const LabelControl*>(control)) check_label(*label, around, screen, problems);
         if (const auto* tabs = dynamic_cast<const TabContainer*>(control)) check_tabs(*tabs, around, screen, problems);

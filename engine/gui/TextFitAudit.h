@@ -12,7 +12,7 @@ class Node;
 // label whose text is wider (or, wrapped, taller) than the label, a text running past the box it
 // sits in (the nearest panel and the buttons inside it, every clipping window: a scrolling window
 // only sideways, since it scrolls the rest into view) or past the screen, a tab row wider than its container, and
-// characters that no face of the font draws. Rectangles are compared on the canvas (the base
+// characters that no face of the font draws, also in texts drawn straight on the canvas. Rectangles are compared on the canvas (the base
 // screen area), so a scaled or moved window is checked where it shows.
 class TextFitAudit {
 public:

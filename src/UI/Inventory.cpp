@@ -218,6 +218,12 @@ void Inventory::connect_cell(InventoryCell* cell) {
     cell->transfer_items.connect(this, [this](int from, int to) { transfer_items.emit(from, to); });
 }
 
+Rect2 Inventory::get_rows_screen_rect() const {
+    const double step = InventoryCell::kCellSize + kSeparation;
+    const Rect2 rows({}, {kColumns * step - kSeparation, 2.0 * step - kSeparation});
+    return Control::bounding_box(grid_->get_screen_transform(), rows);
+}
+
 Vector2 Inventory::cell_place(int shown_index) const {
     const double step = InventoryCell::kCellSize + kSeparation;
     return {(shown_index % kColumns) * step, (shown_index / kColumns) * step};

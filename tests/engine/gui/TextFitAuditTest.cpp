@@ -7,6 +7,7 @@
 #include "engine/gui/TabContainer.h"
 #include "engine/gui/TextFitAudit.h"
 #include "engine/gui/VBoxContainer.h"
+#include "engine/text/Label.h"
 #include "tests/engine/gui/GuiFixture.h"
 
 namespace qm::test {
@@ -104,6 +105,18 @@ TEST_F(TextFitAuditTest, ATabRowWiderThanItsContainer) {
     EXPECT_TRUE(audit().empty()) << TextFitAudit::describe(audit());
     tabs->add_child(std::make_unique<Control>("A third with a long title"));
     EXPECT_NE(only_problem().find("runs out of its panel"), std::string::npos);
+}
+
+// A text drawn straight on the canvas, as a notice line is, is looked at for its glyphs only: it
+// may stand anywhere, off the screen too.
+TEST_F(TextFitAuditTest, ATextOnTheCanvasIsCheckedForItsGlyphs) {
+    auto* line = layer_->add_child(std::make_unique<Label>());
+    line->set_translate(false);
+    line->set_text("Far off the screen");
+    line->set_position({2000.0, 2000.0});
+    EXPECT_TRUE(audit().empty()) << TextFitAudit::describe(audit());
+    line->set_text("Tofu \xEE\x80\x80");
+    EXPECT_NE(only_problem().find("have no glyph"), std::string::npos);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@
 #include "UI/LangSelect.h"
 #include "UI/PlayerLevelStats.h"
 #include "UI/PopupControl.h"
+#include "UI/DresserInventory.h"
+#include "UI/SlotGridCell.h"
 #include "UI/ShopController.h"
 #include "UI/ShopMenu.h"
 #include "UI/UiTabContainer.h"
@@ -41,6 +43,7 @@
 #include "engine/gui/ScrollContainer.h"
 #include "engine/gui/TextFitAudit.h"
 #include "engine/gui/TabContainer.h"
+#include "engine/text/Label.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/ViewportStretch.h"
@@ -192,6 +195,10 @@ TEST_F(IslandTextFitTest, TheBackpackWithTheLongestItemNames) {
             backpack->ui_show();
             seconds(Inventory::kControlsDelay + 0.5);
             focus_first_cell(backpack);
+            // The name of the focused item stands above the cells, not over them.
+            const GameEventsBar* bar = singleton<GameEventsBar>();
+            const double line_bottom = bar->get_center()->get_position().y + bar->get_label()->get_size().y + 2.0 * GameEventsBar::kPaddingY;
+            EXPECT_LE(line_bottom, backpack->get_rows_screen_rect().position.y);
         },
         [this] {
             backpack->ui_hide();
@@ -236,6 +243,9 @@ TEST_F(IslandTextFitTest, TheDresserWithAHatWorn) {
             seconds(SlotGridController::kInteractCooldownSeconds + 0.05);
             click(row(kHat));
             seconds(1.0);
+            // Its slots' hints show on the notice line.
+            dresser->get_inventory()->get_cells().front()->grab_focus();
+            seconds(0.3);
         },
         [this, dresser] {
             dresser->close_window();
@@ -283,9 +293,11 @@ TEST_F(IslandTextFitTest, TheCatalogueOnASaleDayItsCartAndAHousePlan) {
         in_every_locale(
             tab.first,
             [this, desk, index](const std::string&) {
+                // The same order each time: the cart keeps what it holds between openings.
+                ShopController* cart = desk->get_menu()->get_controller();
+                cart->offload_order_items();
                 root_of(desk)->interact.emit();
                 seconds(1.0);
-                ShopController* cart = desk->get_menu()->get_controller();
                 cart->add_item(kCatalogueSeeds, 12);
                 cart->add_item(kCatalogueTool, 2);
                 cart->add_item(kHouse, 1);
