@@ -21,6 +21,7 @@ CodexButton::CodexButton() : TextureButton("CodexButton") {
     const Vector2 view = ViewportStretch::main().get_visible_size();
     set_position({view.x - kSize.x - kMargin.x, ControlHints::kMargin.y + ControlHintIcon::kSize.y + kBelowHints});
     set_size(kSize);
+    set_anchors_preset(Preset::TopRight, true);
     button_down.connect(this, [] { UiCues::play("focus"); });
     pressed.connect(this, [this] { _on_CodexButton_pressed(); });
 }

@@ -169,6 +169,8 @@ public:
     // --- the scene's parts ---
     std::vector<InventoryCell*> get_cells() const;
     Control* get_grid() const { return grid_; }
+    // An item's line on the notice bar: its translated name in title case and its quality stars.
+    static std::string item_description(const Value& info);
     // Where the two rows of shown cells stand on the screen (canvas coordinates).
     Rect2 get_rows_screen_rect() const;
     PagingManager* get_paging_manager() const { return paging_manager_; }

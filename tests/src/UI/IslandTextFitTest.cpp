@@ -173,18 +173,33 @@ TEST_F(IslandTextFitTest, TheHudWithATimedBuffTheLateClockAndANotice) {
     status_panel->animate_loaded();
     status_panel->get_clock_control()->late();
     seconds(PlayerLevelStats::kCoinSeconds + 0.2);
-    in_every_locale(
-        "hud",
-        [this](const std::string&) {
-            const std::string name = longest_names(1).front();
-            singleton<GameEventsBar>()->show_description(tr(row(name)["info"]["name"].get<std::string>()), 99);
-            tools->show_menu();
-            seconds(ToolMenu::kWheelSeconds + 0.3);
-        },
-        [this] {
-            tools->hide_menu();
-            seconds(ToolMenu::kWheelSeconds + 0.3);
-        });
+    auto* hints = hud->get_node_as<Control>("ControlHints");
+    auto* book = hud->get_node_as<Control>("CodexButton");
+    // As shown, and with the larger interface switched on on the island: the hints and the book
+    // keep to the top right corner of the smaller canvas.
+    for (const bool larger : {false, true}) {
+        singleton<Settings>()->set_extra_scale(larger);
+        frame();
+        in_every_locale(
+            larger ? "hud_larger" : "hud",
+            [this, hints, book](const std::string&) {
+                const std::string name = longest_names(1).front();
+                singleton<GameEventsBar>()->show_description(tr(row(name)["info"]["name"].get<std::string>()), 99);
+                tools->show_menu();
+                seconds(ToolMenu::kWheelSeconds + 0.3);
+                const Rect2 screen({}, ViewportStretch::main().get_visible_size());
+                for (const Control* corner : {hints, book}) {
+                    const Rect2 at = corner->get_screen_rect();
+                    EXPECT_TRUE(screen.merge(at) == screen) << corner->get_name();
+                    EXPECT_NEAR(at.end().x, screen.end().x - ControlHints::kMargin.x, 0.5) << corner->get_name();
+                }
+            },
+            [this] {
+                tools->hide_menu();
+                seconds(ToolMenu::kWheelSeconds + 0.3);
+            });
+    }
+    singleton<Settings>()->set_extra_scale(false);
 }
 
 TEST_F(IslandTextFitTest, TheBackpackWithTheLongestItemNames) {
@@ -345,6 +360,9 @@ TEST_F(IslandTextFitTest, TheGiftPickerOverTheBackpacksLongestNames) {
             ASSERT_FALSE(picker->get_cells().empty());
             picker->get_cells().front()->grab_focus();
             seconds(0.3);
+            // The focused gift is named on the notice line.
+            const Value first = backpack->get_used_items().front();
+            EXPECT_EQ(singleton<GameEventsBar>()->descriptor_text, Inventory::item_description(first["info"]));
         },
         [this, &picker] {
             picker->free();
