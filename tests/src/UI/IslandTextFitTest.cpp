@@ -40,6 +40,7 @@
 #include "UI/UiTabContainer.h"
 #include "engine/core/Utf8.h"
 #include "engine/gui/BaseButton.h"
+#include "engine/gui/TextureButton.h"
 #include "engine/gui/ScrollContainer.h"
 #include "engine/gui/TextFitAudit.h"
 #include "engine/gui/TabContainer.h"
@@ -376,7 +377,14 @@ TEST_F(IslandTextFitTest, TheEmotesFan) {
         [this](const std::string&) {
             press("ui_emotes");
             release("ui_emotes");
-            seconds(player->get_emotes()->get_menu()->speed + 0.2);
+            EmotesMenu* fan = player->get_emotes()->get_menu();
+            seconds(fan->speed + 0.2);
+            // Every button of the fan is on the screen.
+            const Rect2 screen({}, ViewportStretch::main().get_visible_size());
+            for (size_t i = 0; i < EmotesMenu::kButtonNames.size(); ++i) {
+                const Rect2 at = fan->get_button(static_cast<int>(i))->get_screen_rect();
+                EXPECT_TRUE(screen.merge(at) == screen) << EmotesMenu::kButtonNames[i];
+            }
         },
         [this] {
             press("ui_emotes");
