@@ -24,6 +24,7 @@
 #include "UI/ClockControl.h"
 #include "UI/CodexButton.h"
 #include "UI/ControlHints.h"
+#include "UI/CraftsIngredientItem.h"
 #include "UI/CraftsMenu.h"
 #include "UI/CraftsMenuItem.h"
 #include "UI/GameEventsBar.h"
@@ -40,11 +41,14 @@
 #include "UI/UiTabContainer.h"
 #include "engine/core/Utf8.h"
 #include "engine/gui/BaseButton.h"
+#include "engine/gui/LabelControl.h"
 #include "engine/gui/TextureButton.h"
 #include "engine/gui/ScrollContainer.h"
 #include "engine/gui/TextFitAudit.h"
 #include "engine/gui/TabContainer.h"
+#include "engine/text/Font.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/ViewportStretch.h"
@@ -108,6 +112,20 @@ protected:
                 const Rect2 row = text->get_screen_rect();
                 return row.end().y <= window.position.y || row.position.y >= window.end().y;
             }
+        }
+        return false;
+    }
+
+    // A wrapped label whose line ends inside a word: a word wider than the label broke where it
+    // had to (the lines of Chinese, Japanese and Korean may break between any two characters).
+    static bool breaks_inside_a_word(const LabelControl& label) {
+        const std::vector<LayoutLine>& lines = label.get_layout().get_lines();
+        for (size_t i = 0; i + 1 < lines.size(); ++i) {
+            if (lines[i].glyphs.empty() || lines[i + 1].glyphs.empty()) continue;
+            const char32_t last = lines[i].glyphs.back().code;
+            const char32_t next = lines[i + 1].glyphs.front().code;
+            const auto in_word = [](char32_t c) { return c != U' ' && c != U'-' && !Font::is_cjk(c); };
+            if (in_word(last) && in_word(next)) return true;
         }
         return false;
     }
@@ -283,9 +301,22 @@ TEST_F(IslandTextFitTest, TheCraftingBenchWithTheLongestRecipeFocused) {
             seconds(0.6);
             std::vector<CraftsMenuItem*> rows = bench->get_menu()->get_rows();
             ASSERT_FALSE(rows.empty());
-            rows.front()->focus();
+            // The recipe whose name is the widest in this language, its name shown in the detail.
+            CraftsMenuItem* widest = *std::max_element(rows.begin(), rows.end(), [](const CraftsMenuItem* a, const CraftsMenuItem* b) {
+                return a->get_name_label()->get_layout().get_size().x < b->get_name_label()->get_layout().get_size().x;
+            });
+            // No ingredient's name breaks inside a word, whichever recipe is shown.
+            for (CraftsMenuItem* recipe : rows) {
+                recipe->focus();
+                frame();
+                for (CraftsIngredientItem* slot : bench->get_menu()->get_slots()) {
+                    if (!slot->is_visible()) continue;
+                    EXPECT_FALSE(breaks_inside_a_word(*slot->get_name_label())) << slot->get_name_label()->get_shown_text();
+                }
+            }
+            widest->focus();
             seconds(0.3);
-            rows.front()->set_multiplier(3);
+            widest->set_multiplier(3);
             seconds(0.3);
         },
         [this, bench] {
