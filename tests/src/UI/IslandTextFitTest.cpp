@@ -103,6 +103,16 @@ protected:
             return p.what.rfind("off the screen", 0) == 0 && scrolled_out_of_view(p.path);
         });
         EXPECT_TRUE(problems.empty()) << where << ":\n" << TextFitAudit::describe(problems);
+        expect_whole_words(*tree->get_root(), where);
+    }
+    // Every shown wrapped text breaks its lines between words.
+    static void expect_whole_words(const Node& node, const std::string& where) {
+        if (const auto* layer = dynamic_cast<const CanvasLayer*>(&node); layer && !layer->is_visible()) return;
+        if (const CanvasItem* item = node.as_canvas_item(); item && !item->is_visible()) return;
+        if (const auto* label = dynamic_cast<const LabelControl*>(&node); label && label->has_autowrap()) {
+            EXPECT_FALSE(breaks_inside_a_word(*label)) << where << ": " << label->get_shown_text();
+        }
+        for (const Node* child : node.get_children()) expect_whole_words(*child, where);
     }
     bool scrolled_out_of_view(const std::string& path) const {
         const auto* text = dynamic_cast<const Control*>(tree->get_root()->get_node(path));
