@@ -24,8 +24,9 @@ public:
     static constexpr double kFoldedScale = 0.5;
     static constexpr double kStickTilt = 0.6;
     static constexpr double kStickReach = 15.0;
-    // The fan's centre, over the head, and its drawing above the world objects.
-    static constexpr Vector2 kCentre{0.0, -30.0};
+    // The fan's centre, on the player's body as the tool wheel's (so its top button stays on
+    // the screen at the closer zooms), and its drawing above the world objects.
+    static constexpr Vector2 kCentre{0.0, -14.0};
     static constexpr int kDrawOrder = 10;
 
     enum class State { Closed, Opening, Open, Closing };

@@ -1,11 +1,14 @@
 #include "UI/CodexButton.h"
 
 #include "UI/CodexBook.h"
+#include "UI/ControlHintIcon.h"
+#include "UI/ControlHints.h"
 #include "UI/UiCues.h"
 #include "Utils/GameUtils.h"
 #include "Utils/Singleton.h"
 #include "engine/core/SceneTree.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/ViewportStretch.h"
 
 namespace qm {
 
@@ -15,8 +18,10 @@ CodexButton::CodexButton() : TextureButton("CodexButton") {
     set_hover_texture(TextureRegion(sheet, Rect2(kFrame, 0.0, kFrame, kFrame)));
     set_pressed_texture(TextureRegion(sheet, Rect2(kFrame, 0.0, kFrame, kFrame)));
     set_ignore_texture_size(true);
-    set_position(kMargin);
+    const Vector2 view = ViewportStretch::main().get_visible_size();
+    set_position({view.x - kSize.x - kMargin.x, ControlHints::kMargin.y + ControlHintIcon::kSize.y + kBelowHints});
     set_size(kSize);
+    set_anchors_preset(Preset::TopRight, true);
     button_down.connect(this, [] { UiCues::play("focus"); });
     pressed.connect(this, [this] { _on_CodexButton_pressed(); });
 }

@@ -16,6 +16,8 @@ ControlHints::ControlHints(std::string name) : HBoxContainer(std::move(name)) {
     const Vector2 view = ViewportStretch::main().get_visible_size();
     set_position({view.x - width - kMargin.x, kMargin.y});
     set_size({width, ControlHintIcon::kSize.y});
+    // Held to the top right corner when the screen's size changes (the larger interface).
+    set_anchors_preset(Preset::TopRight, true);
 }
 
 void ControlHints::_ready() {

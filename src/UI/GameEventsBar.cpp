@@ -1,5 +1,9 @@
 #include "UI/GameEventsBar.h"
 
+#include "Actor/Player.h"
+#include "UI/Inventory.h"
+#include "engine/core/SceneTree.h"
+
 #include "engine/core/CanvasProperties.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/Timer.h"
@@ -87,7 +91,16 @@ void GameEventsBar::place() {
     const Vector2 size = label_->get_size() + Vector2(kPaddingX, kPaddingY) * 2.0;
     ribbon_->set_size(size / kRibbonScale);
     const Vector2 screen = ViewportStretch::main().get_visible_size();
-    center_->set_position(Vector2((screen.x - size.x) / 2.0, screen.y - kBottomMargin - size.y));
+    Rect2 line((screen.x - size.x) / 2.0, screen.y - kBottomMargin - size.y, size.x, size.y);
+    SceneTree* tree = get_tree();
+    const auto* player = dynamic_cast<const Player*>(tree ? tree->get_first_node_in_group(Player::kGroup) : nullptr);
+    const Inventory* backpack = player ? player->get_inventory() : nullptr;
+    if (backpack && backpack->active) {
+        const Rect2 cells = backpack->get_rows_screen_rect();
+        const double above = cells.position.y - kAboveBackpack - size.y;
+        if (line.intersects(cells) && above >= 0.0) line.position.y = above;
+    }
+    center_->set_position(line.position);
 }
 
 }  // namespace qm

@@ -14,7 +14,8 @@ class Tween;
 
 // The one-line notice over the bottom of the screen ("GameEventsBar"): the name of an item just
 // picked up, a hint, a choice made. The same line again counts up ("Wood x 3"). It never stops
-// the game and keeps going while it is paused.
+// the game and keeps going while it is paused. While the backpack is open at the bottom of the
+// screen the line stands just above it, so it never covers the cells it names.
 class GameEventsBar : public CanvasLayer {
 public:
     static constexpr const char* kName = "GameEventsBar";
@@ -32,6 +33,8 @@ public:
     static constexpr double kPaddingX = 20.0;
     static constexpr double kPaddingY = 8.0;
     static constexpr double kBottomMargin = 120.0;
+    // Room kept between the line and the open backpack it stands above.
+    static constexpr double kAboveBackpack = 8.0;
 
     GameEventsBar();
     ~GameEventsBar() override;

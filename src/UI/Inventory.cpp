@@ -90,7 +90,8 @@ void Inventory::build_scene() {
     page_label_ = paging_->add_child(std::make_unique<LabelControl>("Label"));
     page_label_->set_font_size(InventoryCell::kCountFontSize);
     page_label_->set_align(HorizontalAlignment::Center);
-    page_label_->set_outline(1, {0.169, 0.129, 0.224, 1.0});
+    page_label_->set_font_color(InventoryCell::kCountColor);
+    page_label_->set_outline(1, InventoryCell::kCountOutline);
     page_label_->set_mouse_filter(MouseFilter::Ignore);
     paging_manager_ = add_child(std::make_unique<PagingManager>());
     clock_ = add_child(std::make_unique<Clock>());
@@ -215,6 +216,12 @@ void Inventory::connect_cell(InventoryCell* cell) {
     });
     cell->swap_items.connect(this, [this](int from, int to) { on_swap_items(from, to); });
     cell->transfer_items.connect(this, [this](int from, int to) { transfer_items.emit(from, to); });
+}
+
+Rect2 Inventory::get_rows_screen_rect() const {
+    const double step = InventoryCell::kCellSize + kSeparation;
+    const Rect2 rows({}, {kColumns * step - kSeparation, 2.0 * step - kSeparation});
+    return Control::bounding_box(grid_->get_screen_transform(), rows);
 }
 
 Vector2 Inventory::cell_place(int shown_index) const {
@@ -457,11 +464,7 @@ void Inventory::on_cell_focus(InventoryCell* cell) {
     if (SFXPlayerNode* sfx = singleton<SFXPlayerNode>()) sfx->focus();
     const Value row = row_of(cell->get_index());
     if (row.is_object()) {
-        const Value& info = row["info"];
-        const std::string name = GameUtils::display_name(info.value("name", ""));
-        if (GameEventsBar* bar = singleton<GameEventsBar>()) {
-            bar->show_description(name + GameUtils::format_quality(info.contains("quality") ? info["quality"] : Value()), 0);
-        }
+        if (GameEventsBar* bar = singleton<GameEventsBar>()) bar->show_description(GameUtils::item_description(row["info"]), 0);
     }
     if (select_mode || construction_disabled) return;
     focus_item = row;

@@ -169,6 +169,8 @@ public:
     // --- the scene's parts ---
     std::vector<InventoryCell*> get_cells() const;
     Control* get_grid() const { return grid_; }
+    // Where the two rows of shown cells stand on the screen (canvas coordinates).
+    Rect2 get_rows_screen_rect() const;
     PagingManager* get_paging_manager() const { return paging_manager_; }
     Control* get_paging() const { return paging_; }
     BaseButton* get_up() const;

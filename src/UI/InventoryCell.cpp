@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kItemsColumns = 32;
 constexpr double kIconInset = (InventoryCell::kCellSize - InventoryCell::kIconSize) / 2.0;
-constexpr Color kCountColor{0.965, 0.941, 0.894, 1.0};
-constexpr Color kCountOutline{0.169, 0.129, 0.224, 1.0};
 // Previews stand this much larger than the icon: a finger hides a small one.
 constexpr double kPreviewScaleMobile = 5.0;
 constexpr double kPreviewScaleDesktop = 3.0;

@@ -30,6 +30,9 @@ public:
     static constexpr double kDoubleTapDelaySeconds = 0.6;
     static constexpr int kCountFontSize = 8;
     static constexpr double kCountScale = 0.5;
+    // Light figures in a dark outline, readable over any icon (the grid's page figures too).
+    static constexpr Color kCountColor{0.965, 0.941, 0.894, 1.0};
+    static constexpr Color kCountOutline{0.169, 0.129, 0.224, 1.0};
     static constexpr const char* kSlotSheet = "assets/ui/slot.png";
     static constexpr const char* kItemsSheet = "assets/items.png";
     static constexpr const char* kSkinSheet = "assets/ui/inventory.png";

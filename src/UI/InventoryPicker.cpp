@@ -6,6 +6,7 @@
 #include "Actor/Player.h"
 #include "Level/DayCycle.h"
 #include "Level/Storyline.h"
+#include "UI/GameEventsBar.h"
 #include "UI/Inventory.h"
 #include "UI/InventoryPickerItemButton.h"
 #include "UI/PopupMenu.h"
@@ -104,8 +105,12 @@ void InventoryPicker::fill() {
         if (row.is_object()) {
             cell->set_item(static_cast<int>(record::get_int(row["info"], "frame", 0, 0, 1 << 12)), row.value("count", 0));
         }
-        cell->focus_entered.connect(this, [] {
+        // The focused item is named on the notice line, as in the backpack.
+        const Value info = row.is_object() ? row["info"] : Value();
+        cell->focus_entered.connect(this, [info] {
             if (SFXPlayerNode* s = sfx()) s->focus();
+            GameEventsBar* bar = singleton<GameEventsBar>();
+            if (bar && info.is_object()) bar->show_description(GameUtils::item_description(info), 0);
         });
         cell->pressed.connect(this, [this, cell, id] { choose(cell, id); });
         cells_.push_back(cell);

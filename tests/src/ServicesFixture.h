@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/SceneTree.h"
+#include "engine/text/TranslationServer.h"
 
 namespace qm::test {
 
@@ -57,6 +58,8 @@ protected:
     }
     void TearDown() override {
         tree.reset();
+        // A test that loads the translations leaves none to the next.
+        TranslationServer::clear();
         OsServices::set(nullptr);
         Paths::set_user_dir_override("");
         ProjectSettings::reset();

@@ -2,8 +2,7 @@
 // them: the dresser's slots over the backpack with a hat worn; the crafting menu with a short
 // ingredient at multiplier 3. Each is saved in the build
 // folder ("trade_*.png") and checked on its pixels.
-#include "../Objects/ProductionFixture.h"
-#include "ScreenPicture.h"
+#include "../Objects/ProductionPictureFixture.h"
 #include "Actor/PlayerCosmetics.h"
 #include "Objects/CraftingBenchController.h"
 #include "Objects/DresserController.h"
@@ -27,28 +26,17 @@
 
 namespace qm::test {
 
-class TradeGalleryTest : public ProductionFixture {
+class TradeGalleryTest : public ProductionPictureFixture {
 protected:
     void SetUp() override {
-        ProductionFixture::SetUp();
-        camera = player->get_camera();
-        camera->make_current();
-        camera->set_zoom({Settings::zoom_default, Settings::zoom_default});
-        ASSERT_TRUE(picture.valid());
+        ProductionPictureFixture::SetUp();
         TranslationServer::load_game_translations();
         TranslationServer::set_locale("en");
     }
     void TearDown() override {
         TranslationServer::clear();
-        ProductionFixture::TearDown();
+        ProductionPictureFixture::TearDown();
     }
-    int drawn_at(const Vector2& world, int side) const {
-        const Vector2 p = camera->world_to_screen(world);
-        return picture.not_ground(static_cast<int>(p.x) - side / 2, static_cast<int>(p.y) - side / 2, side, side);
-    }
-
-    Camera2D* camera = nullptr;
-    ScreenPicture picture;
 };
 
 TEST_F(TradeGalleryTest, TheDresserOverTheBackpackWithAHatWorn) {
