@@ -44,7 +44,6 @@
 #include "engine/gui/BaseButton.h"
 #include "engine/gui/LabelControl.h"
 #include "engine/gui/TextureButton.h"
-#include "engine/gui/ScrollContainer.h"
 #include "TextFitCheck.h"
 #include "engine/gui/TabContainer.h"
 #include "engine/text/Font.h"
