@@ -215,7 +215,7 @@ TEST(UnicodeCase, UpperAndTitleCaseBeyondAscii) {
     EXPECT_EQ(UnicodeCase::to_lower("ŻÓŁW ЁЖ ÀÉ"), "żółw ёж àé");
     // A translated name keeps its words as written; only its first letter is raised.
     for (const auto& [text, first] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"снежный шар", "Снежный шар"}, {"élan Vital", "Élan Vital"}, {"日本語", "日本語"}, {"", ""}, {"ß", "SS"}}) {
+             {"снежный шар", "Снежный шар"}, {"élan Vital", "Élan Vital"}, {"日本語", "日本語"}, {"", ""}, {"ёлка_и_ЗВЕЗДА", "Ёлка_и_ЗВЕЗДА"}}) {
         EXPECT_EQ(UnicodeCase::capitalize_first(text), first) << text;
     }
 }
