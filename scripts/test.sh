@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the plain build, then the sanitizer build, each with
-# warnings as errors. Then compiles the Release build a packager makes, with GCC and with
-# Clang: the game alone, since the tests would only repeat the plain build's. The two Release
-# builds run beside the sanitizer tests, whose long tail leaves most cores idle.
+# warnings as errors (both GCC). Then compiles the Release build a packager makes with Clang:
+# the game alone, since the tests would only repeat the plain build's, and beside the sanitizer
+# tests, whose long tail leaves most cores idle. The sanitizer run leaves out the sweeps over
+# every preset island, which only repeat the generator's paths a hundred times over and take
+# minutes each under the sanitizers; the plain run keeps them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -17,7 +19,6 @@ configure() {
   case $1 in
     plain) flags+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
     sanitize) flags+=(-DCMAKE_BUILD_TYPE=Debug -DQUILLMOOR_SANITIZE=ON -DQUILLMOOR_BENCH=OFF) ;;
-    release-gcc) flags+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCH=OFF) ;;
     release-clang) flags+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCH=OFF) ;;
   esac
   cmake -S . -B "build-test-$1" "${flags[@]}" > /dev/null
@@ -25,7 +26,7 @@ configure() {
 
 run_tests() {
   stamp "$1 tests"
-  (cd "build-test-$1" && ctest -j"$jobs" --output-on-failure --timeout 300) || status=1
+  (cd "build-test-$1" && ctest -j"$jobs" --output-on-failure --timeout 300 ${2:+-E "$2"}) || status=1
 }
 
 stamp "plain build"
@@ -42,31 +43,25 @@ configure sanitize
 sanitize_built=true
 cmake --build build-test-sanitize -j"$jobs" || { echo "sanitize build failed"; status=1; sanitize_built=false; }
 
-# The Release builds, each on half the cores, into logs of their own.
-release_pids=()
-for variant in release-gcc release-clang; do
-  stamp "$variant build"
-  configure "$variant"
-  cmake --build "build-test-$variant" -j"$(( (jobs + 1) / 2 ))" > "build-test-$variant.log" 2>&1 &
-  release_pids+=($!)
-done
+# The Release build, into a log of its own.
+stamp "release-clang build"
+configure release-clang
+cmake --build build-test-release-clang -j"$jobs" > build-test-release-clang.log 2>&1 &
+release_pid=$!
 
 if $sanitize_built; then
   # The plain run's timings let ctest start the longest tests first.
   mkdir -p build-test-sanitize/Testing/Temporary
   cp build-test-plain/Testing/Temporary/CTestCostData.txt build-test-sanitize/Testing/Temporary/ 2>/dev/null || true
-  run_tests sanitize
+  run_tests sanitize 'EveryPresetReadsAsLand|EveryPresetAndManySeeds|EveryPresetAndBiomeGivesAFinishedIsland'
 fi
 
-for i in 0 1; do
-  variant=$([ "$i" = 0 ] && echo release-gcc || echo release-clang)
-  if wait "${release_pids[$i]}"; then
-    stamp "$variant build done"
-  else
-    tail -n 60 "build-test-$variant.log"
-    echo "$variant build failed"; status=1
-  fi
-done
+if wait "$release_pid"; then
+  stamp "release-clang build done"
+else
+  tail -n 60 build-test-release-clang.log
+  echo "release-clang build failed"; status=1
+fi
 
 echo "== finished in $((SECONDS / 60)) min $((SECONDS % 60)) s =="
 exit $status

@@ -398,29 +398,27 @@ protected:
 TEST_F(IslandArt, EveryLandCellOfEveryPresetReadsAsLand) {
     const ArtBuild* art = shipped_art();
     ASSERT_NE(art, nullptr);
-    const struct {
-        Biome biome;
-        const char* sheet;
-    } biomes[] = {{Biome::GRASS, "tileset_land.png"},
-                  {Biome::DARK_GRASS, "tileset_land_dark.png"},
-                  {Biome::SAND, "tileset_land_sand.png"},
-                  {Biome::STONE, "tileset_land_stone.png"}};
+    // The land sheets of the grass, dark grass, sand and stone biomes.
+    const char* const sheets[] = {"tileset_land.png", "tileset_land_dark.png", "tileset_land_sand.png", "tileset_land_stone.png"};
     size_t cells = 0;
     std::set<int> masks_seen;
     // Each failing picture once, with the first cell that showed it.
     std::map<std::string, std::string> sea_looking;
-    for (const auto& [biome, path] : biomes) {
-        const Sheet* sheet = art->find(path);
-        ASSERT_NE(sheet, nullptr) << path;
-        std::map<int, double> share_of_mask;
-        for (const test::Preset& preset : test::kPresets) {
-            for (const bool temporary : {true, false}) {
-                LevelGenerator* level = generate(preset.seed, preset.width, preset.height, temporary, biome);
-                ASSERT_EQ(finished_count, 1) << preset.seed;
-                const TileMap& land = *level->land_map();
+    // The land's shape follows the seed alone, so each island is made once and its cells are
+    // looked at in every biome's sheet (generating each island four times was the slowest test).
+    std::vector<std::map<int, double>> share_of_mask(std::size(sheets));
+    for (const test::Preset& preset : test::kPresets) {
+        for (const bool temporary : {true, false}) {
+            LevelGenerator* level = generate(preset.seed, preset.width, preset.height, temporary);
+            ASSERT_EQ(finished_count, 1) << preset.seed;
+            const TileMap& land = *level->land_map();
+            for (size_t b = 0; b < std::size(sheets); ++b) {
+                const char* path = sheets[b];
+                const Sheet* sheet = art->find(path);
+                ASSERT_NE(sheet, nullptr) << path;
                 for (const Vector2i& cell : land.get_used_cells_by_id(0)) {
                     const int mask = AutotileLayout::reduce(land.get_cell_bitmask(cell));
-                    auto [known, fresh] = share_of_mask.try_emplace(mask, 0.0);
+                    auto [known, fresh] = share_of_mask[b].try_emplace(mask, 0.0);
                     if (fresh) {
                         const auto [column, row] = AutotileLayout::blob_cell(mask);
                         known->second = ground_share(*art, *sheet, column, row);
@@ -435,8 +433,8 @@ TEST_F(IslandArt, EveryLandCellOfEveryPresetReadsAsLand) {
                     masks_seen.insert(mask);
                     ++cells;
                 }
-                level->free();
             }
+            level->free();
         }
     }
     for (const auto& [picture, where] : sea_looking) ADD_FAILURE() << picture << ": " << where;

@@ -191,11 +191,14 @@ TEST_F(StoryGalleryTest, TheLongestLineAndEveryChoiceInEveryLanguage) {
         show("longest_line");
         DialogueBox* box = story->current_dialog();
         ASSERT_NE(box, nullptr);
-        for (size_t page = 0; page < box->get_page_count(); ++page) {
+        // The box frees itself after its last page: it is known by a weak reference.
+        const WeakRef<DialogueBox> alive = box;
+        const size_t pages = box->get_page_count();
+        for (size_t page = 0; page < pages && alive; ++page) {
             expect_texts_fit(*tree, "longest line " + longest.second + " page " + std::to_string(page) + " " + locale);
             box->advance();  // the next page
             run(0.4);
-            if (story->current_dialog() == box) box->advance();  // typed out at once
+            if (alive && story->current_dialog() == box) box->advance();  // typed out at once
             run(0.05);
         }
         finish_dialog();
