@@ -19,27 +19,15 @@
 #include "Objects/ItemsContainerBoxController.h"
 #include "Objects/MailBoxController.h"
 #include "Objects/NotifyBubble.h"
-#include "ProductionFixture.h"
+#include "ProductionPictureFixture.h"
 #include "UI/Settings.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Sprite.h"
 
 namespace qm::test {
 
-class ProductionGalleryTest : public ProductionFixture {
+class ProductionGalleryTest : public ProductionPictureFixture {
 protected:
-    void SetUp() override {
-        ProductionFixture::SetUp();
-        camera = player->get_camera();
-        camera->make_current();
-        camera->set_zoom({Settings::zoom_default, Settings::zoom_default});
-        ASSERT_TRUE(picture.valid());
-    }
-    // Drawn pixels in a box of `side` screen pixels around a world point, `above` world pixels up.
-    int drawn_at(const Vector2& world, int side) const {
-        const Vector2 p = camera->world_to_screen(world);
-        return picture.not_ground(static_cast<int>(p.x) - side / 2, static_cast<int>(p.y) - side / 2, side, side);
-    }
     int changed(const ScreenPicture& other, const Vector2& world, int side) const {
         const Vector2 p = camera->world_to_screen(world);
         int n = 0;
@@ -52,9 +40,6 @@ protected:
         }
         return n;
     }
-
-    Camera2D* camera = nullptr;
-    ScreenPicture picture;
 };
 
 TEST_F(ProductionGalleryTest, TheOvenAtEachStepOfItsMeter) {
