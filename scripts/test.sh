@@ -4,7 +4,9 @@
 # the game alone, since the tests would only repeat the plain build's, and beside the sanitizer
 # tests, whose long tail leaves most cores idle. The sanitizer run leaves out the sweeps over
 # every preset island, which only repeat the generator's paths a hundred times over and take
-# minutes each under the sanitizers; the plain run keeps them.
+# minutes each under the sanitizers; the plain run keeps them. Debug information is kept to line
+# tables (enough for a failure's or a sanitizer's stack), since full information makes every test
+# and benchmark binary hundreds of megabytes and the builds outgrow a busy disk.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -16,9 +18,12 @@ stamp() { echo "== $1 ($((SECONDS / 60)) min $((SECONDS % 60)) s in) =="; }
 
 configure() {
   local flags=(-DQUILLMOOR_WERROR=ON)
+  local lines_only="-g1"
   case $1 in
-    plain) flags+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-    sanitize) flags+=(-DCMAKE_BUILD_TYPE=Debug -DQUILLMOOR_SANITIZE=ON -DQUILLMOOR_BENCH=OFF) ;;
+    plain) flags+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $lines_only -DNDEBUG"
+                   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 $lines_only -DNDEBUG") ;;
+    sanitize) flags+=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$lines_only" "-DCMAKE_C_FLAGS_DEBUG=$lines_only"
+                      -DQUILLMOOR_SANITIZE=ON -DQUILLMOOR_BENCH=OFF) ;;
     release-clang) flags+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCH=OFF) ;;
   esac
   cmake -S . -B "build-test-$1" "${flags[@]}" > /dev/null
