@@ -39,6 +39,8 @@ SavePicker::SavePicker() : CanvasLayer(kName) {
     auto list = std::make_unique<PickMenuScrollContainer>("List");
     list->set_custom_minimum_size({0.0, kListHeight});
     list->set_v_size_flags(SIZE_EXPAND_FILL);
+    // The Remove buttons stand at the rows' right end, where the bar would cover them.
+    list->set_content_clear_of_bar(true);
     auto rows = std::make_unique<VBoxContainer>("Rows");
     rows->set_separation(kRowSpacing);
     rows->set_h_size_flags(SIZE_EXPAND_FILL);

@@ -151,7 +151,7 @@ void SavePickerRow::connect_state(const std::string& label, int days, double coi
 void SavePickerRow::connect_damaged_state() {
     filled_ = true;
     damaged_ = true;
-    label_->set_text(TranslationServer::translate(kSlotKey, {index_ + 1}));
+    label_->set_text(TranslationServer::translate(kSlotNumberKey, {index_ + 1}));
     days_->set_text(tr(kDamagedKey));
     coins_->hide();
     hat_->hide();

@@ -32,6 +32,8 @@ public:
     static constexpr double kIdlePulseSeconds = 0.6;
     static constexpr double kHatScale = 3.0;
     static constexpr const char* kSlotKey = "SAVE_SLOT";
+    // A damaged slot is not empty: its title is the bare slot number.
+    static constexpr const char* kSlotNumberKey = "SAVE_SLOT_NUMBER";
     static constexpr const char* kDaysKey = "SAVE_DAYS";
     static constexpr const char* kDamagedKey = "SAVE_DAMAGED_ROW";
     static constexpr const char* kRemoveConfirmKey = "SETTINGS_REMOVE_SAVE_CONFIRM";

@@ -167,6 +167,7 @@ TEST_F(Pickers, TheSlotRowsShowTheSummariesAndAPressCountsOnlyAfterTheFocusTimer
     slots->row(2)->focus_button();
     run(SavePickerRow::kFocusSeconds + 0.05, kFrame);
     EXPECT_TRUE(slots->row(2)->is_damaged());
+    EXPECT_EQ(slots->row(2)->label_label()->get_text(), "Slot 3");
     EXPECT_EQ(slots->row(2)->days_label()->get_text(), tr(SavePickerRow::kDamagedKey));
     slots->row(2)->pressed.emit();
     EXPECT_TRUE(slots->active);
