@@ -36,10 +36,24 @@ int CanvasItem::get_effective_z_index() const {
     return z;
 }
 
-Transform2D CanvasItem::get_global_transform() const {
-    Transform2D t = get_transform();
-    for (const CanvasItem* p = get_parent_item(); p; p = p->get_parent_item()) t = p->get_transform() * t;
-    return t;
+const Transform2D& CanvasItem::kept_global_transform() const {
+    static uint64_t last_version = 0;
+    const CanvasItem* parent = get_parent_item();
+    const Transform2D* parent_global = parent ? &parent->kept_global_transform() : nullptr;
+    const uint64_t parent_version = parent ? parent->global_version_ : 0;
+    if (global_known_ && local_reported_ && parent == global_parent_ && parent_version == global_parent_version_) {
+        return global_;
+    }
+    const Transform2D global = parent_global ? *parent_global * get_transform() : get_transform();
+    // An unchanged result keeps the version, so the descendants keep theirs too.
+    if (!global_known_ || !(global == global_)) {
+        global_ = global;
+        global_version_ = ++last_version;
+    }
+    global_known_ = true;
+    global_parent_ = parent;
+    global_parent_version_ = parent_version;
+    return global_;
 }
 
 }  // namespace qm

@@ -41,7 +41,9 @@ public:
 
     // The item's transform in its parent's space.
     virtual Transform2D get_transform() const { return {}; }
-    Transform2D get_global_transform() const;
+    // Kept between asks and worked out again only when the item's own transform or a canvas
+    // ancestor's changed: thousands of crops and slimes ask every frame, and few of them move.
+    Transform2D get_global_transform() const { return kept_global_transform(); }
     // The nearest ancestor that is a canvas item, null at the top of a canvas.
     CanvasItem* get_parent_item() const;
 
@@ -64,8 +66,23 @@ public:
 protected:
     void set_draw_kind(DrawKind kind) { draw_kind_ = kind; }
     void set_ysort_rows(YSortRows* rows) { ysort_rows_ = rows; }
+    // For kinds whose transform changes only through their own setters, which then call
+    // local_transform_changed(); the others' transforms are asked for again at every ask.
+    void set_local_transform_reported() { local_reported_ = true; }
+    void local_transform_changed() { global_known_ = false; }
 
 private:
+    const Transform2D& kept_global_transform() const;
+
+    // The kept global transform, the parent it was worked out under and that parent's version
+    // then. Versions come from one count for all items, so a new parent at a freed one's address
+    // never passes for it.
+    mutable Transform2D global_{};
+    mutable const CanvasItem* global_parent_ = nullptr;
+    mutable uint64_t global_parent_version_ = 0;
+    mutable uint64_t global_version_ = 0;
+    mutable bool global_known_ = false;
+    bool local_reported_ = false;
     bool visible_ = true;
     Color modulate_{};
     Color self_modulate_{};

@@ -9,7 +9,7 @@ namespace qm {
 // A canvas item placed in the 2D world by position, rotation and scale.
 class Node2D : public CanvasItem {
 public:
-    explicit Node2D(std::string name = "Node2D") : CanvasItem(std::move(name)) {}
+    explicit Node2D(std::string name = "Node2D") : CanvasItem(std::move(name)) { set_local_transform_reported(); }
 
     const Vector2& get_position() const { return position_; }
     void set_position(const Vector2& p) { if (p != position_) { position_ = p; transform_changed(); } }
@@ -34,7 +34,10 @@ public:
     void unwatch_transform() { if (transform_watchers_ > 0) --transform_watchers_; }
 
 private:
-    void transform_changed() const { if (transform_watchers_ != 0 && listener_) listener_(this); }
+    void transform_changed() {
+        local_transform_changed();
+        if (transform_watchers_ != 0 && listener_) listener_(this);
+    }
 
     inline static TransformListener listener_ = nullptr;
     int transform_watchers_ = 0;

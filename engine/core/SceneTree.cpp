@@ -203,10 +203,28 @@ void SceneTree::note_destroyed(Node* node) {
 
 void SceneTree::queue_delete(Node* node) { deletion_queue_.emplace_back(node); }
 
-void SceneTree::collect(Node* node, ProcessMode inherited, bool physics, std::vector<Node*>& out) const {
-    const ProcessMode mode = node->process_mode_ == ProcessMode::Inherit ? inherited : node->process_mode_;
-    if (Node::runs_in(mode, paused_) && (physics ? node->physics_process_ : node->process_)) out.push_back(node);
-    for (const auto& child : node->children_) collect(child.get(), mode, physics, out);
+void SceneTree::collect(Node* start, ProcessMode inherited, bool physics, std::vector<Node*>& out) const {
+    // Depth first in tree order, by hand: a crowd's lists are rebuilt whenever one of it comes or
+    // goes, so whether a mode runs is worked out only where a node sets its own.
+    struct Visit {
+        Node* node;
+        ProcessMode mode;
+        bool runs;
+    };
+    std::vector<Visit> stack{{start, inherited, Node::runs_in(inherited, paused_)}};
+    while (!stack.empty()) {
+        Visit visit = stack.back();
+        stack.pop_back();
+        Node* node = visit.node;
+        if (node->process_mode_ != ProcessMode::Inherit && node->process_mode_ != visit.mode) {
+            visit.mode = node->process_mode_;
+            visit.runs = Node::runs_in(visit.mode, paused_);
+        }
+        if (visit.runs && (physics ? node->physics_process_ : node->process_)) out.push_back(node);
+        for (size_t i = node->children_.size(); i > 0; --i) {
+            stack.push_back({node->children_[i - 1].get(), visit.mode, visit.runs});
+        }
+    }
 }
 
 const std::vector<Node*>& SceneTree::pass_list(bool physics) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/core/MathUtils.h"
@@ -128,38 +129,56 @@ void TileMap::for_each_used_in(const Vector2i& from, const Vector2i& to, Fn&& fn
     const Vector2i cf = chunk_of(from);
     const Vector2i ct = chunk_of(to);
     const int64_t range = (static_cast<int64_t>(ct.x) - cf.x + 1) * (static_cast<int64_t>(ct.y) - cf.y + 1);
-    // The chunks to visit, in row-major order of chunk coordinates.
-    std::vector<std::pair<Vector2i, const Chunk*>> visit;
-    if (range <= static_cast<int64_t>(chunks_.size())) {
+    // The chunks to visit, in row-major order of chunk coordinates. A body's query mostly lies in
+    // one chunk, which needs no list.
+    using Visit = std::pair<Vector2i, const Chunk*>;
+    Visit single;
+    std::vector<Visit> many;
+    std::span<const Visit> visit;
+    if (range == 1) {
+        const auto it = chunks_.find(cf);
+        if (it == chunks_.end()) return;
+        single = {cf, it->second.get()};
+        visit = std::span<const Visit>(&single, 1);
+    } else if (range <= static_cast<int64_t>(chunks_.size())) {
         for (int64_t cy = cf.y; cy <= ct.y; ++cy) {
             for (int64_t cx = cf.x; cx <= ct.x; ++cx) {
                 const Vector2i key(static_cast<int>(cx), static_cast<int>(cy));
                 const auto it = chunks_.find(key);
-                if (it != chunks_.end()) visit.emplace_back(key, it->second.get());
+                if (it != chunks_.end()) many.emplace_back(key, it->second.get());
             }
         }
+        visit = many;
     } else {
         for (const Vector2i& key : sorted_chunks()) {
             if (key.x < cf.x || key.x > ct.x || key.y < cf.y || key.y > ct.y) continue;
-            visit.emplace_back(key, chunks_.at(key).get());
+            many.emplace_back(key, chunks_.at(key).get());
         }
+        visit = many;
     }
+    // The part of one chunk's side that lies in [lo, hi], as local offsets: a body's query covers
+    // a cell or two of a chunk, so only those are looked at.
+    const auto local_span = [](int chunk_coord, int lo, int hi) {
+        const int64_t base = static_cast<int64_t>(chunk_coord) << kChunkShift;
+        return std::pair<int, int>(static_cast<int>(std::max<int64_t>(0, lo - base)),
+                                   static_cast<int>(std::min<int64_t>(kChunkSide - 1, hi - base)));
+    };
     // Row by row across every chunk of a chunk row, so the whole walk is row-major.
     size_t row_start = 0;
     while (row_start < visit.size()) {
         size_t row_end = row_start;
         while (row_end < visit.size() && visit[row_end].first.y == visit[row_start].first.y) ++row_end;
-        for (int ly = 0; ly < kChunkSide; ++ly) {
+        const int chunk_y = visit[row_start].first.y;
+        const auto [ly_from, ly_to] = local_span(chunk_y, from.y, to.y);
+        for (int ly = ly_from; ly <= ly_to; ++ly) {
+            const int y = static_cast<int>((static_cast<int64_t>(chunk_y) << kChunkShift) + ly);
             for (size_t i = row_start; i < row_end; ++i) {
                 const auto& [key, chunk] = visit[i];
-                const int64_t y = (static_cast<int64_t>(key.y) << kChunkShift) + ly;
-                if (y < from.y || y > to.y) continue;
-                for (int lx = 0; lx < kChunkSide; ++lx) {
+                const auto [lx_from, lx_to] = local_span(key.x, from.x, to.x);
+                for (int lx = lx_from; lx <= lx_to; ++lx) {
                     const Cell& c = chunk->cells[static_cast<size_t>((ly << kChunkShift) | lx)];
                     if (c.tile == INVALID_CELL) continue;
-                    const int64_t x = (static_cast<int64_t>(key.x) << kChunkShift) + lx;
-                    if (x < from.x || x > to.x) continue;
-                    fn(Vector2i(static_cast<int>(x), static_cast<int>(y)), c);
+                    fn(Vector2i(static_cast<int>((static_cast<int64_t>(key.x) << kChunkShift) + lx), y), c);
                 }
             }
         }
@@ -267,10 +286,10 @@ void TileMap::set_collision_mask_bit(int bit, bool on) {
 
 void TileMap::collect_solid_shapes(const Rect2& world_rect, std::vector<ConvexOutline>& out) const {
     if (!tileset_ || collision_layer_ == 0 || used_count_ == 0) return;
-    const Rect2 local = transformed_bounds(get_global_transform().affine_inverse(), world_rect);
+    const Transform2D xf = get_global_transform();
+    const Rect2 local = transformed_bounds(xf.affine_inverse(), world_rect);
     const Vector2i from = Vector2i::floored(local.position / cell_size_);
     const Vector2i to = Vector2i::floored(local.end() / cell_size_);
-    const Transform2D xf = get_global_transform();
     for_each_used_in(from, to, [&](const Vector2i& cell, const Cell& c) {
         const Vector2 origin = map_to_world(cell);
         for (const TilePolygon& polygon : tileset_->get_collision(c.tile, c.mask)) {

@@ -192,6 +192,38 @@ TEST(TileMap, SolidCellsFollowTheCollisionLayerAndTheMapsPlace) {
     EXPECT_EQ(shapes.size(), 3u);
 }
 
+// A query returns exactly the solid cells it covers, row by row, wherever it falls on the map's
+// chunks: inside one, across a chunk edge, across four, on the negative side of the origin.
+TEST(TileMap, SolidCellsOfAQueryAreThoseItCoversInRowOrder) {
+    auto set = plain_set();
+    set->set_collision(0, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
+    TileMap map;
+    map.set_tileset(set);
+    // A chequered block from -40 to 39 in both directions: empty cells are skipped too.
+    for (int y = -40; y < 40; ++y) {
+        for (int x = -40; x < 40; ++x) {
+            if ((x + y) % 2 == 0) map.set_cell({x, y}, 0);
+        }
+    }
+    const Rect2 queries[] = {{{33, 33}, {40, 20}},    {{250, 40}, {30, 30}},  {{-20, -20}, {40, 40}},
+                             {{-700, 5}, {100, 10}},  {{500, 500}, {200, 200}}, {{-1000, -1000}, {50, 50}}};
+    for (const Rect2& query : queries) {
+        std::vector<ConvexOutline> shapes;
+        map.collect_solid_shapes(query, shapes);
+        std::vector<Rect2> expected;
+        const Vector2i from = Vector2i::floored(query.position / 16.0);
+        const Vector2i to = Vector2i::floored(query.end() / 16.0);
+        for (int y = std::max(from.y, -40); y <= std::min(to.y, 39); ++y) {
+            for (int x = std::max(from.x, -40); x <= std::min(to.x, 39); ++x) {
+                if ((x + y) % 2 == 0) expected.emplace_back(x * 16.0, y * 16.0, 16.0, 16.0);
+            }
+        }
+        std::vector<Rect2> got;
+        for (const ConvexOutline& shape : shapes) got.push_back(shape.bounds());
+        EXPECT_EQ(got, expected) << "query at " << query.position.x << ", " << query.position.y;
+    }
+}
+
 TEST(TileMap, DrawsOnlyTheCellsInView) {
     auto renderer = Renderer::create_offscreen(64, 48);
     ASSERT_NE(renderer, nullptr);
