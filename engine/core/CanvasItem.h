@@ -10,6 +10,7 @@
 namespace qm {
 
 class Canvas;
+class Control;
 class YSortRows;
 
 // Anything drawn on a canvas: 2D world nodes and GUI controls. Visibility and the colour
@@ -62,10 +63,13 @@ public:
     DrawKind get_draw_kind() const { return draw_kind_; }
     // The item as rows that a y-sort places one by one (tile maps), or none.
     YSortRows* as_ysort_rows() const { return ysort_rows_; }
+    // The item as a GUI control, or none: every control asks this of its parent each frame.
+    Control* as_control() const { return control_; }
 
 protected:
     void set_draw_kind(DrawKind kind) { draw_kind_ = kind; }
     void set_ysort_rows(YSortRows* rows) { ysort_rows_ = rows; }
+    void set_control(Control* control) { control_ = control; }
     // For kinds whose transform changes only through their own setters, which then call
     // local_transform_changed(); the others' transforms are asked for again at every ask.
     void set_local_transform_reported() { local_reported_ = true; }
@@ -90,6 +94,7 @@ private:
     bool z_relative_ = true;
     DrawKind draw_kind_ = DrawKind::Plain;
     YSortRows* ysort_rows_ = nullptr;
+    Control* control_ = nullptr;
 };
 
 }  // namespace qm

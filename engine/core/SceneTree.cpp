@@ -239,8 +239,17 @@ const std::vector<Node*>& SceneTree::pass_list(bool physics) {
 }
 
 void SceneTree::run_nodes(bool physics, double delta) {
-    // A copy, since a handler may change who runs (and so the kept list) mid-pass.
-    const std::vector<Node*> nodes = pass_list(physics);
+    // The kept list is walked as it is: a handler that changes who runs only marks it for the
+    // next pass. A pass inside a pass (a handler stepping a tree) lists its own nodes, so the
+    // list under the outer pass stays as it was.
+    static int passes_running = 0;
+    std::vector<Node*> nested;
+    if (passes_running > 0) collect(root_.get(), ProcessMode::Pausable, physics, nested);
+    const std::vector<Node*>& nodes = passes_running > 0 ? nested : pass_list(physics);
+    ++passes_running;
+    struct PassEnd {
+        ~PassEnd() { --passes_running; }
+    } pass_end;
     const FreedWatch watch;
     for (Node* n : nodes) {
         if (watch.was_freed(n)) continue;

@@ -34,7 +34,7 @@ void Container::child_layout_changed() {
 std::vector<Control*> Container::laid_out_children() const {
     std::vector<Control*> out;
     for (size_t i = 0; i < get_child_count(); ++i) {
-        auto* c = dynamic_cast<Control*>(get_child(i));
+        auto* c = Control::of(get_child(i));
         if (is_laid_out(c)) out.push_back(c);
     }
     return out;

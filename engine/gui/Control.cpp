@@ -36,6 +36,7 @@ PresetAnchors anchors_of(Control::Preset preset) {
 }  // namespace
 
 Control::Control(std::string name) : CanvasItem(std::move(name)) {
+    set_control(this);
     tree_entered.connect(this, &Control::on_entered);
     tree_exiting.connect(this, &Control::on_exiting);
     // Out of the tree the control is an ordinary child again, wherever it is put next.
@@ -44,9 +45,8 @@ Control::Control(std::string name) : CanvasItem(std::move(name)) {
     visibility_changed.connect(this, &Control::on_visibility_changed);
 }
 
-Control::~Control() = default;
-
-Control* Control::get_parent_control() const { return dynamic_cast<Control*>(get_parent()); }
+// Past here the node is no longer a control, to whatever still asks as it goes.
+Control::~Control() { set_control(nullptr); }
 
 // --- placement ---
 
@@ -182,7 +182,7 @@ void Control::fit_child_in_rect(Control* child, const Rect2& rect) { child->set_
 
 void Control::layout_children() {
     for (size_t i = 0; i < get_child_count(); ++i) {
-        if (auto* child = dynamic_cast<Control*>(get_child(i))) child->place_by_anchors();
+        if (auto* child = Control::of(get_child(i))) child->place_by_anchors();
     }
 }
 
@@ -321,7 +321,7 @@ void Control::set_theme(std::shared_ptr<Theme> theme) {
 
 void Control::propagate_theme_changed(Control* control) {
     for (size_t i = 0; i < control->get_child_count(); ++i) {
-        if (auto* child = dynamic_cast<Control*>(control->get_child(i))) propagate_theme_changed(child);
+        if (auto* child = Control::of(control->get_child(i))) propagate_theme_changed(child);
     }
     control->update_minimum_size();
 }

@@ -160,7 +160,12 @@ public:
     virtual void _take_pointer(const Vector2& /*local*/) {}
 
     // The nearest ancestor that is a control, null at the top of a layer or in the world.
-    Control* get_parent_control() const;
+    Control* get_parent_control() const { return of(get_parent()); }
+    // The node as a control, or null; no cast.
+    static Control* of(const Node* node) {
+        const CanvasItem* item = node ? node->as_canvas_item() : nullptr;
+        return item ? item->as_control() : nullptr;
+    }
 
     // Every event meant for the control, before the control's own handling: a listener that
     // marks it handled keeps it from the control and from navigation (a console field that

@@ -74,7 +74,7 @@ void gather(Control* control, int layer, const std::optional<Rect2>& clip, const
         child_clip = clip ? intersect(*clip, box) : box;
     }
     for (size_t i = 0; i < control->get_child_count(); ++i) {
-        if (auto* child = dynamic_cast<Control*>(control->get_child(i))) gather(child, layer, child_clip, skip, out);
+        if (auto* child = Control::of(control->get_child(i))) gather(child, layer, child_clip, skip, out);
     }
 }
 
@@ -104,7 +104,7 @@ void gather_focusable(Control* control, std::vector<Control*>& out) {
     if (!control->is_visible()) return;
     if (control->get_focus_mode() == FocusMode::All && !control->is_input_disabled()) out.push_back(control);
     for (size_t i = 0; i < control->get_child_count(); ++i) {
-        if (auto* child = dynamic_cast<Control*>(control->get_child(i))) gather_focusable(child, out);
+        if (auto* child = Control::of(control->get_child(i))) gather_focusable(child, out);
     }
 }
 

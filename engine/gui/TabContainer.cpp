@@ -16,7 +16,7 @@ TabContainer::TabContainer(std::string name) : Container(std::move(name)) {
 std::vector<Control*> TabContainer::pages() const {
     std::vector<Control*> out;
     for (size_t i = 0; i < get_child_count(); ++i) {
-        auto* c = dynamic_cast<Control*>(get_child(i));
+        auto* c = Control::of(get_child(i));
         if (c && !c->is_queued_for_deletion() && !is_leaving(c)) out.push_back(c);
     }
     return out;

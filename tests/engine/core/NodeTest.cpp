@@ -294,6 +294,35 @@ TEST(SceneTree, WhoRunsFollowsEveryChangeBetweenFrames) {
     EXPECT_EQ(order, (std::vector<std::string>{"First", "Second", "Second", "First"}));
 }
 
+// A handler that adds runners and then runs a pass of its own (a tool stepping the tree):
+// the inner pass sees the new runners, the outer one goes on with those it began with, and the
+// next frame has them all.
+TEST(SceneTree, APassInsideAPassSeesTheNewRunnersAndLeavesTheOuterOneAsItWas) {
+    SceneTree tree;
+    Node* root = tree.get_root();
+    struct Stepper : Node {
+        using Node::Node;
+        void _process(double delta) override {
+            if (added.empty()) {
+                for (int i = 0; i < 64; ++i) added.push_back(get_parent()->add_child(std::make_unique<Counter>("New")));
+                get_tree()->process_frame(delta);
+            }
+        }
+        std::vector<Counter*> added;
+    };
+    auto* before = root->add_child(std::make_unique<Counter>("Before"));
+    auto* stepper = root->add_child(std::make_unique<Stepper>("Stepper"));
+    auto* after = root->add_child(std::make_unique<Counter>("After"));
+    tree.step(1.0 / 60);
+    ASSERT_EQ(stepper->added.size(), 64u);
+    EXPECT_EQ(before->frames, 2);
+    EXPECT_EQ(after->frames, 2);
+    for (const Counter* c : stepper->added) EXPECT_EQ(c->frames, 1);
+    tree.step(1.0 / 60);
+    EXPECT_EQ(after->frames, 3);
+    for (const Counter* c : stepper->added) EXPECT_EQ(c->frames, 2);
+}
+
 TEST(SceneTree, PauseModesFollowTheNearestAncestorThatSetsOne) {
     struct Case {
         ProcessMode parent;
