@@ -43,7 +43,7 @@ public:
     // The item's transform in its parent's space.
     virtual Transform2D get_transform() const { return {}; }
     // Kept between asks and worked out again only when the item's own transform or a canvas
-    // ancestor's changed: thousands of crops and slimes ask every frame, and few of them move.
+    // ancestor's changed: thousands of standing crops ask every frame.
     Transform2D get_global_transform() const { return kept_global_transform(); }
     // The nearest ancestor that is a canvas item, null at the top of a canvas.
     CanvasItem* get_parent_item() const;

@@ -281,12 +281,7 @@ TEST_F(IslandTextFitTest, TheDresserWithAHatWorn) {
 }
 
 TEST_F(IslandTextFitTest, TheCraftingBenchWithTheLongestRecipeFocused) {
-    CraftingBenchController::register_scene();
-    story->crafting_learned = true;
-    auto* bench = place<CraftingBenchController>(CraftingBenchController::kSceneName, {8.0, -24.0});
-    backpack->add_item("8c-jn", 12);
-    backpack->add_item("Wi-oZ", 6);
-    backpack->add_item("FXs4b", 5);
+    auto* bench = place_stocked_crafting_bench();
     in_every_locale(
         "crafting",
         [this, bench](const std::string&) {

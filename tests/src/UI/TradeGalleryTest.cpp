@@ -60,13 +60,7 @@ TEST_F(TradeGalleryTest, TheDresserOverTheBackpackWithAHatWorn) {
 }
 
 TEST_F(TradeGalleryTest, TheCraftingMenuWithAShortIngredientAtMultiplierThree) {
-    CraftingBenchController::register_scene();
-    story->crafting_learned = true;
-    auto* bench = place<CraftingBenchController>(CraftingBenchController::kSceneName, {8.0, -24.0});
-    // The clothesline: 4 wood, 2 of "Wi-oZ", 2 of "FXs4b"; enough wood for three, one short.
-    backpack->add_item("8c-jn", 12);
-    backpack->add_item("Wi-oZ", 6);
-    backpack->add_item("FXs4b", 5);
+    auto* bench = place_stocked_crafting_bench();
     root_of(bench)->interact.emit();
     seconds(0.5);
     CraftsMenu* menu = bench->get_menu();
